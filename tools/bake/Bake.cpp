@@ -1,7 +1,9 @@
 #include "bake/Bake.h"
 
 #include "bake/Atlas.h"
+#include "bake/Fonts.h"
 #include "bake/Parallel.h"
+#include "bake/Sounds.h"
 
 #include <fmt/format.h>
 
@@ -56,14 +58,15 @@ Bundle bakeContent(const Path& content, const Cache& cache) {
     if (!is_directory(content))
         throw Fault(content, "is not a folder");
 
-    std::vector<std::function<Bundle()>> jobs{[&] { return copyPlainFiles(content); }};
+    std::vector<std::function<Bundle()>> jobs{
+        [&] { return copyPlainFiles(content); },
+        [&] { return inFolder("sound", bakeSounds(content / "audio", cache)); },
+    };
+    for (const Path& file : filesIn(content / "fonts", ".xml"))
+        jobs.emplace_back([&, file] { return inFolder("fonts", bakeFonts(file, cache)); });
     for (const AtlasFolder& atlas : atlasFolders)
         jobs.emplace_back([&] { return bakeArt(content, atlas, cache); });
-
-    Bundle assets;
-    for (Bundle& files : mapInParallel(jobs, [](const auto& job) { return job(); }))
-        assets.merge(files);
-    return assets;
+    return merge(mapInParallel(jobs, [](const auto& job) { return job(); }));
 }
 
 void writeAssets(const Bundle& assets, const Path& folder) {

@@ -12,6 +12,13 @@ namespace tormalo::bake {
 
 namespace fs = std::filesystem;
 
+Bundle merge(std::vector<Bundle> bundles) {
+    Bundle all;
+    for (Bundle& bundle : bundles)
+        all.merge(bundle);
+    return all;
+}
+
 std::string readFile(const Path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)

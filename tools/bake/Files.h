@@ -17,6 +17,8 @@ using Path = std::filesystem::path;
 /// Baked files held in memory: their bytes by relative path.
 using Bundle = std::map<std::string, std::string>;
 
+Bundle merge(std::vector<Bundle> bundles);
+
 /// Something is wrong with a source; the message opens with its name.
 struct Fault : std::runtime_error {
     Fault(const std::string& source, const std::string& problem) : std::runtime_error(source + ": " + problem) {}
