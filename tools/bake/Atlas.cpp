@@ -23,10 +23,11 @@ Drawing drawTrimmed(const Picture& picture, const Cache& cache) {
         throw Fault(picture.source, fmt::format("{} x {} texels do not fit on a page", size.width, size.height));
 
     const Image image = decodePng(drawPicture(picture, picture.density, cache));
-    if (picture.opaque && std::ranges::any_of(image.texels, [](Texel texel) { return texel.alpha < 128; }))
+    const Rect bounds = visibleBounds(image, picture.opaque ? 0 : 1);
+    Image trimmed = crop(image, bounds);
+    if (picture.opaque && std::ranges::any_of(trimmed.texels, [](Texel texel) { return texel.alpha < 128; }))
         throw Fault(picture.source, "is marked opaque but has holes");
-    const Rect bounds = visibleBounds(image);
-    return {bounds, crop(image, bounds)};
+    return {bounds, std::move(trimmed)};
 }
 
 /// Collects the pages' files and their description.
@@ -87,7 +88,7 @@ Bundle makeAtlas(const std::string& name, const std::vector<Picture>& pictures, 
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const auto& [bounds, image] = drawings[i];
         if (pictures[i].opaque) {
-            AtlasWriter::addTexture(writer.addPage(image, true), pictures[i], bounds, bounds);
+            AtlasWriter::addTexture(writer.addPage(image, true), pictures[i], bounds, {0, 0, image.width, image.height});
         } else {
             AtlasWriter::addTexture(pages[placement->page], pictures[i], bounds, placement->area);
             ++placement;

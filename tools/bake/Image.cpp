@@ -13,7 +13,7 @@
 
 namespace tormalo::bake {
 
-Rect visibleBounds(const Image& image) {
+Rect visibleBounds(const Image& image, int margin) {
     int left = image.width, top = image.height, right = 0, bottom = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
@@ -25,9 +25,9 @@ Rect visibleBounds(const Image& image) {
             }
     if (right == 0)
         return {0, 0, 1, 1};
-    left = std::max(left - 1, 0);
-    top = std::max(top - 1, 0);
-    return {left, top, std::min(right + 1, image.width) - left, std::min(bottom + 1, image.height) - top};
+    left = std::max(left - margin, 0);
+    top = std::max(top - margin, 0);
+    return {left, top, std::min(right + margin, image.width) - left, std::min(bottom + margin, image.height) - top};
 }
 
 Image crop(const Image& image, Rect area) {

@@ -45,9 +45,9 @@ struct Image {
     bool operator==(const Image&) const = default;
 };
 
-/// All that can be seen, plus one clear texel around it where the image has one, so that filtered edges stay smooth.
-/// A single texel if nothing can be seen.
-Rect visibleBounds(const Image& image);
+/// All that can be seen, plus `margin` clear texels around it where the image has them, so that filtered edges stay
+/// smooth. A single texel if nothing can be seen.
+Rect visibleBounds(const Image& image, int margin = 1);
 
 Image crop(const Image& image, Rect area);
 
