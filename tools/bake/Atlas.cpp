@@ -88,7 +88,8 @@ Bundle makeAtlas(const std::string& name, const std::vector<Picture>& pictures, 
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const auto& [bounds, image] = drawings[i];
         if (pictures[i].opaque) {
-            AtlasWriter::addTexture(writer.addPage(image, true), pictures[i], bounds, {0, 0, image.width, image.height});
+            AtlasWriter::addTexture(writer.addPage(image, true), pictures[i], bounds,
+                                    {0, 0, image.width, image.height});
         } else {
             AtlasWriter::addTexture(pages[placement->page], pictures[i], bounds, placement->area);
             ++placement;
