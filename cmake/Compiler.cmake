@@ -31,3 +31,10 @@ function(tormalo_sources target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   target_sources(${target} PRIVATE ${sources})
 endfunction()
+
+# Precompiles the headers that nearly every file includes, and any others named.
+function(tormalo_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <ranges> <span> <string> <tuple>
+    <unordered_map> <variant> <vector> <fmt/core.h> <glm/vec2.hpp> ${ARGN})
+endfunction()

@@ -1,0 +1,67 @@
+#pragma once
+/// What the game hands to the graphics device: pages of texels, and a list of quads for each frame.
+
+#include "platform/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tormalo {
+
+/// Names a picture that the graphics device holds. The default is a page that is white all over.
+enum class PageId : std::uint32_t {};
+
+struct Vertex {
+    float x, y;                        ///< Screen pixels.
+    float u, v;                        ///< 0 to 1 across the page.
+    std::array<std::uint8_t, 4> color; ///< Multiplies the texel; red, green and blue are premultiplied by alpha.
+    std::uint8_t page;                 ///< Which of its batch's pages it samples.
+    std::uint8_t silhouette;           ///< 1 takes only the texel's alpha, and the colour from `color`.
+    std::uint16_t padding;
+};
+
+/// A run of quads that takes one draw call.
+struct DrawBatch {
+    static constexpr std::size_t MAX_PAGES = 4;
+    static constexpr std::size_t MAX_QUADS = 16384;
+
+    std::array<PageId, MAX_PAGES> pages{};
+    std::size_t pageCount = 0;
+    std::size_t quadCount = 0;
+    bool opaque = false; ///< Replaces what lies behind it instead of blending.
+    std::optional<Rect> clip;
+
+    bool operator==(const DrawBatch&) const = default;
+};
+
+/// One frame, back to front, on black. A quad is four vertices: top left, top right, bottom left, bottom right.
+struct DrawList {
+    std::vector<Vertex> vertices;
+    std::vector<DrawBatch> batches;
+};
+
+class Graphics {
+public:
+    struct Picture {
+        PageId page;
+        glm::ivec2 size;
+    };
+
+    virtual ~Graphics() = default;
+
+    /// Starts to load a PNG or JPEG file; nothing is drawn from the page until it has arrived. `sharpness` is the share
+    /// of its resolution that this screen can show: below 1 the device may hold it smaller.
+    virtual PageId loadPage(const std::string& file, double sharpness) = 0;
+
+    /// Makes a page of a PNG or JPEG from outside; none when it is no picture or is larger than `maxSide`.
+    virtual std::optional<Picture> decodePage(std::string_view bytes, int maxSide) = 0;
+
+    virtual void releasePage(PageId page) = 0;
+    virtual bool isLoading() const = 0;
+};
+
+} // namespace tormalo
