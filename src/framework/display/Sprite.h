@@ -1,0 +1,64 @@
+#pragma once
+/// The container of the display list.
+
+#include "framework/display/DisplayObject.h"
+
+#include <span>
+
+namespace tormalo {
+
+/// Owns its children and draws them back to front. It takes no touch itself: only its children can be hit.
+class Sprite : public DisplayObject {
+public:
+    ~Sprite() override;
+
+    /// Hides, also from touches, whatever lies outside this rectangle of its own space.
+    std::optional<Rect> clipRect;
+
+    /// Makes a new child on top of the others.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto child = std::make_shared<T>(std::forward<Args>(args)...);
+        T& added = *child;
+        addChild(std::move(child));
+        return added;
+    }
+
+    /// An object that has another parent leaves it; one that is a child already only changes its place in the order.
+    void addChild(std::shared_ptr<DisplayObject> child);
+    void addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index);
+
+    void removeChild(DisplayObject& child);
+    void removeChildren();
+
+    /// Valid until the children change.
+    std::span<const std::shared_ptr<DisplayObject>> children() const { return children_; }
+
+    /// Keeps the order of equals and allocates nothing. Quick when the children are nearly in order already.
+    template <class Less>
+    void sortChildren(Less isBehind) {
+        const auto less = [&](const auto& a, const auto& b) { return isBehind(*a, *b); };
+        for (auto next = children_.begin(); next != children_.end(); ++next)
+            std::rotate(std::upper_bound(children_.begin(), next, *next, less), next, next + 1);
+    }
+
+    /// Around the visible children, and no larger than the clip.
+    Rect localBounds() override;
+
+    /// Places the children. It runs each time before they are drawn, hit-tested or measured.
+    virtual void layOut() {}
+
+protected:
+    void draw(Painter& painter, const DrawState& state) override;
+    DisplayObject* hitTestLocal(Point point) override;
+
+    /// Runs when a child has been taken out, whoever did it.
+    virtual void onChildRemoved(DisplayObject& /*child*/) {}
+
+private:
+    void followParentStage() override;
+
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+};
+
+} // namespace tormalo
