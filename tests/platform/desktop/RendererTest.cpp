@@ -1,0 +1,181 @@
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/OffscreenRenderer.h"
+#include "platform/desktop/PictureFiles.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tormalo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Rgba = std::array<std::uint8_t, 4>;
+
+constexpr Rgba WHITE{255, 255, 255, 255};
+constexpr Rgba RED{255, 0, 0, 255};
+constexpr Rgba GREEN{0, 255, 0, 255};
+constexpr Rgba BLUE{0, 0, 255, 255};
+constexpr Rect SCREEN{0, 0, 64, 32};
+
+MATCHER_P(IsAbout, color, "") {
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - (color >> shift & 0xFF)) <= 3;
+    });
+}
+
+class Renderer : public testing::Test {
+protected:
+    Renderer() { std::filesystem::create_directories(folder); }
+    ~Renderer() override { std::filesystem::remove_all(folder); }
+
+    std::string pictureFile(int side, const std::function<Rgba(int, int)>& texelAt) {
+        Bitmap bitmap({side, side});
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                std::ranges::copy(texelAt(x, y), &bitmap.row(y)[Bitmap::CHANNELS * x]);
+        const std::string file = fmt::format("{}/{}.png", folder, ++files);
+        writePng(bitmap, file);
+        return file;
+    }
+
+    PageId plainPage(Rgba color) {
+        return graphics.loadPage(pictureFile(3, [&](int, int) { return color; }), 1);
+    }
+
+    void beginBatch(const std::vector<PageId>& pages, DrawBatch batch = {}) {
+        std::ranges::copy(pages, batch.pages.begin());
+        batch.pageCount = pages.size();
+        list.batches.push_back(batch);
+    }
+
+    void addQuad(const Rect& area, Rgba color = WHITE, std::uint8_t page = 0, bool silhouette = false) {
+        for (const glm::vec2 uv : {glm::vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            const glm::vec2 position = area.topLeft() + area.size() * Point(uv);
+            list.vertices.push_back({position.x, position.y, uv.x, uv.y, color, page, silhouette});
+        }
+        ++list.batches.back().quadCount;
+    }
+
+    const std::string folder = fmt::format("{}tormalo-renderer-{}", testing::TempDir(), getpid());
+    int files = 0;
+    OffscreenRenderer renderer{SCREEN.size()};
+    Graphics& graphics = renderer.graphics();
+    DrawList list;
+};
+
+TEST_F(Renderer, DrawsEachQuadFromItsOwnPageTheRightWayUp) {
+    const std::string corner = pictureFile(16, [](int x, int y) { return x < 8 && y < 8 ? RED : GREEN; });
+    beginBatch({graphics.loadPage(corner, 1), plainPage(BLUE), PageId{}, plainPage(GREEN)});
+    for (std::uint8_t page = 0; page < 4; ++page)
+        addQuad({16.0 * page, 0, 16, 16}, WHITE, page);
+    renderer.render(list);
+
+    EXPECT_EQ(renderer.pixelAt(7, 7), 0xFF0000);
+    EXPECT_EQ(renderer.pixelAt(8, 7), 0x00FF00);
+    EXPECT_EQ(renderer.pixelAt(7, 8), 0x00FF00);
+    EXPECT_EQ(renderer.pixelAt(24, 8), 0x0000FF);
+    EXPECT_EQ(renderer.pixelAt(40, 8), 0xFFFFFF);
+    EXPECT_EQ(renderer.pixelAt(56, 15), 0x00FF00);
+    EXPECT_EQ(renderer.pixelAt(56, 16), 0x000000);
+}
+
+TEST_F(Renderer, BlendsTintsAndClips) {
+    const PageId halfRed = plainPage({255, 0, 0, 128});
+    beginBatch({PageId{}});
+    addQuad(SCREEN, BLUE);
+    beginBatch({PageId{}}, {.clip = Rect{50, 2, 4, 6}});
+    addQuad(SCREEN, GREEN);
+    beginBatch({halfRed});
+    addQuad({0, 0, 8, 8});
+    addQuad({8, 0, 8, 8}, {128, 128, 128, 128});
+    addQuad({16, 0, 8, 8}, GREEN, 0, true);
+    beginBatch({halfRed}, {.opaque = true});
+    addQuad({24, 0, 8, 8});
+    renderer.render(list);
+
+    EXPECT_THAT(renderer.pixelAt(4, 4), IsAbout(0x80007F));
+    EXPECT_THAT(renderer.pixelAt(12, 4), IsAbout(0x4000BF));
+    EXPECT_THAT(renderer.pixelAt(20, 4), IsAbout(0x00807F));
+    EXPECT_THAT(renderer.pixelAt(28, 4), IsAbout(0x800000));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 48; x < 56; ++x)
+            EXPECT_EQ(renderer.pixelAt(x, y), list.batches[1].clip->contains({x, y}) ? 0x00FF00 : 0x0000FF);
+}
+
+TEST_F(Renderer, ShrinksFineDetailEvenlyAndWithoutTheColourOfClearTexels) {
+    const std::string stripes = pictureFile(201, [](int x, int) { return x % 2 ? GREEN : Rgba{255, 0, 0, 0}; });
+    beginBatch({graphics.loadPage(stripes, 1), graphics.loadPage(stripes, 0.2)});
+    addQuad({0, 0, 23, 23});
+    addQuad({32, 0, 23, 23}, WHITE, 1);
+    renderer.render(list);
+
+    for (int x = 2; x < 21; ++x) {
+        EXPECT_THAT(renderer.pixelAt(x, 10), IsAbout(0x008000));
+        EXPECT_THAT(renderer.pixelAt(32 + x, 10), IsAbout(0x008000));
+    }
+}
+
+TEST_F(Renderer, DrawsNothingFromPagesThatAreBrokenOrReleased) {
+    ProblemCollector problems;
+    std::ofstream(folder + "/broken.jpg") << "\xFF\xD8 and no more";
+    const PageId released = plainPage(RED);
+    renderer.render(list);
+    graphics.releasePage(released);
+
+    beginBatch({PageId{}});
+    addQuad(SCREEN, BLUE);
+    for (const PageId page :
+         {released, graphics.loadPage(folder + "/absent.png", 1), graphics.loadPage(folder + "/broken.jpg", 1)}) {
+        beginBatch({page}, {.opaque = true});
+        addQuad(SCREEN);
+    }
+    EXPECT_FALSE(graphics.isLoading());
+    renderer.render(list);
+
+    EXPECT_EQ(renderer.pixelAt(10, 10), 0x0000FF);
+    EXPECT_THAT(problems.take(), ElementsAre(HasSubstr("absent.png"), HasSubstr("broken.jpg")));
+}
+
+TEST_F(Renderer, TakesOnlyWholePicturesOfAModestSizeFromOutside) {
+    const std::string png = readFile(pictureFile(20, [](int, int) { return RED; }));
+    EXPECT_FALSE(graphics.decodePage(png, 19));
+    EXPECT_FALSE(graphics.decodePage(png.substr(0, png.size() - 30), 20));
+    EXPECT_FALSE(graphics.decodePage("<html>Not found</html>", 20));
+    EXPECT_FALSE(graphics.decodePage("", 20));
+
+    const auto picture = graphics.decodePage(png, 20);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size, glm::ivec2(20, 20));
+    beginBatch({picture->page});
+    addQuad(SCREEN);
+    renderer.render(list);
+    EXPECT_EQ(renderer.pixelAt(10, 10), 0xFF0000);
+}
+
+TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
+    beginBatch({plainPage(RED)});
+    addQuad({0, 0, 8, 8});
+    renderer.render(list);
+    OffscreenRenderer({8, 8}).render({});
+    renderer.render(list);
+    renderer.savePng(folder + "/frame.png");
+
+    const Bitmap saved = decodePicture(readFile(folder + "/frame.png"), 64);
+    EXPECT_EQ(saved.size, glm::ivec2(64, 32));
+    EXPECT_THAT(saved.bytes, testing::Contains(255).Times(64 * 32 + 8 * 8));
+    EXPECT_TRUE(std::ranges::equal(saved.row(0).first(4), RED));
+}
+
+TEST(Letterbox, CentresTheScreenBetweenBars) {
+    EXPECT_EQ((Letterbox{{960, 640}, {1920, 1080}}.area()), (Rect{150, 0, 1620, 1080}));
+    EXPECT_EQ((Letterbox{{960, 640}, {480, 720}}.area()), (Rect{0, 200, 480, 320}));
+}
+
+} // namespace
+} // namespace tormalo
