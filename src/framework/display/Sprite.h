@@ -18,7 +18,11 @@ public:
     /// Makes a new child on top of the others.
     template <class T, class... Args>
     T& add(Args&&... args) {
-        auto child = std::make_shared<T>(std::forward<Args>(args)...);
+        return add(std::make_shared<T>(std::forward<Args>(args)...));
+    }
+
+    template <class T>
+    T& add(std::shared_ptr<T> child) {
         T& added = *child;
         addChild(std::move(child));
         return added;

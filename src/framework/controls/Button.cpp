@@ -1,0 +1,129 @@
+#include "framework/controls/Button.h"
+
+#include "framework/display/Stage.h"
+
+namespace tormalo {
+namespace {
+
+/// Both are shares of the skin's height, whose round ends they follow.
+constexpr double LABEL_MARGIN = 0.3;
+constexpr double ICON_GAP = 0.15;
+
+} // namespace
+
+TapArea::TapArea(std::string_view controlName, std::optional<Point> areaSize)
+    : touches_(touched.connect([this](const Touch& touch) { follow(touch); })) {
+    name = controlName;
+    size = areaSize;
+}
+
+void TapArea::setSelected(bool selected) {
+    if (std::exchange(isSelected_, selected) != selected)
+        onSelectionChanged();
+}
+
+void TapArea::draw(Painter& painter, const DrawState& state) {
+    const Point middle = isPressed_ ? localBounds().center() : Point{};
+    LayoutGroup::draw(painter,
+                      isPressed_ ? state.nested(Transform::placing(middle, Point(pressedScale), 0, middle)) : state);
+}
+
+DisplayObject* TapArea::hitTestLocal(Point point) {
+    DisplayObject* child = LayoutGroup::hitTestLocal(point);
+    if (child && dynamic_cast<TapArea*>(child))
+        return child;
+    return child || localBounds().contains(point) ? this : nullptr;
+}
+
+void TapArea::onRemovedFromStage() {
+    letGo();
+}
+
+void TapArea::follow(const Touch& touch) {
+    if (touch.phase == TouchPhase::BEGAN && touch.target == this && !touchID_)
+        touchID_ = touch.id;
+    if (touchID_ != touch.id)
+        return;
+    if (!isEnabled || touch.phase == TouchPhase::CANCELLED) {
+        letGo();
+        return;
+    }
+    isPressed_ = stage()->hitTest(touch.position) == this;
+    if (touch.phase == TouchPhase::ENDED) {
+        const bool isTap = isPressed_;
+        letGo();
+        if (isTap)
+            triggered.dispatch();
+    }
+}
+
+void TapArea::letGo() {
+    touchID_.reset();
+    isPressed_ = false;
+}
+
+Button::Button(std::string_view buttonName, const ButtonStyle& style, std::string_view label)
+    : TapArea(buttonName, style.skin->frame().size()), style_(style), skin_(add<Image>(*style.skin)) {
+    pressedScale = style.pressedScale;
+    if (style.icon)
+        icon_ = &add<Image>(*style.icon);
+    if (style.font)
+        label_ = &add<TextField>(*style.font, style.fontSize, label);
+}
+
+void Button::setLabel(std::string_view label) {
+    if (label_)
+        label_->setText(label);
+}
+
+Button& Button::setWidth(double newWidth) {
+    const Rect frame = style_.skin->frame();
+    const double end = std::min(frame.height, frame.width / 3);
+    size->x = newWidth;
+    skin_.size = size;
+    skin_.scale9Grid = Rect{end, 0, frame.width - 2 * end, frame.height};
+    return *this;
+}
+
+void Button::layOut() {
+    const double middle = size->y / 2 - style_.lift;
+    const double iconRoom = icon_ ? icon_->width() + (label_ ? ICON_GAP * size->y : 0) : 0;
+    double textLeft = (size->x + iconRoom) / 2;
+    if (label_) {
+        const double margin = LABEL_MARGIN * size->y;
+        label_->setBox({.width = size->x - 2 * margin - iconRoom});
+        label_->setPosition(margin + iconRoom, middle - label_->height() / 2);
+        textLeft = label_->x + label_->textBounds().x;
+    }
+    if (icon_)
+        icon_->setPosition(textLeft - iconRoom, middle - icon_->height() / 2);
+    TapArea::layOut();
+}
+
+void Button::onSelectionChanged() {
+    skin_.setTexture(isSelected() && style_.selectedSkin ? *style_.selectedSkin : *style_.skin);
+}
+
+void ToggleGroup::add(TapArea& member) {
+    subscriptions_ += member.triggered.connect([this, index = members_.size()] {
+        if (selectedIndex_ == index)
+            return;
+        select(index);
+        changed.dispatch(index);
+    });
+    members_.push_back(&member);
+}
+
+void ToggleGroup::clear() {
+    subscriptions_.clear();
+    members_.clear();
+    selectedIndex_.reset();
+}
+
+void ToggleGroup::select(std::optional<std::size_t> index) {
+    selectedIndex_ = index;
+    for (std::size_t i = 0; i < members_.size(); ++i)
+        members_[i]->setSelected(index == i);
+}
+
+} // namespace tormalo
