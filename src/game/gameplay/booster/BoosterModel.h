@@ -1,0 +1,45 @@
+#pragma once
+/// The boost that a rewarded video grants, from the grant to the end of the match that it serves.
+
+#include "framework/context/Signal.h"
+#include "framework/util/EnumNames.h"
+
+namespace tormalo {
+
+enum class BoosterEnum { CLASH_POWER, ACC_SHOT, ACC_PASS };
+constexpr auto namesOf(BoosterEnum) {
+    return enumNames("CLASH_POWER", "ACC_SHOT", "ACC_PASS");
+}
+
+/// By how much a booster raises its stat.
+inline constexpr int BOOSTER_BONUS_PERCENT = 20;
+
+/// The booster's medal.
+constexpr std::string_view getTextureName(BoosterEnum booster) {
+    return enumNames("icon_boosters_medals_clash", "icon_boosters_medals_shoot", "icon_boosters_medals_pass")
+        .at(static_cast<std::size_t>(booster));
+}
+
+/// The text takes `BOOSTER_BONUS_PERCENT` as its parameter.
+constexpr std::string_view getDescriptionTextId(BoosterEnum booster) {
+    return enumNames("CLASH_POWER_BOOSTER", "ACC_SHOOT_BOOSTER", "ACC_PASS_BOOSTER")
+        .at(static_cast<std::size_t>(booster));
+}
+
+struct BoosterActivatedSignal : Signal<BoosterEnum> {};
+
+struct BoosterModel {
+    BoosterActivatedSignal& boosterActivated;
+
+    /// The next match begins with the pick of a booster.
+    bool grantedBoost = false;
+    /// The booster of the running match.
+    std::optional<BoosterEnum> activeBooster{};
+
+    void setActiveBooster(BoosterEnum booster) {
+        activeBooster = booster;
+        boosterActivated.dispatch(booster);
+    }
+};
+
+} // namespace tormalo

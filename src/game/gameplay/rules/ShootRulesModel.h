@@ -1,0 +1,58 @@
+#pragma once
+/// Where a ball holder may kick to, and the odds of his kick.
+
+#include "game/engine/BoardComponents.h"
+
+namespace tormalo {
+
+class MatchModel;
+class PlayerEntityModel;
+struct RulesModel;
+
+/// The first two chances are whole percentages, which succeed when they are above a roll from 1 to 100.
+struct PassAccuracyChanceVO {
+    int effectiveAccuracy;
+    int roll;
+    bool isSuccessful;
+};
+
+struct InterceptionChanceVO {
+    int interceptionChance;
+    int roll;
+    bool isSuccessful;
+};
+
+struct GoalChanceVO {
+    double winChance;
+    double roll;
+    bool willBeAGoal;
+};
+
+class ShootRulesModel {
+public:
+    ShootRulesModel(const RulesModel& rules, const MatchModel& match, PlayerEntityModel& players)
+        : rules_(rules), match_(match), players_(players) {}
+
+    /// Every cell in range but the holder's own and the empty cells of his own goal.
+    PossibleShootPositionsComponent getPossibleShootPositionsComponent(const PlayerNode& holder) const;
+
+    /// Draws whether a kick over that many cells reaches the aimed one.
+    PassAccuracyChanceVO getPassAccuracyChanceVO(double accuracyPass, int distance) const;
+
+    /// Draws whether one opponent on the ball's line takes it.
+    InterceptionChanceVO getInterceptionChanceVO(double clashPower, bool shootOnGoal) const;
+
+    /// The plain chance, from 0 to 1, that a shot which reaches this goal cell beats the keeper. It draws nothing, so
+    /// it is what the board shows and the computer weighs.
+    double getGoalChance(const PlayerNode& shooter, CubePos target) const;
+
+    /// Draws a shot that is played out: its chance is the plain one times the modifier of the shooter's team.
+    GoalChanceVO getGoalChanceVO(const PlayerNode& shooter, CubePos target) const;
+
+private:
+    const RulesModel& rules_;
+    const MatchModel& match_;
+    PlayerEntityModel& players_;
+};
+
+} // namespace tormalo
