@@ -1,5 +1,7 @@
 #include "framework/util/Strings.h"
 
+#include <fmt/core.h>
+#include <stdexcept>
 #include <bit>
 
 namespace tormalo {
@@ -52,6 +54,25 @@ std::u32string codePointsOf(std::string_view text) {
         codes.push_back(wellFormed ? code : U'\uFFFD');
     }
     return codes;
+}
+
+std::string toHex(std::string_view bytes) {
+    std::string digits;
+    for (const unsigned char byte : bytes)
+        digits += fmt::format("{:02x}", byte);
+    return digits;
+}
+
+std::string fromHex(std::string_view digits) {
+    std::string bytes;
+    for (digits = trimmed(digits); !digits.empty(); digits = trimmed(digits.substr(2))) {
+        const std::string_view pair = digits.substr(0, 2);
+        unsigned char byte = 0;
+        if (std::from_chars(pair.data(), pair.data() + pair.size(), byte, 16).ptr - pair.data() != 2)
+            throw std::invalid_argument(fmt::format("\"{}\" is not a byte in hex", pair));
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
 }
 
 } // namespace tormalo

@@ -26,6 +26,12 @@ std::string upperCased(std::string_view text);
 /// Bytes that are not UTF-8 become U+FFFD.
 std::u32string codePointsOf(std::string_view text);
 
+/// Two lower-case digits a byte.
+std::string toHex(std::string_view bytes);
+
+/// Takes either case, and blanks between bytes. Throws on anything else.
+std::string fromHex(std::string_view digits);
+
 /// None unless the whole text is one number that fits the type.
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {
