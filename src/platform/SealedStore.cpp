@@ -1,0 +1,240 @@
+#include "platform/SealedStore.h"
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/UserFiles.h"
+
+#include <sodium.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+
+namespace tormalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t SECRET_SIZE = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
+constexpr std::size_t NONCE_SIZE = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr std::size_t TAG_SIZE = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+
+/// How long another copy of the game may keep the file to itself.
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+// A rollback journal, unlike a write-ahead log, leaves one file that can still be read in a read-only folder.
+constexpr const char* SET_UP = R"(
+    PRAGMA synchronous = EXTRA;
+    CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, sealed BLOB NOT NULL) WITHOUT ROWID;
+    SELECT key, sealed FROM entries LIMIT 0;
+)";
+
+constexpr const char* BEGIN_SETTING_ASIDE = R"(
+    BEGIN IMMEDIATE;
+    CREATE TABLE IF NOT EXISTS set_aside (key TEXT, sealed BLOB, time TEXT DEFAULT CURRENT_TIMESTAMP);
+)";
+
+/// A fault of the bytes themselves, which trying again later would not cure.
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* writableBytesOf(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+/// A fresh nonce, then the ciphertext and its tag, which also covers the key's name.
+std::string seal(std::string_view secret, std::string_view key, std::string_view plain) {
+    std::string sealed(NONCE_SIZE + plain.size() + TAG_SIZE, '\0');
+    unsigned char* nonce = writableBytesOf(sealed);
+    randombytes_buf(nonce, NONCE_SIZE);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + NONCE_SIZE, nullptr, bytesOf(plain), plain.size(), bytesOf(key),
+                                               key.size(), nullptr, nonce, bytesOf(secret));
+    return sealed;
+}
+
+std::string unseal(std::string_view secret, std::string_view key, std::string_view sealed) {
+    if (sealed.size() < NONCE_SIZE + TAG_SIZE)
+        throw Damage("it is too short to carry a seal");
+    std::string plain(sealed.size() - NONCE_SIZE - TAG_SIZE, '\0');
+    const unsigned char* nonce = bytesOf(sealed);
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(writableBytesOf(plain), nullptr, nullptr, nonce + NONCE_SIZE,
+                                                   sealed.size() - NONCE_SIZE, bytesOf(key), key.size(), nonce,
+                                                   bytesOf(secret)) != 0)
+        throw Damage("its seal is broken");
+    return plain;
+}
+
+std::string loadOrMakeSecret(const fs::path& folder) {
+    const fs::path path = folder / SealedStore::SECRET_NAME;
+    if (fs::exists(path)) {
+        if (!fs::is_regular_file(path) || fs::file_size(path) != SECRET_SIZE)
+            throw Damage("its secret is damaged");
+        return readFile(path);
+    }
+    if (fs::exists(folder / SealedStore::FILE_NAME))
+        throw Damage("its secret is gone");
+    std::string secret(SECRET_SIZE, '\0');
+    randombytes_buf(secret.data(), secret.size());
+    replaceFile(path, secret);
+    return secret;
+}
+
+/// Gives the store's files the first ending that no earlier damage has taken, and returns it.
+std::string renameAside(const fs::path& folder) {
+    const std::string database = folder / SealedStore::FILE_NAME;
+    const std::array<std::string, 3> files{database + "-journal", database, folder / SealedStore::SECRET_NAME};
+    for (int number = 1;; ++number) {
+        const std::string ending = fmt::format(".damaged-{}", number);
+        if (std::ranges::any_of(files, [&](const std::string& file) { return fs::exists(file + ending); }))
+            continue;
+        for (const std::string& file : files)
+            if (fs::exists(file))
+                fs::rename(file, file + ending);
+        return ending;
+    }
+}
+
+} // namespace
+
+/// An open database with its secret. Throws on every fault.
+class SealedStore::Vault {
+public:
+    explicit Vault(const fs::path& folder) : secret_(loadOrMakeSecret(folder)) {
+        const fs::path path = folder / FILE_NAME;
+        sqlite3* database = nullptr;
+        const int status = sqlite3_open(path.c_str(), &database);
+        database_.reset(database);
+        if (status == SQLITE_CANTOPEN && fs::exists(path))
+            throw Damage(sqlite3_errstr(status));
+        check(status);
+        sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
+        runScript(SET_UP);
+        if (run("PRAGMA quick_check(1)") != "ok")
+            throw Damage("its pages are damaged");
+    }
+
+    std::optional<std::string> read(std::string_view key) {
+        const auto sealed = run("SELECT sealed FROM entries WHERE key = ?1", key);
+        return sealed ? std::optional(unseal(secret_, key, *sealed)) : std::nullopt;
+    }
+
+    void write(std::string_view key, std::string_view bytes) {
+        run("REPLACE INTO entries (key, sealed) VALUES (?1, ?2)", key, seal(secret_, key, bytes));
+    }
+
+    void remove(std::string_view key) { run("DELETE FROM entries WHERE key = ?1", key); }
+
+    void setAside(std::string_view key) {
+        try {
+            runScript(BEGIN_SETTING_ASIDE);
+            run("INSERT INTO set_aside (key, sealed) SELECT key, sealed FROM entries WHERE key = ?1", key);
+            remove(key);
+            runScript("COMMIT");
+        } catch (...) {
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    void runScript(const char* sql) { check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
+
+    /// Runs one statement with as many of `key` and `blob` as it has parameters. Returns its first value, if any.
+    std::optional<std::string> run(const char* sql, std::string_view key = "", std::string_view blob = "") {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, &sqlite3_finalize);
+        const int parameters = sqlite3_bind_parameter_count(statement);
+        if (parameters >= 1)
+            check(sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
+        if (parameters >= 2)
+            check(sqlite3_bind_blob64(statement, 2, blob.data(), blob.size(), SQLITE_STATIC));
+        if (check(sqlite3_step(statement)) != SQLITE_ROW)
+            return std::nullopt;
+        const auto* value = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+        return std::string(value, value + sqlite3_column_bytes(statement, 0));
+    }
+
+    int check(int status) const {
+        if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
+            return status;
+        // Our statements are sound, so a plain error means that the tables are not ours.
+        if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR)
+            throw Damage(sqlite3_errmsg(database_.get()));
+        throw std::runtime_error(sqlite3_errmsg(database_.get()));
+    }
+
+    std::string secret_;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database_{nullptr, &sqlite3_close};
+};
+
+SealedStore::SealedStore(const std::string& folder) : path_(fs::path(folder) / FILE_NAME) {
+    try {
+        if (sodium_init() < 0)
+            throw std::runtime_error("encryption is not available");
+        // Two copies that start together must not each make a secret.
+        const FolderLock lock(folder);
+        try {
+            vault_ = std::make_unique<Vault>(folder);
+        } catch (const Damage& damage) {
+            logError("{}: {}; it is kept with the ending {} and a new one begun", path_, damage.what(),
+                     renameAside(folder));
+            vault_ = std::make_unique<Vault>(folder);
+        }
+    } catch (const std::exception& fault) {
+        logError("{}: nothing will be saved: {}", path_, fault.what());
+    }
+}
+
+SealedStore::~SealedStore() = default;
+
+template <class Change>
+void SealedStore::change(std::string_view key, Change change) {
+    if (!vault_)
+        return;
+    try {
+        if (const auto unread = unread_.find(key); unread != unread_.end()) {
+            vault_->setAside(key);
+            unread_.erase(unread);
+        }
+        change();
+    } catch (const std::exception& fault) {
+        logError("{}: \"{}\" cannot be written: {}", path_, key, fault.what());
+    }
+}
+
+std::optional<std::string> SealedStore::read(std::string_view key) {
+    if (!vault_)
+        return std::nullopt;
+    try {
+        return vault_->read(key);
+    } catch (const Damage& damage) {
+        setAside(key, damage.what());
+    } catch (const std::exception& fault) {
+        // The entry may be sound, so it stays for the next start unless something is saved over it.
+        logError("{}: \"{}\" cannot be read: {}", path_, key, fault.what());
+        unread_.emplace(key);
+    }
+    return std::nullopt;
+}
+
+void SealedStore::write(std::string_view key, std::string_view bytes) {
+    change(key, [&] { vault_->write(key, bytes); });
+}
+
+void SealedStore::remove(std::string_view key) {
+    change(key, [&] { vault_->remove(key); });
+}
+
+void SealedStore::setAside(std::string_view key, std::string_view fault) {
+    logError("{}: \"{}\" is set aside: {}", path_, key, fault);
+    unread_.emplace(key);
+    change(key, [] {});
+}
+
+} // namespace tormalo

@@ -1,0 +1,51 @@
+#pragma once
+/// The encrypted key-value store that holds the saves.
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace tormalo {
+
+/// Bytes under text keys, in one SQLite file. Each value is sealed with the installation's own random secret and bound
+/// to its key, so it can be neither read, changed nor moved to another key. Several copies of the game may share a store.
+///
+/// Nothing here throws and nothing damaged is destroyed: a fault is logged, an entry that can't be read counts as absent
+/// and moves to the table `set_aside`, and a file that can't be used is renamed, together with its secret.
+class SealedStore {
+public:
+    static constexpr std::string_view FILE_NAME = "saves.db";
+    static constexpr std::string_view SECRET_NAME = "saves.key";
+
+    /// Opens the store in that folder, or begins one.
+    explicit SealedStore(const std::string& folder);
+    ~SealedStore();
+
+    /// False when there is no store and none can be begun. It then holds nothing and keeps nothing.
+    bool isAvailable() const { return vault_ != nullptr; }
+
+    std::optional<std::string> read(std::string_view key);
+
+    /// All or nothing, and on the disk when it returns.
+    void write(std::string_view key, std::string_view bytes);
+    void remove(std::string_view key);
+
+    /// For an entry whose reader finds `fault` with its bytes.
+    void setAside(std::string_view key, std::string_view fault);
+
+private:
+    class Vault;
+
+    /// Makes a change to an entry, after rescuing its bytes if nobody could read them.
+    template <class Change>
+    void change(std::string_view key, Change change);
+
+    std::string path_;
+    std::unique_ptr<Vault> vault_;
+    /// Entries that could not be read and are still in their place.
+    std::set<std::string, std::less<>> unread_;
+};
+
+} // namespace tormalo
