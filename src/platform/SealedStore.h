@@ -10,10 +10,11 @@
 namespace tormalo {
 
 /// Bytes under text keys, in one SQLite file. Each value is sealed with the installation's own random secret and bound
-/// to its key, so it can be neither read, changed nor moved to another key. Several copies of the game may share a store.
+/// to its key, so it can be neither read, changed nor moved to another key. Several copies of the game may share a
+/// store.
 ///
-/// Nothing here throws and nothing damaged is destroyed: a fault is logged, an entry that can't be read counts as absent
-/// and moves to the table `set_aside`, and a file that can't be used is renamed, together with its secret.
+/// Nothing here throws and nothing damaged is destroyed: a fault is logged, an entry that can't be read counts as
+/// absent and moves to the table `set_aside`, and a file that can't be used is renamed, together with its secret.
 class SealedStore {
 public:
     static constexpr std::string_view FILE_NAME = "saves.db";

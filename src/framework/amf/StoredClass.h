@@ -5,9 +5,9 @@
 ///     constexpr auto amf::STORED<Goal> = amf::storedAs("game.Goal", Field{"minute", &Goal::minute});
 ///     template struct amf::Codec<Goal>; // If it is also stored on its own.
 ///
-/// A field is a `bool`, an integer, a `double`, a string, a class declared before, or an optional, vector or map of those.
-/// A member that is missing, null or an object of another class leaves its field at the default; unknown members are
-/// passed over.
+/// A field is a `bool`, an integer, a `double`, a string, a class declared before, or an optional, vector or map of
+/// those. A member that is missing, null or an object of another class leaves its field at the default; unknown members
+/// are passed over.
 
 #include "framework/amf/Codec.h"
 #include "framework/amf/Reader.h"

@@ -1,8 +1,9 @@
 #include "framework/util/Strings.h"
 
 #include <fmt/core.h>
-#include <stdexcept>
+
 #include <bit>
+#include <stdexcept>
 
 namespace tormalo {
 namespace {

@@ -91,7 +91,8 @@ TEST(Amf, ReadsWhatOtherWritersMayProduce) {
 }
 
 TEST(Amf, AnythingButTheClassAskedForIsNone) {
-    for (const char* hex : {"00", "01", "02", "04 00", "06 01", "09 01 01", "0A 03 03 51", "0A 0B 01 01", "10 01 00 03 50"})
+    for (const char* hex :
+         {"00", "01", "02", "04 00", "06 01", "09 01 01", "0A 03 03 51", "0A 0B 01 01", "10 01 00 03 50"})
         EXPECT_EQ(Codec<P>::decode(fromHex(hex)), std::nullopt) << hex;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+/// What the game knows while it settles the local save against the backend's.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tormalo {
+
+/// The account that the local save belongs to. It is saved on the device and never uploaded.
+struct AccountInfoVO {
+    static constexpr std::string_view ITEM_ID = "AccountInfo";
+
+    /// None while the save is untagged.
+    std::optional<std::string> playFabId;
+
+    bool operator==(const AccountInfoVO&) const = default;
+};
+
+struct GameBackendModel {
+    AccountInfoVO accountInfoVO;
+    /// The star totals of the two saves; -1 until they are compared after a login.
+    int localStars = -1;
+    int serverStars = -1;
+    /// The local save won and the backend does not have it yet.
+    bool isUploadPending = false;
+};
+
+} // namespace tormalo
