@@ -17,6 +17,9 @@ public:
         std::vector<Texture> layers;
     };
 
+    /// A font without glyphs.
+    BitmapFont() = default;
+
     /// Starts to load the page, which lies in `folder`.
     BitmapFont(const XmlElement& font, const std::string& folder, Graphics& graphics);
 
@@ -27,7 +30,7 @@ public:
     double kerning(char32_t first, char32_t second) const;
 
 private:
-    double lineHeight_;
+    double lineHeight_ = 1;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, double> kernings_;
 };

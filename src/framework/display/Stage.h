@@ -19,6 +19,8 @@ public:
     Rect localBounds() override { return screen_; }
 
     const DrawList& drawFrame();
+    const DrawList& lastFrame() const { return painter_.drawList(); }
+
     void handleTouch(const TouchInput& input);
     void handleWheel(Point position, double notches);
 

@@ -1,0 +1,39 @@
+#include "base/application/App.h"
+
+#include "framework/display/DisplayObject.h"
+
+namespace tormalo::App {
+
+Device& device() {
+    return Runtime::current().device;
+}
+
+const ConfigStatic& config() {
+    return Runtime::current().config;
+}
+
+int width() {
+    return device().facts().screenSize.x;
+}
+
+int height() {
+    return device().facts().screenSize.y;
+}
+
+Rect getStageSizeRect() {
+    return Rect::between({0, 0}, device().facts().screenSize);
+}
+
+double scaleFactor() {
+    return std::min(width() / config().designSize.x, height() / config().designSize.y);
+}
+
+int scaledPixel(double pixel) {
+    return static_cast<int>(pixel * scaleFactor());
+}
+
+void scaleDisplayObject(DisplayObject& displayObject, double additionalFactor) {
+    displayObject.setScale(scaleFactor() * additionalFactor);
+}
+
+} // namespace tormalo::App

@@ -1,0 +1,29 @@
+#pragma once
+/// The screen that everything is laid out against, and the device behind it.
+
+#include "base/application/Runtime.h"
+
+namespace tormalo {
+
+class DisplayObject;
+
+namespace App {
+
+Device& device();
+const ConfigStatic& config();
+
+/// In screen pixels; fixed for the run.
+int width();
+int height();
+Rect getStageSizeRect();
+
+/// Screen pixels per design pixel: the design fits the screen both ways.
+double scaleFactor();
+
+/// Design pixels in whole screen pixels, cut toward zero.
+int scaledPixel(double pixel);
+
+void scaleDisplayObject(DisplayObject& displayObject, double additionalFactor = 1);
+
+} // namespace App
+} // namespace tormalo

@@ -1,0 +1,37 @@
+#include "base/application/AppConfig.h"
+
+#include "base/application/ApplicationCommands.h"
+#include "base/layer/LayerConfig.h"
+#include "base/loading/LoadingScreen.h"
+
+namespace tormalo {
+namespace {
+
+struct AppStartupMacro : Sequence<InitGpuDisplayCommand, ShowLoadingCommand, CompleteStartupCommand> {};
+
+struct GpuDisplayConfig {
+    Injector& injector;
+    CommandMap& commands;
+    MediatorMap& mediators;
+
+    void configure() {
+        injector.mapSingleton<GpuDisplayModel>();
+        mediators.map<GpuRootView, GpuRootMediator>();
+        commands.map<AppActivateSignal, ResumeGpuDisplayCommand>();
+        commands.map<AppDeactivateSignal, PauseGpuDisplayCommand>();
+    }
+};
+
+} // namespace
+
+void AppConfig::configure() {
+    injector.mapSingleton<ApplicationModel>();
+
+    applyConfigs<LayerConfig, GpuDisplayConfig>(injector);
+
+    commands.map<AppStartupSignal, AppStartupMacro>();
+    commands.map<AppActivateSignal, AppActivateCommand>();
+    commands.map<AppDeactivateSignal, AppDeactivateCommand>();
+}
+
+} // namespace tormalo

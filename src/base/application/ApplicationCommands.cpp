@@ -1,0 +1,40 @@
+#include "base/application/ApplicationCommands.h"
+
+#include "base/application/AppJugglerCollection.h"
+
+namespace tormalo {
+
+void GpuRootMediator::initialize() {
+    subscriptions += stage.enterFrame.connect(&AppJugglerCollection::advanceTime);
+    for (const auto& layer : layers.getAllLayer())
+        view.addChild(layer);
+}
+
+void InitGpuDisplayCommand::execute() {
+    stage.add<GpuRootView>();
+}
+
+void CompleteStartupCommand::execute() {
+    startupComplete.dispatch();
+}
+
+void PauseGpuDisplayCommand::execute() {
+    stage.cancelTouches();
+    display.isStarted = false;
+}
+
+void AppDeactivateCommand::execute() {
+    AppJugglerCollection::pauseAll();
+}
+
+void ResumeGpuDisplayCommand::execute() {
+    display.isStarted = true;
+}
+
+void AppActivateCommand::execute() {
+    if (application.isPause)
+        return;
+    AppJugglerCollection::resumeAll();
+}
+
+} // namespace tormalo

@@ -1,0 +1,59 @@
+#pragma once
+/// Setting up the display, and going to the background and back.
+
+#include "base/application/ApplicationSignals.h"
+#include "base/layer/LayerModel.h"
+#include "framework/display/Stage.h"
+
+namespace tormalo {
+
+/// The lowest child of the stage: it holds the layers, and popups lie above it.
+class GpuRootView : public Sprite {};
+
+/// Stacks the layers and drives the clocks.
+struct GpuRootMediator {
+    GpuRootView& view;
+    Stage& stage;
+    LayerModel& layers;
+    Subscriptions subscriptions;
+
+    void initialize();
+};
+
+struct InitGpuDisplayCommand {
+    Stage& stage;
+
+    void execute();
+};
+
+struct CompleteStartupCommand {
+    StartupComleteSignal& startupComplete;
+
+    void execute();
+};
+
+struct PauseGpuDisplayCommand {
+    GpuDisplayModel& display;
+    Stage& stage;
+
+    void execute();
+};
+
+struct AppDeactivateCommand {
+    void execute();
+};
+
+struct ResumeGpuDisplayCommand {
+    GpuDisplayModel& display;
+
+    void execute();
+};
+
+/// Starts the clocks and the board again, unless a match is paused.
+struct AppActivateCommand {
+    const ApplicationModel& application;
+
+    void execute();
+};
+
+} // namespace tormalo

@@ -1,0 +1,30 @@
+#pragma once
+/// The events of the application's life, and what is known about it.
+
+#include "framework/context/Signal.h"
+
+#include <string>
+
+namespace tormalo {
+
+/// Every config has been applied.
+struct AppStartupSignal : Signal<> {};
+
+/// The display stands and shows the splash: the game's own start-up may begin.
+struct StartupComleteSignal : Signal<> {};
+
+struct AppActivateSignal : Signal<> {};
+struct AppDeactivateSignal : Signal<> {};
+
+/// An exception has escaped a frame or a touch; carries the line that was logged.
+struct UncaughtErrorSignal : Signal<std::string> {};
+
+struct ApplicationModel {
+    bool isPause = false; ///< A match is paused, so coming back from the background must not start its board.
+};
+
+struct GpuDisplayModel {
+    bool isStarted = true; ///< While it is false there are no frames and no touches.
+};
+
+} // namespace tormalo

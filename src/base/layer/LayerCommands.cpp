@@ -1,0 +1,15 @@
+#include "base/layer/LayerCommands.h"
+
+namespace tormalo {
+
+void AddToLayerCommand::execute() {
+    Sprite& layer = layers.getLayer(request.layerName);
+    if (request.view->parent() != &layer)
+        layer.addChild(request.view);
+}
+
+void ClearLayerCommand::execute() {
+    layers.getLayer(layerName).removeChildren();
+}
+
+} // namespace tormalo

@@ -1,0 +1,29 @@
+#include "game/application/GameCommands.h"
+
+#include "base/application/AppJugglerCollection.h"
+
+namespace tormalo {
+namespace {
+
+constexpr double SPLASH_SECONDS = 3.5;
+
+} // namespace
+
+void StartGameCommand::execute() {
+    const auto start = [&commands = commands] { commands.execute<ShowFirstScreenCommand>(); };
+    if (const double wait = SPLASH_SECONDS - device.secondsSinceLaunch(); wait > 0)
+        juggler(JugglerType::DEFAULT).delayCall(wait, start);
+    else
+        start();
+}
+
+void ShowFirstScreenCommand::execute() {
+    removeLoadingScreen.dispatch();
+}
+
+void GameActivateCommand::execute() {
+    juggler(JugglerType::DEFAULT).paused = false;
+    juggler(JugglerType::UI).paused = false;
+}
+
+} // namespace tormalo

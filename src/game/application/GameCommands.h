@@ -1,0 +1,29 @@
+#pragma once
+/// The game's commands that belong to no one feature.
+
+#include "base/loading/LoadingScreen.h"
+#include "framework/context/CommandMap.h"
+
+namespace tormalo {
+
+/// The last step of the start-up: waits until the splash has had its time.
+struct StartGameCommand {
+    const Device& device;
+    CommandMap& commands;
+
+    void execute();
+};
+
+/// Opens the first screen and takes the splash off it.
+struct ShowFirstScreenCommand {
+    RemoveLoadingScreenSignal& removeLoadingScreen;
+
+    void execute();
+};
+
+/// Menus move again after the background even while a match stays paused.
+struct GameActivateCommand {
+    void execute();
+};
+
+} // namespace tormalo

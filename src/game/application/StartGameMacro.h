@@ -1,0 +1,22 @@
+#pragma once
+/// The game's start-up, which runs behind the splash.
+
+#include "base/loca/Loca.h"
+#include "game/application/GameCommands.h"
+#include "game/assets/AssetCommands.h"
+
+namespace tormalo {
+
+/// The order carries dependencies: teams are made of players, saved progress is read before the backend's is compared
+/// with it, and the screens need texts and pictures.
+// clang-format off
+struct StartGameMacro : Sequence<
+    LoadConfigCommand,
+    DisposeXMLCommand,
+    LoadLocalizationCommand,
+    LoadAssetsCommand,
+    InitSoundAssetsCommand,
+    StartGameCommand> {};
+// clang-format on
+
+} // namespace tormalo

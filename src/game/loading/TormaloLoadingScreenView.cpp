@@ -1,0 +1,44 @@
+#include "game/loading/TormaloLoadingScreenView.h"
+
+#include "base/application/App.h"
+#include "base/assets/Assets.h"
+#include "game/assets/AssetNames.h"
+
+namespace tormalo {
+namespace {
+
+constexpr double COMPANY_LOGO_SECONDS = 2;
+
+} // namespace
+
+TormaloLoadingScreenView::TormaloLoadingScreenView()
+    : picture_(add<Image>(Assets::texture(EmbedAssets::splashscreenCompany))),
+      circle_(add<LoadingCircle>(Assets::texture(EmbedAssets::loadingCircle2))) {
+    addChildAt(std::make_shared<Quad>(App::width(), App::height(), BLACK), 0);
+    scaleLandscape(picture_);
+    App::scaleDisplayObject(circle_, 0.8);
+    circle_.setPosition(App::width() / 2.0, App::height() - App::scaledPixel(150));
+}
+
+void TormaloLoadingScreenView::showGamePicture() {
+    picture_.setTexture(Assets::texture(EmbedAssets::splashscreenGame));
+    scaleLandscape(picture_);
+    circle_.setTexture(Assets::texture(EmbedAssets::loadingCircle));
+}
+
+void TormaloLoadingScreenMediator::initialize() {
+    subscriptions += removeLoadingScreen.connect([this] { view.removeFromParent(); });
+    companyLogoTimer = stage.enterFrame.connect([this, startTime = device.secondsSinceLaunch()] {
+        if (device.secondsSinceLaunch() > startTime + COMPANY_LOGO_SECONDS) {
+            view.showGamePicture();
+            companyLogoTimer.disconnect();
+        }
+    });
+}
+
+std::shared_ptr<LoadingScreenView> TormaloLoadingScreenFactory::create() const {
+    Assets::manager().loadNow("builtin");
+    return std::make_shared<TormaloLoadingScreenView>();
+}
+
+} // namespace tormalo
