@@ -8,8 +8,8 @@
 
 namespace tormalo {
 
-/// An exception that escapes a frame or a touch is logged and the game goes on. One that stops the start-up ends the game
-/// through `Device::fail`, since nothing but the splash would ever be shown.
+/// An exception that escapes a frame or a touch is logged and the game goes on. One that stops the start-up ends the
+/// game through `Device::fail`, since nothing but the splash would ever be shown.
 class Main : public DeviceClient {
 public:
     using ApplyConfig = void (*)(Injector&);

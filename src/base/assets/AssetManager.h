@@ -16,7 +16,8 @@ public:
     /// Queues every file in and below a folder of the assets.
     void enqueue(std::string_view folder);
 
-    /// Loads a few files each frame, so that the splash keeps turning. A file that cannot be loaded is logged and skipped.
+    /// Loads a few files each frame, so that the splash keeps turning. A file that cannot be loaded is logged and
+    /// skipped.
     void loadQueue(Stage& stage, std::function<void()> onComplete);
 
     /// For the little that must be there before the first frame. Its pictures appear as soon as they are decoded.

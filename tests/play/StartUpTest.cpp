@@ -1,0 +1,51 @@
+#include "base/layer/LayerModel.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+
+namespace tormalo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
+
+bool showsSplash(GameHarness& game) {
+    return !game.get<LayerModel>().getLayer(LayerConstants::LOADING).children().empty();
+}
+
+TEST(StartUp, TheSplashStaysForThreeAndAHalfSecondsOutsideTheBackground) {
+    TestGame game;
+    game.step(3.4);
+    game.game().setActive(false);
+    game.step(10);
+    EXPECT_TRUE(showsSplash(game));
+    game.game().setActive(true);
+    game.step(0.2);
+    EXPECT_FALSE(showsSplash(game));
+}
+
+TEST(StartUp, AMissingTextFileEndsTheGameWithItsName) {
+    const TempFolder assets;
+    assets.mirror(bakedAssetFolder());
+    std::filesystem::remove(assets.path() + "/locale/de_DE/localizedStrings.txt");
+
+    TestGame game({.language = "de-AT", .assetFolder = assets.path()});
+    game.step(5);
+    EXPECT_TRUE(showsSplash(game));
+    EXPECT_THAT(game.device().failure, Optional(HasSubstr("de_DE/localizedStrings.txt")));
+    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("Uncaught Error: LoadLocalizationCommand failed")));
+}
+
+TEST(StartUp, AnAssetThatCannotBeLoadedIsNamedAndSkipped) {
+    const TempFolder assets;
+    assets.mirror(bakedAssetFolder());
+    assets.write("textures/extra.xml", "<atlas>\n<page/></atlas>");
+
+    TestGame game({.assetFolder = assets.path()});
+    game.skipSplash();
+    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("extra.xml:2: <page> lacks")));
+}
+
+} // namespace
+} // namespace tormalo

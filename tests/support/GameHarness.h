@@ -1,0 +1,86 @@
+#pragma once
+/// Runs the real game on a virtual device, and plays it as a user would. Tests, the driver and the benchmarks share it.
+
+#include "game/application/TormaloMain.h"
+#include "platform/Log.h"
+#include "support/TempFolder.h"
+#include "support/VirtualDevice.h"
+
+namespace tormalo {
+
+/// The assets that were baked beside the running program.
+std::string bakedAssetFolder();
+
+struct HarnessOptions {
+    glm::ivec2 screenSize{960, 640};
+    std::string language = "en_US";
+    std::uint64_t seed = 1;
+    std::string dataFolder; ///< Empty for a temporary one, which lasts as long as the harness.
+    std::string assetFolder = bakedAssetFolder();
+    Settings settings;
+};
+
+/// A named control, and a point at which a touch would reach it.
+struct ReachableButton {
+    std::string name;
+    Point position;
+};
+
+/// The game starts at time 0, on the splash. Whatever cannot be done as asked throws and changes nothing.
+class GameHarness {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60;
+
+    explicit GameHarness(HarnessOptions options = {});
+
+    /// Ends the game and launches it again on the same saves.
+    void restart();
+
+    /// Any model, service or signal of the game.
+    template <class T>
+    T& get() {
+        return game_->injector().get<T>();
+    }
+
+    Main& game() { return *game_; }
+    VirtualDevice& device() { return *device_; }
+
+    /// Runs frames without drawing them.
+    void step(double seconds);
+
+    /// Runs frames until the condition holds, and says whether it did in time.
+    bool stepUntil(const std::function<bool()>& condition, double limitSeconds);
+
+    /// Runs until the splash has gone and the first screen has come to rest.
+    void skipSplash();
+
+    void tap(Point position);
+    void drag(Point from, Point to);
+    void press(std::string_view name);
+
+    /// Draws a frame with the real renderer into a PNG, and returns its number of draw calls.
+    std::size_t shot(const std::string& file);
+
+    std::vector<ReachableButton> buttons();
+    bool canPress(std::string_view name);
+
+    /// Every text that is on the screen, back to front.
+    std::vector<std::string> texts();
+    bool shows(std::string_view text);
+
+    /// The warnings and errors since the last call, with those that drawing the present frame brings up.
+    std::vector<std::string> takeProblems();
+
+private:
+    void launch();
+    void frame();
+
+    HarnessOptions options_;
+    std::optional<TempFolder> ownDataFolder_;
+    ProblemCollector problems_;
+    std::optional<VirtualDevice> device_;
+    std::optional<TormaloMain> game_;
+    long frames_ = 0;
+};
+
+} // namespace tormalo

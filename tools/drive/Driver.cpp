@@ -1,0 +1,107 @@
+#include "drive/Driver.h"
+
+#include "framework/util/Strings.h"
+#include "support/GameHarness.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace tormalo {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The words after a command's name.
+struct Arguments {
+    std::vector<std::string> words;
+
+    template <class Number = double>
+    Number number(std::size_t index) const {
+        const auto value = parseNumber<Number>(words[index]);
+        if (!value || !std::isfinite(*value))
+            throw std::runtime_error(fmt::format("\"{}\" is not a number that fits here", words[index]));
+        return *value;
+    }
+
+    Point point(std::size_t index) const { return {number(index), number(index + 1)}; }
+};
+
+struct Call {
+    GameHarness& game;
+    Arguments arguments;
+    Json extras = Json::object(); ///< What the command adds to the answer.
+};
+
+struct Command {
+    std::string_view name;
+    std::size_t argumentCount;
+    void (*run)(Call&);
+};
+
+void step(Call& call) {
+    const double seconds = call.arguments.number(0);
+    if (seconds < 0)
+        throw std::runtime_error("Time does not run backwards");
+    call.game.step(seconds);
+}
+
+constexpr std::array COMMANDS{
+    Command{"state", 0, [](Call&) {}},
+    Command{"step", 1, step},
+    Command{"tap", 2, [](Call& call) { call.game.tap(call.arguments.point(0)); }},
+    Command{"drag", 4, [](Call& call) { call.game.drag(call.arguments.point(0), call.arguments.point(2)); }},
+    Command{"press", 1, [](Call& call) { call.game.press(call.arguments.words[0]); }},
+    Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
+    Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
+    Command{"shot", 1, [](Call& call) { call.extras["drawCalls"] = call.game.shot(call.arguments.words[0]); }},
+};
+
+Json carryOut(GameHarness& game, const std::string& line) {
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    Call call{game, {{std::istream_iterator<std::string>(words), {}}}};
+
+    const auto command = std::ranges::find(COMMANDS, name, &Command::name);
+    if (command == COMMANDS.end())
+        throw std::runtime_error(fmt::format("There is no command \"{}\"", name));
+    if (call.arguments.words.size() != command->argumentCount)
+        throw std::runtime_error(fmt::format("\"{}\" takes {} arguments", name, command->argumentCount));
+    command->run(call);
+    return call.extras;
+}
+
+Json buttonsOf(GameHarness& game) {
+    Json buttons = Json::array();
+    for (const auto& [name, position] : game.buttons())
+        buttons.push_back({{"name", name}, {"x", std::lround(position.x)}, {"y", std::lround(position.y)}});
+    return buttons;
+}
+
+Json stateOf(GameHarness& game) {
+    VirtualDevice& device = game.device();
+    return {
+        {"time", std::round(device.time * 1e6) / 1e6},
+        {"buttons", buttonsOf(game)},
+        {"texts", game.texts()},
+        {"sounds", std::exchange(device.recorder.started, {})},
+        {"links", std::exchange(device.links, {})},
+        {"problems", game.takeProblems()},
+    };
+}
+
+} // namespace
+
+std::string answer(GameHarness& game, const std::string& line) {
+    Json result{{"ok", true}};
+    try {
+        result.update(carryOut(game, line));
+    } catch (const std::exception& error) {
+        result = {{"ok", false}, {"error", error.what()}};
+    }
+    result.update(stateOf(game));
+    return result.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace tormalo
