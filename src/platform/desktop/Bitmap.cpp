@@ -12,13 +12,19 @@ namespace {
 
 constexpr std::size_t CHANNELS = Bitmap::CHANNELS;
 constexpr std::size_t ALPHA = 3;
-constexpr float FILTER_RADIUS = 2;
 
-/// The Catmull-Rom filter: keeps outlines crisp, with hardly any ringing.
-float filterWeight(float distance) {
-    const float x = std::abs(distance);
-    return x < 1 ? (1.5F * x - 2.5F) * x * x + 1 : ((-0.5F * x + 2.5F) * x - 4) * x + 2;
-}
+/// How much an original texel counts for a reduced one, by their distance in reduced texels.
+struct Filter {
+    float radius;
+    float (*weight)(float distance);
+};
+
+/// Keeps outlines crisp, with hardly any ringing.
+constexpr Filter CATMULL_ROM{
+    2, [](float x) { return x < 1 ? (1.5F * x - 2.5F) * x * x + 1 : ((-0.5F * x + 2.5F) * x - 4) * x + 2; }};
+
+/// For halving: takes only the texels that the new one covers, so that neighbours on a page stay apart.
+constexpr Filter COVERED_AREA{0.74F, [](float x) { return std::min(1.5F - 2 * x, 1.F); }};
 
 /// The run of original texels that make up one reduced texel, along one axis.
 struct Taps {
@@ -26,15 +32,15 @@ struct Taps {
     std::vector<float> weights;
 };
 
-std::vector<Taps> tapsBetween(int from, int to) {
+std::vector<Taps> tapsBetween(int from, int to, const Filter& filter) {
     const float step = static_cast<float>(from) / static_cast<float>(to);
     std::vector<Taps> all;
     for (int index = 0; index < to; ++index) {
         const float center = (static_cast<float>(index) + 0.5F) * step - 0.5F;
-        const int last = std::min(from - 1, static_cast<int>(center + FILTER_RADIUS * step));
-        Taps taps{std::max(0, static_cast<int>(std::ceil(center - FILTER_RADIUS * step)))};
+        const int last = std::min(from - 1, static_cast<int>(center + filter.radius * step));
+        Taps taps{std::max(0, static_cast<int>(std::ceil(center - filter.radius * step)))};
         for (int source = taps.first; source <= last; ++source)
-            taps.weights.push_back(filterWeight((static_cast<float>(source) - center) / step));
+            taps.weights.push_back(filter.weight(std::abs(static_cast<float>(source) - center) / step));
         const float sum = std::reduce(taps.weights.begin(), taps.weights.end());
         for (float& weight : taps.weights)
             weight /= sum;
@@ -62,18 +68,10 @@ void reduceRow(const float* row, const std::vector<Taps>& columns, std::uint8_t*
     }
 }
 
-} // namespace
-
-Bitmap readReduced(const RowReader& readRow, glm::ivec2 from, glm::ivec2 to) {
+Bitmap reduce(const RowReader& readRow, glm::ivec2 from, glm::ivec2 to, const Filter& filter) {
     Bitmap result(to);
-    if (from == to) {
-        for (int y = 0; y < to.y; ++y)
-            readRow(result.row(y));
-        return result;
-    }
-
-    const std::vector<Taps> columns = tapsBetween(from.x, to.x);
-    const std::vector<Taps> rows = tapsBetween(from.y, to.y);
+    const std::vector<Taps> columns = tapsBetween(from.x, to.x, filter);
+    const std::vector<Taps> rows = tapsBetween(from.y, to.y, filter);
     const auto widest = std::ranges::max_element(rows, {}, [](const Taps& taps) { return taps.weights.size(); });
     Bitmap recent({from.x, static_cast<int>(widest->weights.size())});
     std::vector<float> blended(recent.rowBytes());
@@ -91,6 +89,17 @@ Bitmap readReduced(const RowReader& readRow, glm::ivec2 from, glm::ivec2 to) {
     return result;
 }
 
+} // namespace
+
+Bitmap readReduced(const RowReader& readRow, glm::ivec2 from, glm::ivec2 to) {
+    if (from != to)
+        return reduce(readRow, from, to, CATMULL_ROM);
+    Bitmap result(to);
+    for (int y = 0; y < to.y; ++y)
+        readRow(result.row(y));
+    return result;
+}
+
 std::vector<Bitmap> withMipmaps(Bitmap bitmap) {
     std::vector<Bitmap> levels;
     levels.push_back(std::move(bitmap));
@@ -98,7 +107,7 @@ std::vector<Bitmap> withMipmaps(Bitmap bitmap) {
         const Bitmap& larger = levels.back();
         int y = 0;
         const auto readRow = [&](std::span<std::uint8_t> row) { std::ranges::copy(larger.row(y++), row.begin()); };
-        levels.push_back(readReduced(readRow, larger.size, glm::max(larger.size / 2, 1)));
+        levels.push_back(reduce(readRow, larger.size, glm::max(larger.size / 2, 1), COVERED_AREA));
     }
     return levels;
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/GlRenderer.h"
 
+#include "platform/desktop/Letterbox.h"
+
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -161,18 +163,6 @@ bool hasExtension(std::string_view name) {
 
 } // namespace
 
-Rect Letterbox::area() const {
-    const Point ratio = Point(surfaceSize) / Point(screenSize);
-    const Point size = glm::max(glm::round(Point(screenSize) * std::min(ratio.x, ratio.y)), 1.0);
-    const Point corner = glm::floor((Point(surfaceSize) - size) / 2.0);
-    return Rect::between(corner, corner + size);
-}
-
-Transform Letterbox::screenToSurface() const {
-    const Rect shown = area();
-    return Transform::placing(shown.topLeft(), shown.size() / Point(screenSize));
-}
-
 GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize)
     : loader_(pages),
       screenSize_(screenSize),
@@ -199,9 +189,9 @@ void GlRenderer::uploadAll() {
 
 void GlRenderer::render(const DrawList& list, glm::ivec2 surfaceSize) {
     const Letterbox letterbox{screenSize_, surfaceSize};
+    setBox(glViewport, letterbox.area(), letterbox);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
-    setBox(glViewport, letterbox.area(), letterbox);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(list.vertices))), list.vertices.data(),
                  GL_STREAM_DRAW);
 

@@ -7,16 +7,6 @@
 
 namespace tormalo {
 
-/// Where the game's screen appears on a surface: as large as fits, in the middle, between black bars.
-struct Letterbox {
-    glm::ivec2 screenSize;
-    glm::ivec2 surfaceSize;
-
-    /// In whole pixels of the surface.
-    Rect area() const;
-    Transform screenToSurface() const;
-};
-
 /// Its GL context must be current at every call, and takes the renderer's textures and programs with it when it goes.
 class GlRenderer {
 public:

@@ -14,7 +14,7 @@ bool isJpeg(std::string_view bytes);
 /// below 1 makes it smaller.
 Bitmap decodePicture(std::string_view bytes, int maxSide, double scale = 1);
 
-/// For opaque bitmaps. Throws an error that names the file.
+/// Writes the bytes as they are, premultiplied or not. Throws an error that names the file.
 void writePng(const Bitmap& bitmap, const std::string& path);
 
 } // namespace tormalo

@@ -1,6 +1,6 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/Letterbox.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/desktop/PictureFiles.h"
 

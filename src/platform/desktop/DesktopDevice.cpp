@@ -1,0 +1,115 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include "platform/desktop/Desktop.h"
+
+#include <malloc.h>
+
+#include <random>
+#include <thread>
+
+namespace tormalo {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr std::chrono::nanoseconds FRAME_TIME{1'000'000'000 / 60};
+
+/// After a stall the game goes on where it was, instead of leaping ahead.
+constexpr Seconds LONGEST_FRAME{0.1};
+
+/// Blocks of this size go back to the system when they are freed. Left alone, glibc would keep the decoded pages' room.
+constexpr int LARGE_BLOCK_BYTES = 256 << 10;
+
+DeviceFacts gatherFacts(const DesktopOptions& options, const Window& window) {
+    std::random_device entropy;
+    return {
+        .screenSize = window.screenSize(),
+        .dotsPerInch = window.dotsPerInch(),
+        .languages = options.language.empty() ? desktop::languages() : std::vector{options.language},
+        .assetFolder = desktop::assetFolder(),
+        .dataFolder = options.dataFolder.empty() ? desktop::dataFolder() : options.dataFolder,
+        .randomSeed = std::uniform_int_distribution<std::uint64_t>()(entropy),
+    };
+}
+
+bool looksTheSame(const DrawList& one, const DrawList& other) {
+    const auto bytes = [](const DrawList& list) {
+        return std::string_view(reinterpret_cast<const char*>(list.vertices.data()),
+                                list.vertices.size() * sizeof(Vertex));
+    };
+    return one.batches == other.batches && bytes(one) == bytes(other);
+}
+
+} // namespace
+
+DesktopDevice::DesktopDevice(const DesktopOptions& options)
+    : window_(options.window), facts_(gatherFacts(options, window_)) {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    window_.setIcon(facts_.assetFolder + "/builtin/icon.png");
+}
+
+void DesktopDevice::run(DeviceClient& client) {
+    while (isRunning()) {
+        audio_.setSuspended(!window_.isActive());
+        if (window_.isActive())
+            runInForeground(client);
+        else
+            sleepInBackground(client);
+    }
+    if (failure_)
+        throw std::runtime_error(*failure_);
+}
+
+double DesktopDevice::secondsSinceLaunch() const {
+    return Seconds(Clock::now() - launch_).count();
+}
+
+std::int64_t DesktopDevice::millisecondsSince1970() const {
+    return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+}
+
+void DesktopDevice::openLink(const std::string& address) {
+    desktop::openLink(address);
+}
+
+void DesktopDevice::fail(const std::string& reason) {
+    failure_ = failure_.value_or(reason);
+}
+
+void DesktopDevice::runInForeground(DeviceClient& client) {
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+    while (isRunning() && window_.isActive()) {
+        const Clock::time_point now = Clock::now();
+        client.advance(std::min<Seconds>(now - lastFrame, LONGEST_FRAME).count());
+        lastFrame = now;
+
+        const bool havePagesChanged = renderer_.uploadSome();
+        const DrawList& list = client.draw();
+        if (havePagesChanged || window_.isDamaged() || !looksTheSame(list, shown_)) {
+            shown_ = list;
+            paint();
+        }
+
+        // The display's own rhythm is no clock: it may be faster or absent, and a still screen does not wait for it.
+        nextFrame = std::max(nextFrame + FRAME_TIME, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+        window_.deliverEvents(client);
+    }
+}
+
+void DesktopDevice::sleepInBackground(DeviceClient& client) {
+    while (isRunning() && !window_.isActive()) {
+        if (window_.isDamaged())
+            paint();
+        window_.awaitEvent();
+        window_.deliverEvents(client);
+    }
+}
+
+void DesktopDevice::paint() {
+    renderer_.render(shown_, window_.surfaceSize());
+    window_.present();
+}
+
+} // namespace tormalo

@@ -1,0 +1,53 @@
+#pragma once
+/// The device that players have: a window on a Linux desktop, and the main loop that drives the game in it.
+
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/MixerAudio.h"
+#include "platform/desktop/Window.h"
+
+#include <chrono>
+
+namespace tormalo {
+
+/// What is left empty, the desktop decides.
+struct DesktopOptions {
+    WindowOptions window;
+    std::string language;
+    std::string dataFolder;
+};
+
+class DesktopDevice : public Device {
+public:
+    /// Opens the window, or throws an error that says what is needed for it.
+    explicit DesktopDevice(const DesktopOptions& options);
+
+    /// Drives the client until the window is closed or the process is told to end. After a `fail` it throws the reason.
+    void run(DeviceClient& client);
+
+    const DeviceFacts& facts() const override { return facts_; }
+    Graphics& graphics() override { return pages_; }
+    Audio& audio() override { return audio_; }
+    double secondsSinceLaunch() const override;
+    std::int64_t millisecondsSince1970() const override;
+    void openLink(const std::string& address) override;
+    void fail(const std::string& reason) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void runInForeground(DeviceClient& client);
+    void sleepInBackground(DeviceClient& client);
+    bool isRunning() const { return window_.isOpen() && !failure_; }
+    void paint();
+
+    Clock::time_point launch_ = Clock::now();
+    Window window_;
+    DeviceFacts facts_;
+    MixerAudio audio_;
+    PageLoader pages_;
+    GlRenderer renderer_{pages_, facts_.screenSize};
+    DrawList shown_;
+    std::optional<std::string> failure_;
+};
+
+} // namespace tormalo

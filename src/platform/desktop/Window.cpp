@@ -1,0 +1,252 @@
+#include "platform/desktop/Window.h"
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/desktop/Letterbox.h"
+#include "platform/desktop/PictureFiles.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <utility>
+
+namespace tormalo {
+namespace {
+
+constexpr int MOUSE_TOUCH_ID = -1;
+constexpr int MAX_ICON_SIDE = 1024;
+constexpr float USUAL_DOTS_PER_INCH = 96;
+
+/// A signal that reaches another thread does not wake this one, so it never sleeps for long.
+constexpr int LONGEST_SLEEP_MILLISECONDS = 250;
+
+/// The default window is a whole number of these steps, which have the design's proportions.
+constexpr glm::ivec2 SIZE_STEP{120, 80};
+constexpr int MIN_SIZE_STEPS = 4;
+constexpr double SHARE_OF_DESKTOP = 0.85;
+
+/// Keeps SDL's video running, on a real display unless another driver was asked for.
+struct Video {
+    Video() {
+        SDL_SetHint(SDL_HINT_APP_NAME, "Tormalo");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0 || hasFallenBack()) {
+            SDL_Quit();
+            throw std::runtime_error("There is no display: Tormalo needs an X11 or Wayland desktop. "
+                                     "To run it without one: xvfb-run -a -s '-screen 0 1280x720x24' ./run");
+        }
+        SDL_StopTextInput();
+    }
+    ~Video() { SDL_Quit(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    static bool hasFallenBack() {
+        const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        return (!wanted || !*wanted) && (driver == "offscreen" || driver == "dummy");
+    }
+};
+
+glm::ivec2 firstWindowSize(const WindowOptions& options) {
+    if (options.size)
+        return *options.size;
+    SDL_Rect desktop{};
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0)
+        return {desktop.w, desktop.h};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const glm::ivec2 steps = Point(desktop.w, desktop.h) * SHARE_OF_DESKTOP / Point(SIZE_STEP);
+    return SIZE_STEP * std::max(std::min(steps.x, steps.y), MIN_SIZE_STEPS);
+}
+
+SDL_Window* createWindow(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    const glm::ivec2 size = firstWindowSize(options);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow("Tormalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+}
+
+} // namespace
+
+struct Window::State {
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    glm::ivec2 screenSize{};
+    bool isOpen = true;
+    bool isDamaged = true;
+    bool isMinimised = false;
+    bool hasLostFocus = false;
+    std::map<int, Point> touches; ///< Where the fingers that are down were last.
+
+    bool isActive() const { return !isMinimised && !hasLostFocus; }
+
+    glm::ivec2 surfaceSize() const {
+        glm::ivec2 size;
+        SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+        return size;
+    }
+
+    /// `share` runs from 0 to 1 across the window.
+    Point fingerOnScreen(Point share) const {
+        const Letterbox letterbox{screenSize, surfaceSize()};
+        return letterbox.screenToSurface().inverted()(share * Point(letterbox.surfaceSize));
+    }
+
+    /// The mouse counts in the window's points, which are several pixels each on a HiDPI display.
+    Point mouseOnScreen(int x, int y) const {
+        glm::ivec2 points;
+        SDL_GetWindowSize(window.get(), &points.x, &points.y);
+        return fingerOnScreen(Point(x, y) / Point(points));
+    }
+
+    bool accepts(Point position) const { return isActive() && Rect::between({0, 0}, screenSize).contains(position); }
+
+    void handle(const SDL_Event& event, DeviceClient& client);
+    void handleWindow(const SDL_WindowEvent& event, DeviceClient& client);
+    void handleButton(const SDL_MouseButtonEvent& event, TouchPhase phase, DeviceClient& client);
+    void handleFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, DeviceClient& client);
+    void handleWheel(const SDL_MouseWheelEvent& event, DeviceClient& client) const;
+    void touch(const TouchInput& input, DeviceClient& client);
+};
+
+void Window::State::handle(const SDL_Event& event, DeviceClient& client) {
+    switch (event.type) {
+    case SDL_QUIT: isOpen = false; break;
+    case SDL_WINDOWEVENT: handleWindow(event.window, client); break;
+    case SDL_MOUSEBUTTONDOWN: handleButton(event.button, TouchPhase::BEGAN, client); break;
+    case SDL_MOUSEBUTTONUP: handleButton(event.button, TouchPhase::ENDED, client); break;
+    case SDL_MOUSEMOTION:
+        touch({MOUSE_TOUCH_ID, TouchPhase::MOVED, mouseOnScreen(event.motion.x, event.motion.y)}, client);
+        break;
+    case SDL_MOUSEWHEEL: handleWheel(event.wheel, client); break;
+    case SDL_FINGERDOWN: handleFinger(event.tfinger, TouchPhase::BEGAN, client); break;
+    case SDL_FINGERMOTION: handleFinger(event.tfinger, TouchPhase::MOVED, client); break;
+    case SDL_FINGERUP: handleFinger(event.tfinger, TouchPhase::ENDED, client); break;
+    default: break;
+    }
+}
+
+void Window::State::handleWindow(const SDL_WindowEvent& event, DeviceClient& client) {
+    const bool wasActive = isActive();
+    switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: isDamaged = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED: isMinimised = true; break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: isMinimised = false; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: hasLostFocus = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: hasLostFocus = isMinimised = false; break;
+    default: break;
+    }
+    if (isActive() == wasActive)
+        return;
+    for (const auto& [id, position] : std::exchange(touches, {}))
+        client.touch({id, TouchPhase::CANCELLED, position});
+    client.setActive(isActive());
+}
+
+void Window::State::handleButton(const SDL_MouseButtonEvent& event, TouchPhase phase, DeviceClient& client) {
+    if (event.button == SDL_BUTTON_LEFT)
+        touch({MOUSE_TOUCH_ID, phase, mouseOnScreen(event.x, event.y)}, client);
+}
+
+void Window::State::handleFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, DeviceClient& client) {
+    touch({static_cast<int>(event.fingerId), phase, fingerOnScreen({event.x, event.y})}, client);
+}
+
+void Window::State::handleWheel(const SDL_MouseWheelEvent& event, DeviceClient& client) const {
+    // Down and to the right both lead towards the end of a list.
+    if (const Point position = mouseOnScreen(event.mouseX, event.mouseY); accepts(position))
+        client.wheel(position, event.preciseX - event.preciseY);
+}
+
+/// A touch begins only on the game's screen, but is followed onto the bars and out of the window.
+void Window::State::touch(const TouchInput& input, DeviceClient& client) {
+    if (input.phase == TouchPhase::BEGAN ? !accepts(input.position) : !touches.contains(input.id))
+        return;
+    if (input.phase == TouchPhase::ENDED)
+        touches.erase(input.id);
+    else
+        touches[input.id] = input.position;
+    client.touch(input);
+}
+
+Window::Window(const WindowOptions& options) : state_(std::make_unique<State>()) {
+    state_->window.reset(createWindow(options));
+    if (state_->window)
+        state_->context.reset(SDL_GL_CreateContext(state_->window.get()));
+    if (!state_->context)
+        throw std::runtime_error(
+            fmt::format("There is no OpenGL ES 2 ({}): Tormalo needs a graphics driver, or Mesa's software renderer "
+                        "(libgl1-mesa-dri). Under Xvfb, ask for 24 bits: xvfb-run -a -s '-screen 0 1280x720x24' ./run",
+                        SDL_GetError()));
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(state_->window.get(), SIZE_STEP.x, SIZE_STEP.y);
+    state_->screenSize = options.size.value_or(surfaceSize());
+}
+
+Window::~Window() = default;
+
+void Window::setIcon(const std::string& file) {
+    try {
+        Bitmap icon = decodePicture(readFile(file), MAX_ICON_SIDE);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            icon.bytes.data(), icon.size.x, icon.size.y, 32, static_cast<int>(icon.rowBytes()), SDL_PIXELFORMAT_RGBA32);
+        SDL_SetWindowIcon(state_->window.get(), surface);
+        SDL_FreeSurface(surface);
+    } catch (const std::runtime_error& fault) {
+        logWarning("The window has no icon: {}", fault.what());
+    }
+}
+
+glm::ivec2 Window::screenSize() const {
+    return state_->screenSize;
+}
+
+glm::ivec2 Window::surfaceSize() const {
+    return state_->surfaceSize();
+}
+
+double Window::dotsPerInch() const {
+    // Projectors and virtual displays report sizes that mean nothing.
+    float reported = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(state_->window.get()), &reported, nullptr, nullptr);
+    return std::clamp(reported, USUAL_DOTS_PER_INCH, 4 * USUAL_DOTS_PER_INCH);
+}
+
+void Window::deliverEvents(DeviceClient& client) {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        state_->handle(event, client);
+}
+
+void Window::awaitEvent() {
+    SDL_WaitEventTimeout(nullptr, LONGEST_SLEEP_MILLISECONDS);
+}
+
+bool Window::isOpen() const {
+    return state_->isOpen;
+}
+
+bool Window::isActive() const {
+    return state_->isActive();
+}
+
+bool Window::isDamaged() const {
+    return state_->isDamaged && !state_->isMinimised;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(state_->window.get());
+    state_->isDamaged = false;
+}
+
+} // namespace tormalo

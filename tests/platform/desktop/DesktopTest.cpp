@@ -1,0 +1,201 @@
+#include "platform/desktop/Desktop.h"
+
+#include "platform/Log.h"
+#include "platform/desktop/CommandLine.h"
+
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace tormalo {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Sets an environment variable for as long as it lives.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : name_(name) {
+        if (const char* before = std::getenv(name))
+            before_ = before;
+        setenv(name, value, 1);
+    }
+    ~Variable() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+void push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void pushWindowEvent(SDL_WindowEventID what) {
+    push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}});
+}
+
+void pushButton(SDL_EventType type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    push({.button = {.type = type, .button = button, .x = x, .y = y}});
+}
+
+/// The real device on SDL's drivers that need no hardware, with a client that notes what it is told.
+class MainLoop : public testing::Test, public DeviceClient {
+protected:
+    void advance(double seconds) override {
+        frames.push_back(seconds);
+        onFrame();
+    }
+    const DrawList& draw() override { return list; }
+    void touch(const TouchInput& input) override {
+        constexpr std::array PHASES{"began", "moved", "ended", "cancelled"};
+        heard.push_back(fmt::format("{} {} {:.0f},{:.0f}", input.id, PHASES.at(static_cast<std::size_t>(input.phase)),
+                                    input.position.x, input.position.y));
+    }
+    void wheel(Point, double notches) override { heard.push_back(fmt::format("wheel {}", notches)); }
+    void setActive(bool active) override { heard.emplace_back(active ? "active" : "inactive"); }
+
+    Variable video{"SDL_VIDEODRIVER", "offscreen"};
+    Variable sound{"SDL_AUDIODRIVER", "dummy"};
+    DesktopDevice device{{.window = {.size = glm::ivec2{300, 200}}, .dataFolder = "unused"}};
+    std::function<void()> onFrame = [] { push({.type = SDL_QUIT}); };
+    std::vector<double> frames;
+    std::vector<std::string> heard;
+    DrawList list;
+};
+
+TEST_F(MainLoop, MapsTheMouseAndFingersBackFromAResizedWindow) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 800, 400);
+    push({.motion = {.type = SDL_MOUSEMOTION, .x = 400, .y = 100}});
+    pushButton(SDL_MOUSEBUTTONDOWN, 400, 100, SDL_BUTTON_RIGHT);
+    pushButton(SDL_MOUSEBUTTONDOWN, 99, 100);
+    pushButton(SDL_MOUSEBUTTONUP, 400, 100);
+    pushButton(SDL_MOUSEBUTTONDOWN, 120, 100);
+    push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.5F, .y = 0.75F}});
+    push({.motion = {.type = SDL_MOUSEMOTION, .x = 80, .y = 100}});
+    pushButton(SDL_MOUSEBUTTONUP, 80, 100);
+    push({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -2, .mouseX = 400, .mouseY = 100}});
+    device.run(*this);
+
+    EXPECT_THAT(heard,
+                ElementsAre("-1 began 10,50", "7 began 150,150", "-1 moved -10,50", "-1 ended -10,50", "wheel 2"));
+}
+
+TEST_F(MainLoop, SleepsInTheBackgroundAndDoesNotMakeUpForTheTime) {
+    pushButton(SDL_MOUSEBUTTONDOWN, 5, 5);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    pushButton(SDL_MOUSEBUTTONUP, 5, 5);
+    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    std::jthread user;
+    onFrame = [&] {
+        if (frames.size() > 1)
+            return push({.type = SDL_QUIT});
+        user = std::jthread([] {
+            std::this_thread::sleep_for(500ms);
+            pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        });
+    };
+    device.run(*this);
+
+    EXPECT_THAT(heard, ElementsAre("-1 began 5,5", "-1 cancelled 5,5", "inactive", "active"));
+    EXPECT_THAT(frames, ElementsAre(testing::_, testing::Le(0.1)));
+}
+
+TEST_F(MainLoop, KeepsToSixtyFramesASecondCapsAStallAndEndsWithTheFirstFailure) {
+    onFrame = [&] {
+        if (frames.size() == 13)
+            std::this_thread::sleep_for(300ms);
+        if (frames.size() == 14) {
+            device.fail("the cause");
+            device.fail("a consequence");
+        }
+    };
+    const double start = device.secondsSinceLaunch();
+    EXPECT_THAT([&] { device.run(*this); }, testing::ThrowsMessage<std::runtime_error>("the cause"));
+
+    EXPECT_GE(device.secondsSinceLaunch() - start, 12 / 60.0 + 0.3);
+    ASSERT_EQ(frames.size(), 14);
+    EXPECT_EQ(frames.back(), 0.1);
+}
+
+TEST(MixerAudio, KeepsVoicesApartAndNamesABrokenFile) {
+    const Variable driver("SDL_AUDIODRIVER", "dummy");
+    const std::string click = desktop::assetFolder() + "/sound/button_click.ogg";
+    MixerAudio audio;
+    for (const bool streamed : {false, true}) {
+        const SoundId sound = audio.load(click, streamed);
+        const VoiceId once = audio.play(sound, 1, false);
+        for (int waits = 0; waits < 1000 && audio.isActive(once); ++waits)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(audio.isActive(once));
+
+        const VoiceId loop = audio.play(sound, 1, true);
+        audio.stop(once);
+        std::this_thread::sleep_for(500ms);
+        audio.setPaused(loop, true);
+        EXPECT_TRUE(audio.isActive(loop));
+        audio.stop(loop);
+        EXPECT_FALSE(audio.isActive(loop));
+    }
+
+    ProblemCollector problems;
+    EXPECT_FALSE(audio.isActive(audio.play(audio.load("absent.ogg", false), 1, true)));
+    EXPECT_THAT(problems.take(), ElementsAre(HasSubstr("absent.ogg")));
+}
+
+TEST(MixerAudio, IsSilentWithoutASoundDevice) {
+    const Variable driver("SDL_AUDIODRIVER", "none");
+    ProblemCollector problems;
+    MixerAudio audio;
+    const VoiceId voice = audio.play(audio.load("music.ogg", true), 1, true);
+    audio.setSuspended(true);
+    audio.stop(voice);
+    EXPECT_FALSE(audio.isActive(voice));
+    EXPECT_THAT(problems.take(), testing::IsEmpty());
+}
+
+TEST(Desktop, TakesLanguagesAndTheDataFolderFromTheEnvironment) {
+    const std::array<Variable, 6> variables{{{"LANGUAGE", "pt_BR::C:fr"},
+                                             {"LC_ALL", ""},
+                                             {"LC_MESSAGES", "de_AT.UTF-8@euro"},
+                                             {"LANG", "en_US"},
+                                             {"HOME", "/home/ann"},
+                                             {"XDG_DATA_HOME", "relative"}}};
+    EXPECT_THAT(desktop::languages(), ElementsAre("pt_BR", "fr", "de_AT"));
+    EXPECT_EQ(desktop::dataFolder(), "/home/ann/.local/share/tormalo");
+    const Variable dataHome("XDG_DATA_HOME", "/data");
+    EXPECT_EQ(desktop::dataFolder(), "/data/tormalo");
+}
+
+TEST(Desktop, OpensOnlyWebAndMailAddresses) {
+    for (const char* address : {"https://example.org/a?b=c&d", "http://example.org", "mailto:help@example.org"})
+        EXPECT_TRUE(desktop::isSafeLink(address)) << address;
+    for (const char* address : {"", "file:///etc/passwd", "/bin/sh", "--manual", "https://example.org\nfile:///"})
+        EXPECT_FALSE(desktop::isSafeLink(address)) << address;
+}
+
+TEST(CommandLine, ReadsTheOptionsAndRefusesMistakes) {
+    const auto parse = [](std::vector<const char*> words) {
+        words.insert(words.begin(), "tormalo");
+        return parseCommandLine(static_cast<int>(words.size()), words.data(), "1.0");
+    };
+    const CommandLine line =
+        parse({"--fullscreen", "--size", "1280x720", "--lang", "de", "--data-dir", "saves", "--settings", "s.json"});
+    EXPECT_FALSE(line.exitCode);
+    EXPECT_TRUE(line.device.window.fullscreen);
+    EXPECT_EQ(line.device.window.size, glm::ivec2(1280, 720));
+    EXPECT_THAT((std::array{line.device.language, line.device.dataFolder, line.settingsFile}),
+                ElementsAre("de", "saves", "s.json"));
+
+    EXPECT_EQ(parse({"--version"}).exitCode, 0);
+    EXPECT_EQ(parse({"--sise"}).exitCode, 2);
+    for (const char* size : {"1280", "1280x", "0x0", "1280x720p", "99999999999x720"})
+        EXPECT_EQ(parse({"--size", size}).exitCode, 2) << size;
+}
+
+} // namespace
+} // namespace tormalo
