@@ -1,0 +1,77 @@
+#include "base/engine/Camera.h"
+
+#include "base/engine/GameContainer.h"
+
+#include <glm/common.hpp>
+
+namespace tormalo {
+namespace {
+
+void zoomAboutCenter(CameraComponent& camera, double factor) {
+    const Point half = camera.screenSize() / 2.0;
+    const Point boardCenter = (camera.offset + half) / camera.zoom();
+    camera.setZoom(camera.zoom() * factor);
+    camera.offset = boardCenter * camera.zoom() - half;
+}
+
+} // namespace
+
+CameraComponent::CameraComponent(int width, int height, double zoomMin, double zoomMax)
+    : screenSize_(width, height), zoomMin_(zoomMin), zoomMax_(zoomMax) {}
+
+void CameraComponent::setZoom(double zoom) {
+    const Point covering = bounds_ ? screenSize_ / bounds_->size() : Point{0, 0};
+    zoom_ = std::max({std::min(zoom, zoomMax_), zoomMin_, covering.x, covering.y});
+}
+
+void CameraComponent::setBounds(const Rect& bounds) {
+    bounds_ = bounds;
+    setZoom(zoom_);
+}
+
+void CameraComponent::keepWithinBounds() {
+    if (!bounds_)
+        return;
+    const Point first = bounds_->topLeft() * zoom_;
+    const Point last = first + bounds_->size() * zoom_ - screenSize_;
+    offset = glm::min(glm::max(offset, first), last);
+}
+
+void CameraSystem::update() {
+    const CameraNode* node = cameras.first();
+    if (!node)
+        return;
+    CameraComponent& camera = node->camera;
+    camera.keepWithinBounds();
+    container.setPosition(-std::floor(camera.offset.x), -std::floor(camera.offset.y));
+    container.setScale(camera.zoom());
+}
+
+void CameraPanZoomSystem::initialize() {
+    subscriptions += touchPan.connect([this](Point pan) {
+        if (const CameraNode* node = cameras.first())
+            node->camera.offset -= pan;
+    });
+    subscriptions += touchZoom.connect([this](double factor) {
+        if (const CameraNode* node = cameras.first())
+            zoomAboutCenter(node->camera, factor);
+    });
+}
+
+void CameraCenterRectCommand::execute() {
+    const CameraNode* node = engine.nodes<CameraNode>().first();
+    if (!node)
+        return;
+    CameraComponent& camera = node->camera;
+    const Point fitting = camera.screenSize() / rect.size();
+    const double zoom = std::min(fitting.x, fitting.y);
+    camera.setZoom(zoom);
+
+    const Point slack = glm::trunc(camera.screenSize() - rect.size() * zoom - rect.topLeft() * zoom);
+    if (slack.x > 0)
+        camera.offset.x = -slack.x / 2;
+    if (slack.y > 0)
+        camera.offset.y = -slack.y / 2;
+}
+
+} // namespace tormalo
