@@ -25,6 +25,7 @@ void PauseGpuDisplayCommand::execute() {
 
 void AppDeactivateCommand::execute() {
     AppJugglerCollection::pauseAll();
+    pauseEngine.dispatch();
 }
 
 void ResumeGpuDisplayCommand::execute() {
@@ -35,6 +36,7 @@ void AppActivateCommand::execute() {
     if (application.isPause)
         return;
     AppJugglerCollection::resumeAll();
+    resumeEngine.dispatch();
 }
 
 } // namespace tormalo

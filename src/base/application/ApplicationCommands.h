@@ -2,6 +2,7 @@
 /// Setting up the display, and going to the background and back.
 
 #include "base/application/ApplicationSignals.h"
+#include "base/engine/EngineSignals.h"
 #include "base/layer/LayerModel.h"
 #include "framework/display/Stage.h"
 
@@ -40,6 +41,8 @@ struct PauseGpuDisplayCommand {
 };
 
 struct AppDeactivateCommand {
+    PauseEngineSignal& pauseEngine;
+
     void execute();
 };
 
@@ -52,6 +55,7 @@ struct ResumeGpuDisplayCommand {
 /// Starts the clocks and the board again, unless a match is paused.
 struct AppActivateCommand {
     const ApplicationModel& application;
+    ResumeEngineSignal& resumeEngine;
 
     void execute();
 };

@@ -15,8 +15,8 @@ struct PauseEngineSignal : Signal<> {};
 /// Removes every entity that forms a node of one type: `removeNodes.dispatch(nodeClass<PathTileNode>)`.
 struct RemoveNodesSignal : Signal<NodeClass> {};
 
-/// Zooms so that a rectangle of board pixels fits the screen, and centres the span from 0 to its right and bottom edges.
-/// A negative x or y is thus a margin.
+/// Zooms so that a rectangle of board pixels fits the screen, and centres the span from 0 to its right and bottom
+/// edges. A negative x or y is thus a margin.
 struct CameraCenterRectSignal : Signal<Rect> {};
 
 /// How far the fingers have moved, in screen pixels.

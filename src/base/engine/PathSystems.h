@@ -47,8 +47,8 @@ struct FindGridPathSystem {
     void initialize();
 };
 
-/// Starts each step on the tick and tweens it on the engine's clock. For the rules the walker is on the next cell from the
-/// start of the step. Removing his path ends the walk there, with no signal.
+/// Starts each step on the tick and tweens it on the engine's clock. For the rules the walker is on the next cell from
+/// the start of the step. Removing his path ends the walk there, with no signal.
 struct PathTweenSystem {
     Engine& engine;
     TweenPathStartFirstStepSignal& startFirstStep;

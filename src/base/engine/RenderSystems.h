@@ -17,8 +17,8 @@ struct WorldToPixelPositionSystem {
     void update();
 };
 
-/// Keeps display objects on their layers and at their pixel positions. It sets their x, y and rotation on every tick, so
-/// a tween must move the pixel position or a child, not the object itself.
+/// Keeps display objects on their layers and at their pixel positions. It sets their x, y and rotation on every tick,
+/// so a tween must move the pixel position or a child, not the object itself.
 struct RenderSystem {
     Engine& engine;
     GameContainer& container;

@@ -53,8 +53,8 @@ private:
     NodeList<TileMapNode>& tileMaps_;
 };
 
-/// For flat cells, whose pictures have room for what stands on them. Draws from the top of the screen downwards: in each
-/// row the even columns, and then the odd ones, which lie lower.
+/// For flat cells, whose pictures have room for what stands on them. Draws from the top of the screen downwards: in
+/// each row the even columns, and then the odd ones, which lie lower.
 class HexOddQTileMapRenderSystem final : public TileMapRenderSystem {
 public:
     /// How far a tile picture begins above its cell.

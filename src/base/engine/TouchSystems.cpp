@@ -20,7 +20,8 @@ void AbstractTapSystem::onTouch(const Touch& touch) {
 }
 
 TileTapSystem::TileTapSystem(Engine& engine, GameContainer& container)
-    : AbstractTapSystem(container), tileMaps_(engine.nodes<TapableTileMapNode>()),
+    : AbstractTapSystem(container),
+      tileMaps_(engine.nodes<TapableTileMapNode>()),
       cameras_(engine.nodes<CameraNode>()) {}
 
 void TileTapSystem::tapOnLocation(Point location) {

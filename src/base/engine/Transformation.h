@@ -22,7 +22,8 @@ public:
     virtual int pixelWidthToGridWidth(int pixels) const = 0;
     virtual int pixelHeightToGridWidth(int pixels) const = 0;
 
-    /// While set, the entity's pixel position follows its world position. Whoever tweens the pixels clears it meanwhile.
+    /// While set, the entity's pixel position follows its world position. Whoever tweens the pixels clears it
+    /// meanwhile.
     bool applyAutomatically = true;
 };
 
@@ -64,7 +65,9 @@ public:
     OffsetCoord fromCubePos(CubePos cube) const override { return Helper::fromCubePos(cube); }
     Point worldToPixel(CubePos cube) const override { return layout_.hexToPixel(cube); }
     Point gridToPixel(OffsetCoord cell) const override { return worldToPixel(toCubePos(cell)); }
-    OffsetCoord pixelToGrid(Point pixel) const override { return fromCubePos(layout_.pixelToHex(pixel - tileSize_ / 2.0)); }
+    OffsetCoord pixelToGrid(Point pixel) const override {
+        return fromCubePos(layout_.pixelToHex(pixel - tileSize_ / 2.0));
+    }
     int pixelWidthToGridWidth(int pixels) const override { return roundUp(pixels / tileSize_.x * COLUMNS_PER_TILE); }
     int pixelHeightToGridWidth(int pixels) const override { return roundUp(pixels / tileSize_.y * ROWS_PER_TILE); }
 

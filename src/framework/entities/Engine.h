@@ -23,8 +23,8 @@ namespace tormalo {
 
 class Stage;
 
-/// Entities, components and systems may be added and removed at any time. What is removed stays readable until the frame
-/// ends, whether or not the engine is being updated.
+/// Entities, components and systems may be added and removed at any time. What is removed stays readable until the
+/// frame ends, whether or not the engine is being updated.
 class Engine {
 public:
     Engine(Injector& injector, Stage& stage) : injector_(injector), stage_(stage) {}
@@ -80,7 +80,8 @@ public:
 
     void removeAllSystems();
 
-    /// One tick. A system that is removed meanwhile does not run; one that is added meanwhile runs from the next tick on.
+    /// One tick. A system that is removed meanwhile does not run; one that is added meanwhile runs from the next tick
+    /// on.
     void update();
 
 private:

@@ -79,8 +79,8 @@ private:
     std::vector<std::size_t> keys_;
 };
 
-/// Holds its nodes in the order in which their entities came to form them. It may change while it is walked: a walk skips
-/// what is removed before its turn and does not reach what is added after its start.
+/// Holds its nodes in the order in which their entities came to form them. It may change while it is walked: a walk
+/// skips what is removed before its turn and does not reach what is added after its start.
 template <class NodeType>
 class NodeList final : public NodeListBase {
 public:

@@ -17,9 +17,10 @@ public:
 
     double playbackSpeed = 1;
 
-    /// Shows the clip and starts the animation, unless it is running already and `force` is false. Only an animation that
-    /// does not loop ever ends. Then `nextAnim` starts; without one the callback runs, and the last pose stays; without
-    /// that the clip hides itself. An unknown name changes only what happens at the end of the running animation.
+    /// Shows the clip and starts the animation, unless it is running already and `force` is false. Only an animation
+    /// that does not loop ever ends. Then `nextAnim` starts; without one the callback runs, and the last pose stays;
+    /// without that the clip hides itself. An unknown name changes only what happens at the end of the running
+    /// animation.
     void play(std::string_view animName, std::string_view nextAnim = {}, std::function<void()> callback = {},
               bool force = false);
 

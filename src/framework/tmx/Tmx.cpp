@@ -59,7 +59,8 @@ Layer readLayer(const XmlElement& layer, int width, int height) {
     const std::string bytes = readBytes(layer.child("data"), read.cells.size());
     // The lowest byte comes first.
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        read.cells[i / BYTES_PER_CELL] |= std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << (i % BYTES_PER_CELL * 8);
+        read.cells[i / BYTES_PER_CELL] |= std::uint32_t{static_cast<std::uint8_t>(bytes[i])}
+                                          << (i % BYTES_PER_CELL * 8);
     return read;
 }
 

@@ -21,8 +21,8 @@ std::optional<std::string> zlibUncompress(std::string_view stream, std::size_t m
     std::string bytes(maxSize + 1, '\0');
     uLongf size = bytes.size();
     uLong used = stream.size();
-    const int result =
-        uncompress2(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(stream.data()), &used);
+    const int result = uncompress2(reinterpret_cast<Bytef*>(bytes.data()), &size,
+                                   reinterpret_cast<const Bytef*>(stream.data()), &used);
     if (result != Z_OK || used != stream.size() || size > maxSize)
         return std::nullopt;
     return bytes.substr(0, size);

@@ -1,6 +1,7 @@
 #include "game/application/GameConfig.h"
 
 #include "base/application/ApplicationSignals.h"
+#include "base/engine/EngineConfig.h"
 #include "game/application/GameCommands.h"
 #include "game/application/StartGameMacro.h"
 #include "game/loading/TormaloLoadingScreenView.h"
@@ -8,6 +9,8 @@
 namespace tormalo {
 
 void GameConfig::configure() {
+    applyConfigs<EngineConfig>(injector);
+
     injector.mapSingleton<LoadingScreenFactory, TormaloLoadingScreenFactory>();
     mediators.map<TormaloLoadingScreenView, TormaloLoadingScreenMediator>();
 

@@ -16,6 +16,7 @@ struct StartGameMacro : Sequence<
     LoadLocalizationCommand,
     LoadAssetsCommand,
     InitSoundAssetsCommand,
+    InitAnimationsCommand,
     StartGameCommand> {};
 // clang-format on
 

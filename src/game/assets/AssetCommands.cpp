@@ -1,6 +1,7 @@
 #include "game/assets/AssetCommands.h"
 
 #include "base/assets/Assets.h"
+#include "base/assets/AssetsSpriter.h"
 #include "base/sound/Sounds.h"
 #include "game/assets/AssetNames.h"
 #include "platform/Log.h"
@@ -20,6 +21,13 @@ void addSounds(SoundGroup& group, std::span<const std::string_view> ids) {
             group.addSound(id, *file);
         else
             logWarning("Skipped an asset: there is no file for the sound \"{}\"", id);
+    }
+}
+
+void addProjects(std::string_view atlas, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        AssetsSpriter::addSCML(name, Assets::xml(name), Assets::atlas(atlas));
+        Assets::manager().removeXml(name);
     }
 }
 
@@ -45,6 +53,12 @@ void InitSoundAssetsCommand::execute() {
               std::array{GOAL, KICK, RUNNING, CLASH, WHISTLE, WHISTLE_END, AMBIENT, AMBIENT_OHHH, BUTTON_CLICK});
     addSounds(Sounds::sfx(), SELECT_PLAYER);
     addSounds(Sounds::music(), std::array{MUSIC_MENU, MUSIC_WIN, MUSIC_LOOSE});
+}
+
+void InitAnimationsCommand::execute() {
+    using namespace AnimationProjects;
+    addProjects(AtlasNames::PLAYER, {FIELD_PLAYER, KEEPER});
+    addProjects(AtlasNames::DEFAULT, {CUTSCENES, MISSIONS, BOOSTER});
 }
 
 } // namespace tormalo

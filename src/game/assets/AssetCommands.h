@@ -27,4 +27,8 @@ struct InitSoundAssetsCommand {
     void execute();
 };
 
+struct InitAnimationsCommand {
+    void execute();
+};
+
 } // namespace tormalo

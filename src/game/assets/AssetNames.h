@@ -1,5 +1,5 @@
 #pragma once
-/// The names by which the game asks for its atlases, fonts, sounds and built-in pictures.
+/// The names by which the game asks for its atlases, animations, fonts, sounds and built-in pictures.
 
 #include <array>
 #include <string_view>
@@ -10,6 +10,14 @@ namespace AtlasNames {
 inline constexpr std::string_view DEFAULT = "default";
 inline constexpr std::string_view PLAYER = "player";
 } // namespace AtlasNames
+
+namespace AnimationProjects {
+inline constexpr std::string_view FIELD_PLAYER = "FieldPlayer";
+inline constexpr std::string_view KEEPER = "Keeper";
+inline constexpr std::string_view CUTSCENES = "Cutscenes";
+inline constexpr std::string_view MISSIONS = "Missions";
+inline constexpr std::string_view BOOSTER = "Booster";
+} // namespace AnimationProjects
 
 namespace FontNames {
 inline constexpr std::string_view KOMIKA_GOLD = "komika_gold";
