@@ -83,6 +83,7 @@ void GameHarness::launch() {
                                 .dataFolder = options_.dataFolder,
                                 .randomSeed = options_.seed});
     game_.emplace(*device_, options_.settings);
+    eventTracked_ = get<TrackEventSignal>().connect([this](const TrackEventVO& event) { events_.push_back(event); });
 }
 
 void GameHarness::frame() {

@@ -1,6 +1,7 @@
 #pragma once
 /// Runs the real game on a virtual device, and plays it as a user would. Tests, the driver and the benchmarks share it.
 
+#include "base/tracking/TrackingSignals.h"
 #include "game/application/TormaloMain.h"
 #include "platform/Log.h"
 #include "support/TempFolder.h"
@@ -68,6 +69,9 @@ public:
     std::vector<std::string> texts();
     bool shows(std::string_view text);
 
+    /// The analytics events since the last call.
+    std::vector<TrackEventVO> takeEvents() { return std::exchange(events_, {}); }
+
     /// The warnings and errors since the last call, with those that drawing the present frame brings up.
     std::vector<std::string> takeProblems();
 
@@ -78,6 +82,8 @@ private:
     HarnessOptions options_;
     std::optional<TempFolder> ownDataFolder_;
     ProblemCollector problems_;
+    std::vector<TrackEventVO> events_;
+    Subscription eventTracked_;
     std::optional<VirtualDevice> device_;
     std::optional<TormaloMain> game_;
     long frames_ = 0;

@@ -1,5 +1,7 @@
 #include "support/TempFolder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +10,17 @@ namespace tormalo {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() : path_(fs::temp_directory_path() / "tormalo-XXXXXX") {
+namespace {
+
+/// In memory if possible: every save waits for the disk, and the tests make thousands.
+fs::path parentFolder() {
+    constexpr const char* MEMORY = "/dev/shm";
+    return access(MEMORY, W_OK) == 0 ? MEMORY : fs::temp_directory_path();
+}
+
+} // namespace
+
+TempFolder::TempFolder() : path_(parentFolder() / "tormalo-XXXXXX") {
     if (!mkdtemp(path_.data()))
         throw std::system_error(errno, std::generic_category(), path_);
 }

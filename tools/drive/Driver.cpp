@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "base/localStorage/LocalStorageService.h"
+#include "base/tracking/TrackingJson.h"
 #include "framework/util/Strings.h"
 #include "support/GameHarness.h"
 
@@ -46,6 +48,15 @@ void step(Call& call) {
     call.game.step(seconds);
 }
 
+void stored(Call& call) {
+    const auto bytes = call.game.get<ELSModule>().loadData(call.arguments.words[0]);
+    call.extras["bytes"] = bytes ? Json(toHex(*bytes)) : Json();
+}
+
+void store(Call& call) {
+    call.game.get<ELSModule>().saveData(call.arguments.words[0], fromHex(call.arguments.words[1]));
+}
+
 constexpr std::array COMMANDS{
     Command{"state", 0, [](Call&) {}},
     Command{"step", 1, step},
@@ -55,6 +66,8 @@ constexpr std::array COMMANDS{
     Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
     Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
     Command{"shot", 1, [](Call& call) { call.extras["drawCalls"] = call.game.shot(call.arguments.words[0]); }},
+    Command{"stored", 1, stored},
+    Command{"store", 2, store},
 };
 
 Json carryOut(GameHarness& game, const std::string& line) {
@@ -79,12 +92,21 @@ Json buttonsOf(GameHarness& game) {
     return buttons;
 }
 
+Json eventsOf(GameHarness& game) {
+    Json events = Json::array();
+    for (const TrackEventVO& event : game.takeEvents())
+        events.push_back(
+            {{"name", event.eventID}, {"properties", event.properties ? Json(toJson(*event.properties)) : Json()}});
+    return events;
+}
+
 Json stateOf(GameHarness& game) {
     VirtualDevice& device = game.device();
     return {
         {"time", std::round(device.time * 1e6) / 1e6},
         {"buttons", buttonsOf(game)},
         {"texts", game.texts()},
+        {"events", eventsOf(game)},
         {"sounds", std::exchange(device.recorder.started, {})},
         {"links", std::exchange(device.links, {})},
         {"problems", game.takeProblems()},

@@ -3,6 +3,8 @@
 #include "base/application/ApplicationCommands.h"
 #include "base/layer/LayerConfig.h"
 #include "base/loading/LoadingScreen.h"
+#include "base/localStorage/LocalStorageConfig.h"
+#include "base/sound/SoundService.h"
 
 namespace tormalo {
 namespace {
@@ -27,7 +29,7 @@ struct GpuDisplayConfig {
 void AppConfig::configure() {
     injector.mapSingleton<ApplicationModel>();
 
-    applyConfigs<LayerConfig, GpuDisplayConfig>(injector);
+    applyConfigs<LocalStorageConfig, LayerConfig, GpuDisplayConfig, SoundConfig>(injector);
 
     commands.map<AppStartupSignal, AppStartupMacro>();
     commands.map<AppActivateSignal, AppActivateCommand>();

@@ -2,13 +2,11 @@
 
 #include "base/application/ApplicationSignals.h"
 #include "base/localStorage/ILocalStorageService.h"
+#include "base/localStorage/LocalStorage.h"
 #include "base/sound/Sounds.h"
 
 namespace tormalo {
 namespace {
-
-constexpr std::string_view MUSIC_MUTE = "LOCAL_STORAGE_MUSIC_MUTE";
-constexpr std::string_view SFX_MUTE = "LOCAL_STORAGE_SFX_MUTE";
 
 struct SoundAppActivateCommand {
     SoundService& sound;
@@ -25,17 +23,17 @@ struct SoundAppDeactivateCommand {
 } // namespace
 
 void SoundService::init() {
-    musicMute_ = storage_.loadString(MUSIC_MUTE) == "true";
-    sfxMute_ = storage_.loadString(SFX_MUTE) == "true";
+    musicMute_ = storage_.loadString(LocalStorage::MUSIC_MUTE) == "true";
+    sfxMute_ = storage_.loadString(LocalStorage::SFX_MUTE) == "true";
     apply();
 }
 
 void SoundService::toggleMusicMute() {
-    toggle(musicMute_, MUSIC_MUTE);
+    toggle(musicMute_, LocalStorage::MUSIC_MUTE);
 }
 
 void SoundService::toggleSFXMute() {
-    toggle(sfxMute_, SFX_MUTE);
+    toggle(sfxMute_, LocalStorage::SFX_MUTE);
 }
 
 void SoundService::setInBackground(bool inBackground) {

@@ -1,6 +1,7 @@
 #include "game/application/GameCommands.h"
 
 #include "base/application/AppJugglerCollection.h"
+#include "game/tracking/TrackingCommands.h"
 
 namespace tormalo {
 namespace {
@@ -10,7 +11,10 @@ constexpr double SPLASH_SECONDS = 3.5;
 } // namespace
 
 void StartGameCommand::execute() {
-    const auto start = [&commands = commands] { commands.execute<ShowFirstScreenCommand>(); };
+    const auto start = [&commands = commands] {
+        commands.execute<TrackGameLoadedCommand>();
+        commands.execute<ShowFirstScreenCommand>();
+    };
     if (const double wait = SPLASH_SECONDS - device.secondsSinceLaunch(); wait > 0)
         juggler(JugglerType::DEFAULT).delayCall(wait, start);
     else

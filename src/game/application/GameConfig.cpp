@@ -2,18 +2,29 @@
 
 #include "base/application/ApplicationSignals.h"
 #include "base/engine/EngineConfig.h"
+#include "base/tracking/FloxCommands.h"
 #include "game/application/GameCommands.h"
 #include "game/application/StartGameMacro.h"
+#include "game/application/sessionStats/SessionStatsConfig.h"
+#include "game/backend/GameBackendConfig.h"
 #include "game/loading/TormaloLoadingScreenView.h"
+#include "game/tracking/TrackingConfig.h"
 
 namespace tormalo {
 
 void GameConfig::configure() {
-    applyConfigs<EngineConfig>(injector);
+    // clang-format off
+    applyConfigs<
+        GameBackendConfig,
+        TrackingConfig,
+        EngineConfig,
+        SessionStatsConfig>(injector);
+    // clang-format on
 
     injector.mapSingleton<LoadingScreenFactory, TormaloLoadingScreenFactory>();
     mediators.map<TormaloLoadingScreenView, TormaloLoadingScreenMediator>();
 
+    commands.map<TrackEventSignal, FloxTrackEventCommand>();
     commands.map<StartupComleteSignal, StartGameMacro>();
     commands.map<AppActivateSignal, GameActivateCommand>();
 }

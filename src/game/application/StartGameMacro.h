@@ -2,8 +2,11 @@
 /// The game's start-up, which runs behind the splash.
 
 #include "base/loca/Loca.h"
+#include "base/sound/SoundService.h"
+#include "base/tracking/FloxCommands.h"
 #include "game/application/GameCommands.h"
 #include "game/assets/AssetCommands.h"
+#include "game/backend/LocalDataCommands.h"
 
 namespace tormalo {
 
@@ -11,12 +14,16 @@ namespace tormalo {
 /// with it, and the screens need texts and pictures.
 // clang-format off
 struct StartGameMacro : Sequence<
+    InitFloxCommand,
     LoadConfigCommand,
     DisposeXMLCommand,
+    LoadLocalDataCommand,
+    LoadLocalPersistenceDataCommand,
     LoadLocalizationCommand,
     LoadAssetsCommand,
     InitSoundAssetsCommand,
     InitAnimationsCommand,
+    InitSoundServiceCommand,
     StartGameCommand> {};
 // clang-format on
 

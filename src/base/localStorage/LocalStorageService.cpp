@@ -1,0 +1,33 @@
+#include "base/localStorage/LocalStorageService.h"
+
+#include "platform/Device.h"
+
+namespace tormalo {
+
+ELSModule::ELSModule(const Device& device) : store_(device.facts().dataFolder) {}
+
+void LocalStorageService::saveString(std::string_view saveId, std::string_view data) {
+    for (ILocalStorageModule* module : modules_)
+        if (module->isSupported())
+            module->saveData(saveId, data);
+}
+
+void LocalStorageService::removeData(std::string_view saveId) {
+    for (ILocalStorageModule* module : modules_)
+        if (module->isSupported())
+            module->removeData(saveId);
+}
+
+void LocalStorageService::load(std::string_view saveId, const Accept& accept) {
+    for (ILocalStorageModule* module : modules_) {
+        const auto bytes = module->isSupported() ? module->loadData(saveId) : std::nullopt;
+        try {
+            if (bytes && accept(*bytes))
+                return;
+        } catch (const amf::Error& fault) {
+            module->setAside(saveId, fault.what());
+        }
+    }
+}
+
+} // namespace tormalo

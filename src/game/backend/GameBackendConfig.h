@@ -1,0 +1,14 @@
+#pragma once
+/// Wires the saved progress.
+
+#include "framework/context/Injector.h"
+
+namespace tormalo {
+
+struct GameBackendConfig {
+    Injector& injector;
+
+    void configure();
+};
+
+} // namespace tormalo

@@ -1,0 +1,16 @@
+#include "game/backend/LocalDataCommands.h"
+
+#include "base/localStorage/LocalStorage.h"
+
+namespace tormalo {
+
+void LoadLocalDataCommand::execute() {
+    sessionStats.beginSession(storage.loadObject<SessionStatsVO>(LocalStorage::SESSION_STATS));
+    saveSessionStats.dispatch();
+}
+
+void LoadLocalPersistenceDataCommand::execute() {
+    backend.accountInfoVO = storage.loadObject<AccountInfoVO>(AccountInfoVO::ITEM_ID).value_or(AccountInfoVO());
+}
+
+} // namespace tormalo
