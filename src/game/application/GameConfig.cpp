@@ -7,6 +7,8 @@
 #include "game/application/StartGameMacro.h"
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
+#include "game/gameplay/config/GameplayConfig.h"
+#include "game/gameplay/rules/RulesConfig.h"
 #include "game/loading/TormaloLoadingScreenView.h"
 #include "game/tracking/TrackingConfig.h"
 
@@ -18,6 +20,8 @@ void GameConfig::configure() {
         GameBackendConfig,
         TrackingConfig,
         EngineConfig,
+        RulesConfig,
+        GameplayConfig,
         SessionStatsConfig>(injector);
     // clang-format on
 

@@ -5,6 +5,7 @@
 #include "base/sound/SoundService.h"
 #include "base/tracking/FloxCommands.h"
 #include "game/application/GameCommands.h"
+#include "game/application/config/ParseConfigurationCommands.h"
 #include "game/assets/AssetCommands.h"
 #include "game/backend/LocalDataCommands.h"
 
@@ -16,6 +17,11 @@ namespace tormalo {
 struct StartGameMacro : Sequence<
     InitFloxCommand,
     LoadConfigCommand,
+    ParsePlayerConfigurationCommand,
+    ParseTeamConfigurationCommand,
+    ParseFormationConfigurationCommand,
+    ParseFootballFieldsConfigurationCommand,
+    ParseRulesConfigurationCommand,
     DisposeXMLCommand,
     LoadLocalDataCommand,
     LoadLocalPersistenceDataCommand,

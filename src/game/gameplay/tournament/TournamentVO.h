@@ -43,6 +43,16 @@ struct TournamentVO {
     /// The final comes first: round k has 2^k games.
     std::vector<TournamentRoundVO> rounds;
 
+    /// Null when the player is out or the tournament is over.
+    const TournamentGameVO* getNextGameForPlayer() const {
+        if (currentRound < 0 || currentRound >= std::ssize(rounds))
+            return nullptr;
+        for (const TournamentGameVO& game : rounds[static_cast<std::size_t>(currentRound)].games)
+            if (!game.scoreVO && (game.homeTeamId == playerTeamId || game.guestTeamId == playerTeamId))
+                return &game;
+        return nullptr;
+    }
+
     bool operator==(const TournamentVO&) const = default;
 };
 
