@@ -3,6 +3,7 @@
 #include "base/localStorage/LocalStorageService.h"
 #include "base/tracking/TrackingJson.h"
 #include "framework/util/Strings.h"
+#include "game/gameplay/stars/StarsModel.h"
 #include "support/GameHarness.h"
 
 #include <nlohmann/json.hpp>
@@ -104,6 +105,7 @@ Json stateOf(GameHarness& game) {
     VirtualDevice& device = game.device();
     return {
         {"time", std::round(device.time * 1e6) / 1e6},
+        {"stars", game.get<StarsModel>().getTotalStars()},
         {"buttons", buttonsOf(game)},
         {"texts", game.texts()},
         {"events", eventsOf(game)},

@@ -8,7 +8,10 @@
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
+#include "game/gameplay/missions/MissionsConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
+#include "game/gameplay/stars/StarsConfig.h"
+#include "game/gameplay/tournament/TournamentConfig.h"
 #include "game/loading/TormaloLoadingScreenView.h"
 #include "game/tracking/TrackingConfig.h"
 
@@ -22,6 +25,9 @@ void GameConfig::configure() {
         EngineConfig,
         RulesConfig,
         GameplayConfig,
+        StarsConfig,
+        TournamentConfig,
+        MissionsConfig,
         SessionStatsConfig>(injector);
     // clang-format on
 

@@ -8,6 +8,7 @@
 #include "game/application/config/ParseConfigurationCommands.h"
 #include "game/assets/AssetCommands.h"
 #include "game/backend/LocalDataCommands.h"
+#include "game/gameplay/missions/MissionsCommands.h"
 
 namespace tormalo {
 
@@ -22,8 +23,10 @@ struct StartGameMacro : Sequence<
     ParseFormationConfigurationCommand,
     ParseFootballFieldsConfigurationCommand,
     ParseRulesConfigurationCommand,
+    ParseMissionConfigurationCommand,
     DisposeXMLCommand,
     LoadLocalDataCommand,
+    LegacyLoadMissionCountsCommand,
     LoadLocalPersistenceDataCommand,
     LoadLocalizationCommand,
     LoadAssetsCommand,

@@ -1,6 +1,7 @@
 #include "game/backend/LocalDataCommands.h"
 
 #include "base/localStorage/LocalStorage.h"
+#include "game/gameplay/missions/MissionsCommands.h"
 
 namespace tormalo {
 
@@ -11,6 +12,7 @@ void LoadLocalDataCommand::execute() {
 
 void LoadLocalPersistenceDataCommand::execute() {
     backend.accountInfoVO = storage.loadObject<AccountInfoVO>(AccountInfoVO::ITEM_ID).value_or(AccountInfoVO());
+    commands.execute<ParseMissionCountsCommand>(storage.loadObject<MissionCountsVO>(MissionCountsVO::ITEM_ID));
 }
 
 } // namespace tormalo

@@ -2,6 +2,7 @@
 /// Brings what is saved on the device into the models.
 
 #include "base/localStorage/ILocalStorageService.h"
+#include "framework/context/CommandMap.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/backend/GameBackendModel.h"
 
@@ -20,6 +21,7 @@ struct LoadLocalDataCommand {
 struct LoadLocalPersistenceDataCommand {
     ILocalStorageService& storage;
     GameBackendModel& backend;
+    CommandMap& commands;
 
     void execute();
 };

@@ -4,6 +4,7 @@
 /// "Player" is the human's side and "opponent" the computer's. The `max` fields are kept in the lifetime groups only.
 
 #include "framework/util/Strings.h"
+#include "game/gameplay/enum/PlayerEnums.h"
 
 #include <cstdint>
 
@@ -26,6 +27,8 @@ struct ClashCountVO {
     Count maxClashesWonPerMatch = 0;
     Count maxClashesLostPerMatch = 0;
 
+    void addClash(bool playerWon, RolePositionEnum rolePosition);
+
     bool operator==(const ClashCountVO&) const = default;
 };
 
@@ -36,6 +39,15 @@ struct MatchCountVO {
     Count matchesTied = 0;
 
     bool operator==(const MatchCountVO&) const = default;
+};
+
+/// What is counted of one goal.
+struct CountedGoal {
+    int timeCount;
+    int distance;
+    int teamDefinitionId;
+    int playerDefinitionId;
+    RolePositionEnum rolePosition;
 };
 
 /// The goals of one side.
@@ -52,6 +64,11 @@ struct ScoreCountVO {
     Count maxGoalsPerMatch = 0;
     Count maxGoalsPerMatchByOnePlayer = 0;
 
+    void addGoal(const CountedGoal& goal);
+    Count getGoalsByDistance(int distance) const;
+    Count getByRolePosition(RolePositionEnum rolePosition) const;
+    Count getMaxGoalsByOnePlayer() const;
+
     bool operator==(const ScoreCountVO&) const = default;
 };
 
@@ -65,6 +82,8 @@ struct ScoreCountListVO {
     int rocketStart = 0;
     /// Winning goals in the last unit of regular time.
     int lastMinute = 0;
+
+    ScoreCountVO& side(bool isPlayer) { return isPlayer ? playerScoreCountVO : opponentScoreCountVO; }
 
     bool operator==(const ScoreCountListVO&) const = default;
 };
@@ -86,6 +105,8 @@ struct ShootCountVO {
 struct ShootCountListVO {
     ShootCountVO playerShootCountVO;
     ShootCountVO opponentShootCountVO;
+
+    ShootCountVO& side(bool isPlayer) { return isPlayer ? playerShootCountVO : opponentShootCountVO; }
 
     bool operator==(const ShootCountListVO&) const = default;
 };

@@ -1,0 +1,9 @@
+#include "game/gameplay/stars/StarsCommands.h"
+
+namespace tormalo {
+
+void SaveStarsStatisticCommand::execute() {
+    starsUpdated.dispatch();
+}
+
+} // namespace tormalo

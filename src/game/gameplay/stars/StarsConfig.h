@@ -1,0 +1,15 @@
+#pragma once
+/// Wires the star total.
+
+#include "framework/context/CommandMap.h"
+
+namespace tormalo {
+
+struct StarsConfig {
+    Injector& injector;
+    CommandMap& commands;
+
+    void configure();
+};
+
+} // namespace tormalo

@@ -1,0 +1,17 @@
+#pragma once
+/// The player's star total, over all the ways of earning stars.
+
+#include "game/gameplay/missions/MissionsModel.h"
+
+namespace tormalo {
+
+struct StarsModel {
+    const MissionsModel& missions;
+
+    int getTotalStars() const;
+
+    /// What the history events and the missions offer together. Nothing caps the total at it.
+    static constexpr int getMaxStars() { return 211; }
+};
+
+} // namespace tormalo
