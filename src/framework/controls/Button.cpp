@@ -86,17 +86,16 @@ Button& Button::setWidth(double newWidth) {
 }
 
 void Button::layOut() {
-    const double middle = size->y / 2 - style_.lift;
     const double iconRoom = icon_ ? icon_->width() + (label_ ? ICON_GAP * size->y : 0) : 0;
     double textLeft = (size->x + iconRoom) / 2;
     if (label_) {
         const double margin = LABEL_MARGIN * size->y;
         label_->setBox({.width = size->x - 2 * margin - iconRoom});
-        label_->setPosition(margin + iconRoom, middle - label_->height() / 2);
+        label_->setPosition(margin + iconRoom, (size->y - label_->height()) / 2 - style_.lift);
         textLeft = label_->x + label_->textBounds().x;
     }
     if (icon_)
-        icon_->setPosition(textLeft - iconRoom, middle - icon_->height() / 2);
+        icon_->setPosition(textLeft - iconRoom, (size->y - icon_->height()) / 2);
     TapArea::layOut();
 }
 

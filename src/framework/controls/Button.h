@@ -49,7 +49,7 @@ struct ButtonStyle {
     const Texture* icon = nullptr;
     const BitmapFont* font = nullptr;
     double fontSize = 0;
-    double lift = 0; ///< How far icon and label lie above the middle.
+    double lift = 0; ///< How far the label lies above the middle.
     double pressedScale = 1;
 };
 

@@ -40,6 +40,11 @@ void LayoutGroup::layOut() {
     const Point room = localBounds().size();
     for (const auto& [child, anchor] : placements_) {
         const Rect area = child->bounds();
+        if (anchor.middle) {
+            const Point way = *anchor.middle - area.center();
+            child->setPosition(child->x + way.x, child->y + way.y);
+            continue;
+        }
         if (const Distance left = nearEdge(anchor.left, anchor.centerX, anchor.right, room.x - area.width))
             child->x += *left - area.x;
         if (const Distance top = nearEdge(anchor.top, anchor.centerY, anchor.bottom, room.y - area.height))

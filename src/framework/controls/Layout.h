@@ -15,9 +15,14 @@ struct Anchor {
     std::optional<double> top;
     std::optional<double> centerY;
     std::optional<double> bottom;
+    std::optional<Point> middle; ///< From the group's origin, in place of all the above.
 };
 
 inline constexpr Anchor CENTERED{.centerX = 0, .centerY = 0};
+
+inline Anchor centeredAt(double x, double y) {
+    return {.middle = Point{x, y}};
+}
 
 /// Keeps anchored children in place as they change, by their scaled bounds: a centred child grows from its middle.
 class LayoutGroup : public Sprite {

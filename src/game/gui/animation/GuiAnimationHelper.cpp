@@ -1,0 +1,26 @@
+#include "game/gui/animation/GuiAnimationHelper.h"
+
+#include "base/application/AppJugglerCollection.h"
+
+namespace tormalo::GuiAnimationHelper {
+namespace {
+
+constexpr double OPEN_SECONDS = 0.2;
+
+} // namespace
+
+void openMenuAnimation(DisplayObject& displayObject) {
+    displayObject.setScale(0);
+    juggler(JugglerType::UI)
+        .tween(displayObject, OPEN_SECONDS)
+        .to(displayObject.scaleX, 1)
+        .to(displayObject.scaleY, 1)
+        .ease(Easing::EASE_OUT);
+}
+
+void fadeInAnimation(DisplayObject& displayObject, double seconds) {
+    displayObject.alpha = 0;
+    juggler(JugglerType::UI).tween(displayObject, seconds).to(displayObject.alpha, 1).ease(Easing::EASE_OUT);
+}
+
+} // namespace tormalo::GuiAnimationHelper

@@ -1,0 +1,29 @@
+#include "game/gui/config/GUIConfig.h"
+
+#include "base/ui/PanelCommands.h"
+#include "game/gui/blocker/UiBlocker.h"
+#include "game/gui/home/HomeScreenView.h"
+#include "game/gui/menu/popup/MessagePopups.h"
+#include "game/gui/screennavigator/MenuScreenContainerView.h"
+#include "game/gui/screennavigator/MenuScreenOverlayView.h"
+
+namespace tormalo {
+
+void GUIConfig::configure() {
+    commands.map<HideUiBlockerSignal, HideUiBlockerCommand>();
+    commands.map<ShowUiBlockerSignal, ShowUiBlockerCommand>();
+    commands.map<ShowPopupSignal, ShowPopupCommand>();
+
+    // Popups
+    mediators.map<OkPopupView, OkPopupMediator>();
+    mediators.map<YesNoPopupView, YesNoPopupMediator>();
+
+    // Screens
+    mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
+    mediators.map<MenuScreenOverlayView, MenuScreenOverlayMediator>();
+    mediators.map<TileHotseatModeView, TileHotseatModeMediator>();
+    mediators.map<TileHistoryModeView, TileHistoryModeMediator>();
+    mediators.map<TileTrainingModeView, TileTrainingModeMediator>();
+}
+
+} // namespace tormalo

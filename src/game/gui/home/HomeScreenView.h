@@ -1,0 +1,72 @@
+#pragma once
+/// The hub of the game: one tile for each way to play.
+
+#include "game/gui/screennavigator/BasicTileMenuScreen.h"
+#include "game/gui/screennavigator/ScreenSignals.h"
+
+namespace tormalo {
+
+/// Opens on the tile that was last centred in this run.
+class HomeScreenView : public BasicTileMenuScreen {
+public:
+    HomeScreenView();
+
+protected:
+    void pageIndicatorChanged(int position) override;
+};
+
+class TileHistoryModeView : public BasicTileMenuItemView {
+public:
+    TileHistoryModeView();
+};
+
+struct TileHistoryModeMediator {
+    TileHistoryModeView& view;
+    ShowMenuScreenSignal& showMenuScreen;
+    Subscriptions subscriptions{};
+
+    void initialize();
+};
+
+/// A tile with a title and a tagline, and a stack of buttons at its foot.
+class TileMatchModeView : public BasicTileMenuItemView {
+protected:
+    struct Choice {
+        std::string_view button;
+        std::string_view key;
+    };
+
+    void addTitle(std::string_view titleKey, std::string_view taglineKey, const Anchor& anchor);
+    void addChoices(std::initializer_list<Choice> choices);
+};
+
+/// Two players on one device.
+class TileHotseatModeView : public TileMatchModeView {
+public:
+    TileHotseatModeView();
+};
+
+struct TileHotseatModeMediator {
+    TileHotseatModeView& view;
+    OpenStartSingleMatchScreenSignal& openSingleMatch;
+    Subscriptions subscriptions{};
+
+    void initialize();
+};
+
+/// One player against the computer.
+class TileTrainingModeView : public TileMatchModeView {
+public:
+    TileTrainingModeView();
+};
+
+struct TileTrainingModeMediator {
+    TileTrainingModeView& view;
+    OpenStartSingleMatchScreenSignal& openSingleMatch;
+    OpenTournamentScreenSignal& openTournament;
+    Subscriptions subscriptions{};
+
+    void initialize();
+};
+
+} // namespace tormalo

@@ -1,0 +1,20 @@
+#include "game/gui/screennavigator/InitScreensCommand.h"
+
+#include "base/application/App.h"
+#include "framework/controls/PopupManager.h"
+#include "game/gui/home/HomeScreenView.h"
+#include "game/gui/screennavigator/MenuScreenContainerView.h"
+
+namespace tormalo {
+
+void InitScreensCommand::execute() {
+    using enum ScreenConstants;
+    const auto container = std::make_shared<MenuScreenContainerView>();
+    container->addScreen<HomeScreenView>(HOME);
+    addToLayer.dispatch({LayerConstants::SCREENS, container});
+
+    popupManager.shadeAlpha = 0.5;
+    popupManager.scale = App::scaleFactor();
+}
+
+} // namespace tormalo

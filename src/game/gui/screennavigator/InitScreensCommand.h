@@ -1,0 +1,17 @@
+#pragma once
+/// The step of the start-up that makes the screens ready to be shown.
+
+#include "base/layer/LayerSignals.h"
+
+namespace tormalo {
+
+class PopupManager;
+
+struct InitScreensCommand {
+    AddToLayerSignal& addToLayer;
+    PopupManager& popupManager;
+
+    void execute();
+};
+
+} // namespace tormalo

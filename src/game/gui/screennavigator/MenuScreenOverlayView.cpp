@@ -1,0 +1,53 @@
+#include "game/gui/screennavigator/MenuScreenOverlayView.h"
+
+#include "game/gui/GuiKit.h"
+#include "game/gui/button/FacebookConnectButtonView.h"
+#include "game/gui/screennavigator/StarCounterView.h"
+
+namespace tormalo {
+
+using namespace MenuScreenOverlayConstants;
+using enum ScreenConstants;
+
+MenuScreenOverlayView::MenuScreenOverlayView()
+    : menu_(add<LayoutGroup>()), title_(menu_.place(makeLabel("", 21, {.width = 460}), {.centerX = 0, .top = 93})) {
+    fillScreen();
+    menu_.size = size;
+    menu_.place(makeImage("tormalo_logo_long"), {.centerX = 0, .top = 15});
+
+    const auto addRoundButton = [&](std::string_view button, std::string_view icon, const Anchor& anchor) {
+        addButton(menu_.place(makeIconButton(button, icon, Skins::ORANGE_ROUND), anchor));
+    };
+    addRoundButton(BUTTON_OPTIONS, "icon_big_gear", {.left = 10, .bottom = 10});
+    addRoundButton(BUTTON_SHARE, "icon_big_share", {.left = 110, .bottom = 10});
+    addRoundButton(BUTTON_MISSIONS, "icon_big_trophy", {.right = 110, .bottom = 10});
+    addRoundButton(BUTTON_LEADERBOARD, "icon_big_ranking", {.right = 10, .bottom = 10});
+    menu_.place<FacebookConnectOnlyButtonView>({.centerX = 0, .bottom = 28});
+
+    addButton(makeIconButton(BUTTON_BACK, "icon_back"), {.left = 10, .top = 10});
+    place<StarCounterView>({.right = 12, .top = 12});
+}
+
+void MenuScreenOverlayView::onScreenChange(ScreenConstants id) {
+    activeScreenID = id;
+    menu_.visible = id == HOME || id == HISTORY_MODE;
+    visible = menu_.visible || id == HISTORY_MODE_DETAIL;
+    setButtonVisible(BUTTON_BACK, id != HOME);
+    title_.setText(Loca::getString(id == HOME ? "MAIN_MENU_SELECT_GAMEMODE" : "HISTORY_MODE"));
+}
+
+void MenuScreenOverlayMediator::initialize() {
+    subscriptions += view.onButton(BUTTON_BACK, [this] { goBack(); });
+    subscriptions += view.onButton(BUTTON_LEADERBOARD, [this] { showMenuScreen.dispatch({LEADERBOARD}); });
+    subscriptions += view.onButton(BUTTON_MISSIONS, [this] { showMenuScreen.dispatch({MISSIONS}); });
+}
+
+void MenuScreenOverlayMediator::goBack() {
+    if (view.activeScreenID == HISTORY_MODE) {
+        showMenuScreen.dispatch({.screenName = HOME, .transition = ScreenTransition::SLIDE_DOWN});
+    } else if (view.activeScreenID == HISTORY_MODE_DETAIL) {
+        showMenuScreen.dispatch({HISTORY_MODE});
+    }
+}
+
+} // namespace tormalo

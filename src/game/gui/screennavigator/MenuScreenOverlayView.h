@@ -1,0 +1,39 @@
+#pragma once
+/// The logo, title, star counter and buttons that stay in place above the home and history screens.
+
+#include "base/ui/BaseUiView.h"
+#include "game/gui/screennavigator/ScreenSignals.h"
+
+namespace tormalo {
+
+namespace MenuScreenOverlayConstants {
+inline constexpr std::string_view BUTTON_BACK = "BUTTON_BACK";
+inline constexpr std::string_view BUTTON_OPTIONS = "BUTTON_OPTIONS";
+inline constexpr std::string_view BUTTON_MISSIONS = "BUTTON_MISSIONS";
+inline constexpr std::string_view BUTTON_LEADERBOARD = "BUTTON_LEADERBOARD";
+inline constexpr std::string_view BUTTON_SHARE = "BUTTON_SHARE";
+} // namespace MenuScreenOverlayConstants
+
+class MenuScreenOverlayView : public BaseUiView {
+public:
+    MenuScreenOverlayView();
+
+    std::optional<ScreenConstants> activeScreenID;
+
+    void onScreenChange(ScreenConstants id);
+
+private:
+    LayoutGroup& menu_; ///< All but the back button and the star counter.
+    TextField& title_;
+};
+
+struct MenuScreenOverlayMediator {
+    MenuScreenOverlayView& view;
+    ShowMenuScreenSignal& showMenuScreen;
+    Subscriptions subscriptions{};
+
+    void initialize();
+    void goBack();
+};
+
+} // namespace tormalo
