@@ -1,7 +1,9 @@
 #include "support/GameHarness.h"
 
 #include "base/layer/LayerModel.h"
+#include "framework/controls/PopupManager.h"
 #include "framework/display/TextField.h"
+#include "game/gui/screennavigator/MenuScreenContainerView.h"
 
 #include <filesystem>
 
@@ -141,6 +143,21 @@ std::size_t GameHarness::shot(const std::string& file) {
     device_->renderer.render(list);
     device_->renderer.savePng(file);
     return list.batches.size();
+}
+
+std::string_view GameHarness::screen() {
+    for (const auto& view : get<LayerModel>().getLayer(LayerConstants::SCREENS).children())
+        if (const auto* container = dynamic_cast<const MenuScreenContainerView*>(view.get()))
+            if (const auto id = container->activeScreenID())
+                return nameOf(*id);
+    return {};
+}
+
+std::vector<std::string> GameHarness::popups() {
+    std::vector<std::string> names;
+    for (const DisplayObject* popup : get<PopupManager>().popups())
+        names.push_back(typeName(typeid(*popup)));
+    return names;
 }
 
 std::vector<ReachableButton> GameHarness::buttons() {

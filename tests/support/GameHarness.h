@@ -62,6 +62,12 @@ public:
     /// Draws a frame with the real renderer into a PNG, and returns its number of draw calls.
     std::size_t shot(const std::string& file);
 
+    /// The id of the navigator's screen; empty during the splash.
+    std::string_view screen();
+
+    /// The class names of the open popups, bottom first.
+    std::vector<std::string> popups();
+
     std::vector<ReachableButton> buttons();
     bool canPress(std::string_view name);
 

@@ -106,6 +106,8 @@ Json stateOf(GameHarness& game) {
     return {
         {"time", std::round(device.time * 1e6) / 1e6},
         {"stars", game.get<StarsModel>().getTotalStars()},
+        {"screen", game.screen().empty() ? Json() : Json(game.screen())},
+        {"popups", game.popups()},
         {"buttons", buttonsOf(game)},
         {"texts", game.texts()},
         {"events", eventsOf(game)},

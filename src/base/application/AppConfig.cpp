@@ -5,6 +5,7 @@
 #include "base/loading/LoadingScreen.h"
 #include "base/localStorage/LocalStorageConfig.h"
 #include "base/sound/SoundService.h"
+#include "base/ui/PanelConfig.h"
 
 namespace tormalo {
 namespace {
@@ -29,7 +30,7 @@ struct GpuDisplayConfig {
 void AppConfig::configure() {
     injector.mapSingleton<ApplicationModel>();
 
-    applyConfigs<LocalStorageConfig, LayerConfig, GpuDisplayConfig, SoundConfig>(injector);
+    applyConfigs<LocalStorageConfig, LayerConfig, GpuDisplayConfig, SoundConfig, PanelConfig>(injector);
 
     commands.map<AppStartupSignal, AppStartupMacro>();
     commands.map<AppActivateSignal, AppActivateCommand>();

@@ -5,9 +5,9 @@
 
 namespace tormalo {
 
-/// A view builds its controls in its constructor and reports every press by the button's name; its mediator decides what
-/// a name does. Views count in design pixels: screens and popups are scaled for them, and a view that goes straight
-/// onto a layer calls `fillScreen`.
+/// A view builds its controls in its constructor and reports every press by the button's name; its mediator decides
+/// what a name does. Views count in design pixels: screens and popups are scaled for them, and a view that goes
+/// straight onto a layer calls `fillScreen`.
 class BaseUiView : public LayoutGroup {
 public:
     /// A view that is not cached is meant for one showing, and is silent once it has left the stage.

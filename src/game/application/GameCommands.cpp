@@ -22,6 +22,7 @@ void StartGameCommand::execute() {
 }
 
 void ShowFirstScreenCommand::execute() {
+    showMenuScreen.dispatch({ScreenConstants::HOME});
     removeLoadingScreen.dispatch();
 }
 

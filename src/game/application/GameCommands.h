@@ -3,6 +3,7 @@
 
 #include "base/loading/LoadingScreen.h"
 #include "framework/context/CommandMap.h"
+#include "game/gui/screennavigator/ScreenSignals.h"
 
 namespace tormalo {
 
@@ -16,6 +17,7 @@ struct StartGameCommand {
 
 /// Opens the first screen and takes the splash off it.
 struct ShowFirstScreenCommand {
+    ShowMenuScreenSignal& showMenuScreen;
     RemoveLoadingScreenSignal& removeLoadingScreen;
 
     void execute();

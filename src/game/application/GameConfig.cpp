@@ -12,6 +12,7 @@
 #include "game/gameplay/rules/RulesConfig.h"
 #include "game/gameplay/stars/StarsConfig.h"
 #include "game/gameplay/tournament/TournamentConfig.h"
+#include "game/gui/config/GUIConfig.h"
 #include "game/loading/TormaloLoadingScreenView.h"
 #include "game/tracking/TrackingConfig.h"
 
@@ -28,7 +29,8 @@ void GameConfig::configure() {
         StarsConfig,
         TournamentConfig,
         MissionsConfig,
-        SessionStatsConfig>(injector);
+        SessionStatsConfig,
+        GUIConfig>(injector);
     // clang-format on
 
     injector.mapSingleton<LoadingScreenFactory, TormaloLoadingScreenFactory>();

@@ -9,6 +9,7 @@
 #include "game/assets/AssetCommands.h"
 #include "game/backend/LocalDataCommands.h"
 #include "game/gameplay/missions/MissionsCommands.h"
+#include "game/gui/screennavigator/InitScreensCommand.h"
 
 namespace tormalo {
 
@@ -33,6 +34,7 @@ struct StartGameMacro : Sequence<
     InitSoundAssetsCommand,
     InitAnimationsCommand,
     InitSoundServiceCommand,
+    InitScreensCommand,
     StartGameCommand> {};
 // clang-format on
 

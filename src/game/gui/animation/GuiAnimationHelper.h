@@ -5,8 +5,8 @@
 
 namespace tormalo::GuiAnimationHelper {
 
-/// Grows the object from nothing to scale 1, so its parent must count in design pixels. Anchored at its centre, it grows
-/// from there.
+/// Grows the object from nothing to scale 1, so its parent must count in design pixels. Anchored at its centre, it
+/// grows from there.
 void openMenuAnimation(DisplayObject& displayObject);
 
 void fadeInAnimation(DisplayObject& displayObject, double seconds = 1);

@@ -1,7 +1,6 @@
 #include "game/gui/screennavigator/InitScreensCommand.h"
 
 #include "base/application/App.h"
-#include "framework/controls/PopupManager.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 

@@ -2,10 +2,9 @@
 /// The step of the start-up that makes the screens ready to be shown.
 
 #include "base/layer/LayerSignals.h"
+#include "framework/controls/PopupManager.h"
 
 namespace tormalo {
-
-class PopupManager;
 
 struct InitScreensCommand {
     AddToLayerSignal& addToLayer;
