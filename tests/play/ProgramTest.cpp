@@ -1,0 +1,239 @@
+/// The real program in a real window, on a virtual X display. The harness shows what it should look like.
+
+#include "platform/Files.h"
+#include "platform/desktop/Letterbox.h"
+#include "support/GameTest.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+namespace tormalo {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+constexpr glm::ivec2 SCREEN{480, 320};
+constexpr glm::ivec2 DISPLAY{1000, 480};
+constexpr int SAMPLE_SPACING = 10;
+
+bool eventually(const std::function<bool()>& condition, std::chrono::seconds patience = 120s) {
+    for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(40ms);
+    }
+    return false;
+}
+
+/// Runs a shell command, and does not let it outlive the test.
+class Process {
+public:
+    explicit Process(const std::string& command) {
+        const std::string line = fmt::format("exec {} >'{}' 2>&1", command, log_);
+        id_ = fork();
+        if (id_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+            _exit(127);
+        }
+    }
+    ~Process() {
+        if (!status_)
+            terminate();
+    }
+
+    std::string output() const { return readFile(log_); }
+
+    /// Waits for the end; -1 when it does not come, or a signal brings it.
+    int exitCode() {
+        int status = 0;
+        if (!status_ && eventually([&] { return waitpid(id_, &status, WNOHANG) == id_; }))
+            status_ = status;
+        return status_ && WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -1;
+    }
+
+    int terminate() {
+        kill(id_, SIGTERM);
+        return exitCode();
+    }
+
+private:
+    TempFolder folder_;
+    std::string log_ = folder_.write("output", "");
+    pid_t id_;
+    std::optional<int> status_;
+};
+
+/// The colours at a grid of points of the game's screen.
+using Look = std::vector<std::uint32_t>;
+
+Look sample(const std::function<std::uint32_t(glm::ivec2)>& colorAt) {
+    Look look;
+    for (int y = SAMPLE_SPACING / 2; y < SCREEN.y; y += SAMPLE_SPACING)
+        for (int x = SAMPLE_SPACING / 2; x < SCREEN.x; x += SAMPLE_SPACING)
+            look.push_back(colorAt({x, y}));
+    return look;
+}
+
+Look lookOf(GameHarness& game) {
+    OffscreenRenderer& renderer = game.device().renderer;
+    renderer.render(game.game().draw());
+    return sample([&](glm::ivec2 point) { return renderer.pixelAt(point.x, point.y); });
+}
+
+bool areAlike(std::uint32_t one, std::uint32_t other) {
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(one >> shift & 0xFF) - static_cast<int>(other >> shift & 0xFF)) < 24;
+    });
+}
+
+/// Judges by the points at which the wanted look differs from the other one, and allows for a few that move.
+bool resembles(const Look& seen, const Look& wanted, const Look& other) {
+    int telling = 0;
+    int matching = 0;
+    for (std::size_t point = 0; point < seen.size(); ++point) {
+        if (!areAlike(wanted[point], other[point])) {
+            ++telling;
+            matching += areAlike(seen[point], wanted[point]);
+        }
+    }
+    return telling > 50 && matching > 0.7 * telling;
+}
+
+std::string programFile() {
+    return fs::path(bakedAssetFolder()).replace_filename("tormalo");
+}
+
+class Program : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n'); }));
+        display = fmt::format("DISPLAY=:{}", std::stoi(server.output()));
+    }
+
+    Process launch(const std::string& environment, const std::string& program = programFile()) const {
+        return Process(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u XDG_CURRENT_DESKTOP "
+                                   "-u DESKTOP_SESSION -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy {} "
+                                   "'{}' --size {}x{} --lang en --data-dir '{}/saves'",
+                                   environment, program, SCREEN.x, SCREEN.y, folder.path()));
+    }
+
+    void xdotool(const std::string& arguments) const {
+        Process process(fmt::format("env {} xdotool {}", display, arguments));
+        ASSERT_EQ(process.exitCode(), 0) << process.output();
+    }
+
+    /// The display's file ends with its pixels, four bytes each, blue first.
+    Look lookOfWindow() const {
+        const std::string file = readFile(folder.path() + "/Xvfb_screen0");
+        return sample([&](glm::ivec2 point) {
+            const glm::ivec2 pixel = screenToDisplay(Point(point) + 0.5);
+            const std::size_t offset = file.size() - 4 * ((DISPLAY.y - pixel.y) * DISPLAY.x - pixel.x);
+            const auto byte = [&](std::size_t index) { return static_cast<std::uint8_t>(file[offset + index]); };
+            return byte(2) << 16U | byte(1) << 8U | byte(0);
+        });
+    }
+
+    bool shows(const Look& wanted, const Look& other) const { return resembles(lookOfWindow(), wanted, other); }
+
+    TempFolder folder;
+    Process server{fmt::format("sh -c \"exec Xvfb -displayfd 1 -noreset -screen 0 {}x{}x24 -fbdir '{}' 2>/dev/null\"",
+                               DISPLAY.x, DISPLAY.y, folder.path())};
+    std::string display;
+    Transform screenToDisplay = Transform::placing((DISPLAY - SCREEN) / 2);
+};
+
+TEST_F(Program, ShowsBothSplashesAndEndsCleanlyOnSigterm) {
+    TestGame rehearsal({.screenSize = SCREEN});
+    rehearsal.step(1);
+    const Look company = lookOf(rehearsal);
+    rehearsal.step(2);
+    const Look title = lookOf(rehearsal);
+
+    // The splashes go by the wall clock, so on a busy machine one can pass unseen.
+    bool hasShownBoth = false;
+    for (int attempt = 0; attempt < 4 && !hasShownBoth; ++attempt) {
+        Process game = launch(display);
+        xdotool("search --sync --onlyvisible --name ^Tormalo$");
+        hasShownBoth = eventually([&] { return shows(company, title); }, 20s) &&
+                       eventually([&] { return shows(title, company); }, 20s);
+        ASSERT_EQ(game.terminate(), 0) << game.output();
+        EXPECT_EQ(game.output(), "");
+    }
+    EXPECT_TRUE(hasShownBoth);
+}
+
+/// A place on the first screen where a tap leads to another picture.
+struct Click {
+    Point position;
+    Look before;
+    Look after;
+};
+
+std::optional<Click> rehearseClick() {
+    for (std::size_t index = 0;; ++index) {
+        TestGame game({.screenSize = SCREEN});
+        game.skipSplash();
+        game.step(10);
+        const std::vector<ReachableButton> buttons = game.buttons();
+        if (index == buttons.size())
+            return std::nullopt;
+        Click click{buttons[index].position, lookOf(game)};
+        game.tap(click.position);
+        game.step(10);
+        click.after = lookOf(game);
+        if (resembles(click.after, click.after, click.before))
+            return click;
+    }
+}
+
+TEST_F(Program, TakesAClickAtTheRightPlaceAfterAResize) {
+    const std::optional<Click> click = rehearseClick();
+    ASSERT_TRUE(click);
+
+    Process game = launch(display);
+    xdotool(fmt::format("search --sync --onlyvisible --name ^Tormalo$ windowmove 0 0 windowsize {} {}", DISPLAY.x,
+                        DISPLAY.y));
+    screenToDisplay = Letterbox{SCREEN, DISPLAY}.screenToSurface();
+    ASSERT_TRUE(eventually([&] { return shows(click->before, click->after); })) << game.output();
+
+    // The button may still be on its way in, so the click is repeated while nothing has come of it.
+    const glm::ivec2 target = screenToDisplay(click->position);
+    EXPECT_TRUE(eventually([&] {
+        if (shows(click->before, click->after))
+            xdotool(fmt::format("mousemove {} {} click 1", target.x, target.y));
+        return eventually([&] { return shows(click->after, click->before); }, 3s);
+    }));
+    EXPECT_EQ(game.terminate(), 0) << game.output();
+}
+
+TEST_F(Program, SaysWhatItNeedsWhenThereIsNoDisplay) {
+    Process game = launch("");
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_THAT(game.output(), HasSubstr("xvfb-run"));
+}
+
+TEST_F(Program, NamesABrokenConfigurationInABoxAndEnds) {
+    const TempFolder installation;
+    installation.mirror(bakedAssetFolder());
+    installation.write("config/RulesConfig.xml", "<rules><unclosed></rules>");
+    fs::create_directory_symlink(installation.path(), folder.path() + "/assets");
+    fs::copy_file(programFile(), folder.path() + "/tormalo");
+
+    Process game = launch(display, folder.path() + "/tormalo");
+    // The last words come when the window has gone, so whatever is on the display then is the box.
+    ASSERT_TRUE(eventually([&] { return game.output().find("cannot go on") != std::string::npos; }));
+    EXPECT_TRUE(eventually([&] { return std::ranges::max(lookOfWindow()) != 0; }, 10s));
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_THAT(game.output(), HasSubstr("RulesConfig.xml"));
+}
+
+} // namespace
+} // namespace tormalo
