@@ -179,7 +179,7 @@ struct Click {
 
 std::optional<Click> rehearseClick() {
     for (std::size_t index = 0;; ++index) {
-        TestGame game({.screenSize = SCREEN});
+        GameHarness game({.screenSize = SCREEN});
         game.skipSplash();
         game.step(10);
         const std::vector<ReachableButton> buttons = game.buttons();
