@@ -1,11 +1,14 @@
 #pragma once
 /// What makes an entity a footballer, and the markers by which the rules steer him.
 
+#include "base/engine/EngineComponents.h"
 #include "game/gameplay/enum/MatchEnums.h"
 #include "game/gameplay/enum/PlayerEnums.h"
 #include "game/gameplay/game/MoveSignals.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace tormalo {
@@ -19,6 +22,20 @@ struct PlayerComponent {
     RolePositionEnum rolePosition;
 };
 
+struct PlayerIdentityComponent {
+    std::string firstName;
+    std::string lastName;
+
+    std::string nameString() const { return firstName + " " + lastName; }
+};
+
+/// His values in this match: the definition's times the modifiers of the rules and the team, at most 100.
+struct StatsComponent {
+    double clashPower;
+    double accuracyShot;
+    double accuracyPass;
+};
+
 struct TeamComponent {
     /// The team's match id.
     int id;
@@ -27,6 +44,36 @@ struct TeamComponent {
     OriginEnum origin;
 };
 
+/// A player's cell at a kick-off, or the ball's.
+struct InitialPositionComponent : WorldPositionComponent {
+    using WorldPositionComponent::WorldPositionComponent;
+};
+
+/// He may be picked for this action.
+struct PlayerSelectableComponent {};
+
+/// He is worth picking or playing to: he can reach the ball, or its holder can reach him.
+struct PlayerIsUsefulComponent {};
+
+/// While a player holds the ball, it lies hidden on his cell.
+struct HasBallComponent {
+    GetBallEnum getBallBy;
+};
+
+/// The three markers below say what the walk under way means, and are taken off on arrival. A walk without any is no
+/// action, such as the one back to the start cells.
+struct PlayerActionMoveComponent {};
+
+struct PlayerActionAttackMoveComponent {
+    AttackMovePlayerVO attackMovePlayerVO;
+};
+
+/// Makes a move the backstep of a clash's loser.
+struct PlayerLostClashComponent {};
+
+/// The first of the cells nearest to `target`. The search ends early at one that is `nearEnough` steps away.
+std::optional<CubePos> nearestCell(const std::vector<CubePos>& cells, CubePos target, int nearEnough);
+
 /// The cells that a player may walk or kick to.
 struct AbstractPositionsComponent {
     /// Where he stood when the list was made.
@@ -34,6 +81,9 @@ struct AbstractPositionsComponent {
     std::vector<CubePos> fields{};
 
     bool isPointOnList(CubePos pos) const { return std::ranges::find(fields, pos) != fields.end(); }
+
+    /// The first of the nearest cells. A neighbour of `pos` is near enough and ends the search.
+    std::optional<CubePos> getNearestPosToPoint(CubePos pos) const { return nearestCell(fields, pos, 1); }
 };
 struct PossibleMovePositionsComponent : AbstractPositionsComponent {};
 struct PossibleShootPositionsComponent : AbstractPositionsComponent {};
