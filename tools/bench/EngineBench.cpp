@@ -1,0 +1,73 @@
+#include "base/assets/AssetsSpriter.h"
+#include "base/engine/Camera.h"
+#include "base/engine/PathSystems.h"
+#include "base/engine/RenderSystems.h"
+#include "bench/Allocations.h"
+#include "framework/spriter/Spriter.h"
+#include "support/GameHarness.h"
+
+namespace tormalo {
+namespace {
+
+void tenRunningFigures(benchmark::State& state) {
+    GameHarness game;
+    game.skipSplash();
+    const SpriterAnimation& rig =
+        AssetsSpriter::createAnimation("FieldPlayer", {"Bench",
+                                                       {{"body", "body_red"},
+                                                        {"legs", "legs_red"},
+                                                        {"foot", "foot_red"},
+                                                        {"head_idle", "head_4_idle"},
+                                                        {"head_attention", "head_4_attention"},
+                                                        {"arm_idle", "arm_0_idle"},
+                                                        {"arm_attention", "arm_0_attention"}}});
+    Stage stage({1920, 1080});
+    Juggler clock;
+    for (int i = 0; i < 10; ++i) {
+        auto& figure = stage.add<Spriter>(rig);
+        figure.setPosition(150 + i * 170, 600);
+        figure.play("run");
+        clock.add(figure);
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        clock.advanceTime(GameHarness::FRAME_SECONDS);
+        state.counters["drawCalls"] = static_cast<double>(stage.drawFrame().batches.size());
+    }
+
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        clock.advanceTime(GameHarness::FRAME_SECONDS);
+        benchmark::DoNotOptimize(stage.drawFrame().vertices.data());
+    }
+}
+BENCHMARK(tenRunningFigures)->Unit(benchmark::kMicrosecond);
+
+void idleTickOfFiftyEntities(benchmark::State& state) {
+    static constexpr std::array<std::string_view, 1> LAYERS{"ground"};
+    const auto container = std::make_shared<GameContainer>();
+    container->initLayer(LAYERS);
+    Stage stage({1920, 1080});
+    Injector injector;
+    Engine engine(injector, stage);
+    engine.addSystem<WorldToPixelPositionSystem>(1);
+    engine.addSystem<CameraSystem>(1, *container);
+    engine.addSystem<PathTweenSystem>(1);
+    engine.addSystem<RenderSystem>(1, *container);
+    for (int i = 0; i < 50; ++i) {
+        Entity& entity = engine.addEntity(std::make_unique<Entity>());
+        entity.share<IWorldTransformation>(std::make_shared<HexOddRTransformation>(83, 97, Point{48, 48}));
+        entity.add<WorldPositionComponent>(CubePos{i, -i, 0});
+        entity.add<PixelPositionComponent>();
+        entity.add<DisplayComponent>(std::make_shared<Sprite>());
+        entity.add<DisplayLayerComponent>(LAYERS[0]);
+    }
+    engine.update();
+
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] auto iteration : state)
+        engine.update();
+}
+BENCHMARK(idleTickOfFiftyEntities)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace tormalo
