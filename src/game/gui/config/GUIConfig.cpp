@@ -7,6 +7,7 @@
 #include "game/gui/menu/popup/MessagePopups.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
+#include "game/gui/screennavigator/StarCounterView.h"
 
 namespace tormalo {
 
@@ -22,6 +23,7 @@ void GUIConfig::configure() {
     // Screens
     mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
     mediators.map<MenuScreenOverlayView, MenuScreenOverlayMediator>();
+    mediators.map<StarCounterView, StarCounterMediator>();
     mediators.map<TileHotseatModeView, TileHotseatModeMediator>();
     mediators.map<TileHistoryModeView, TileHistoryModeMediator>();
     mediators.map<TileTrainingModeView, TileTrainingModeMediator>();

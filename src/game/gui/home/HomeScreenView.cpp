@@ -53,10 +53,10 @@ void TileHistoryModeMediator::initialize() {
     });
 }
 
-void TileMatchModeView::addTitle(std::string_view titleKey, std::string_view taglineKey, const Anchor& anchor) {
-    Box& lines = place<Box>(anchor, BoxLayout::column(0));
-    lines.add(makeLocaLabel(titleKey, 35, {.width = 240}));
-    lines.add(makeLocaLabel(taglineKey, 23, {.width = 280}, FontNames::KOMIKA_GOLD));
+void TileMatchModeView::addTitle(std::string_view titleKey, std::string_view taglineKey) {
+    Box& lines = place<Box>({.centerX = 0, .top = 42}, BoxLayout::column(0));
+    lines.add(makeLocaLabel(titleKey, 35, {.width = 220}));
+    lines.add(makeLocaLabel(taglineKey, 23, {.width = 220}, FontNames::KOMIKA_GOLD));
 }
 
 void TileMatchModeView::addChoices(std::initializer_list<Choice> choices) {
@@ -67,7 +67,7 @@ void TileMatchModeView::addChoices(std::initializer_list<Choice> choices) {
 
 TileHotseatModeView::TileHotseatModeView() {
     place(makeImage("content_header_multiplayer"), {.centerX = 0});
-    addTitle("MAIN_MENU_MULTIPLAYER_TILE_TITLE", "MAIN_MENU_MULTIPLAYER_TILE_TAGLINE", {.centerX = 0, .top = 44});
+    addTitle("MAIN_MENU_MULTIPLAYER_TILE_TITLE", "MAIN_MENU_MULTIPLAYER_TILE_TAGLINE");
     addChoices({{BUTTON_MATCH, "MAIN_MENU_MULTIPLAYER_TILE_BUTTON_MATCH"},
                 {BUTTON_PENALTY, "MAIN_MENU_MULTIPLAYER_TILE_BUTTON_PENALTY"}});
 }
@@ -79,7 +79,7 @@ void TileHotseatModeMediator::initialize() {
 
 TileTrainingModeView::TileTrainingModeView() {
     place(makeImage("content_header_singleplayer"), {.right = 0});
-    addTitle("MAIN_MENU_SINGLEPLAYER_TILE_TITLE", "MAIN_MENU_SINGLEPLAYER_TILE_TAGLINE", {.centerX = 0, .top = 44});
+    addTitle("MAIN_MENU_SINGLEPLAYER_TILE_TITLE", "MAIN_MENU_SINGLEPLAYER_TILE_TAGLINE");
     addChoices({{BUTTON_TOURNAMENT, "MAIN_MENU_SINGLEPLAYER_TILE_TOURNAMENT"},
                 {BUTTON_MATCH, "MAIN_MENU_SINGLEPLAYER_TILE_MATCH"},
                 {BUTTON_PENALTY, "MAIN_MENU_SINGLEPLAYER_TILE_PENALTY"}});

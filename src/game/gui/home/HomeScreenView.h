@@ -36,7 +36,7 @@ protected:
         std::string_view key;
     };
 
-    void addTitle(std::string_view titleKey, std::string_view taglineKey, const Anchor& anchor);
+    void addTitle(std::string_view titleKey, std::string_view taglineKey);
     void addChoices(std::initializer_list<Choice> choices);
 };
 

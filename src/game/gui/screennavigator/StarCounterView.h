@@ -2,6 +2,8 @@
 /// The player's star total against all that can be earned.
 
 #include "base/ui/BaseUiView.h"
+#include "game/gameplay/stars/StarsModel.h"
+#include "game/gameplay/stars/StarsSignals.h"
 
 namespace tormalo {
 
@@ -13,6 +15,15 @@ public:
 
 private:
     TextField* label_;
+};
+
+struct StarCounterMediator {
+    StarCounterView& view;
+    const StarsModel& stars;
+    StarsUpdatedSignal& starsUpdated;
+    Subscriptions subscriptions{};
+
+    void initialize();
 };
 
 } // namespace tormalo

@@ -1,0 +1,96 @@
+#include "game/gui/GuiKit.h"
+
+#include "base/layer/LayerModel.h"
+#include "base/ui/PanelSignals.h"
+#include "game/gui/blocker/UiBlocker.h"
+#include "game/gui/menu/popup/MessagePopups.h"
+#include "support/GameTest.h"
+
+namespace tormalo {
+namespace {
+
+struct OneButtonView : BaseUiView {
+    explicit OneButtonView(bool cached = false) : BaseUiView(cached) {
+        fillScreen();
+        addButton(makeTextButton("GO", "A label that is rather too long", Skins::GREEN, 30), CENTERED);
+    }
+};
+
+struct GuiKitTest : GameTest {
+    std::vector<std::string> takeSounds() { return std::exchange(game.device().recorder.started, {}); }
+    Sprite& layer(LayerConstants name) { return game.get<LayerModel>().getLayer(name); }
+
+    void showPopup(std::shared_ptr<DisplayObject> view) {
+        game.get<ShowPopupSignal>().dispatch({std::move(view)});
+        game.step(0.3);
+    }
+};
+
+TEST_F(GuiKitTest, OnlyACachedViewComesAliveAgainAndNestedViewsClickOnce) {
+    for (const bool cached : {false, true}) {
+        const auto view = std::make_shared<OneButtonView>(cached);
+        int presses = 0;
+        const Subscription counting = view->onButton("GO", [&] { ++presses; });
+        takeSounds();
+        for (int showing = 0; showing < 3; ++showing) {
+            layer(LayerConstants::UI).add<BaseUiView>().addChild(view);
+            game.press("GO");
+            layer(LayerConstants::UI).removeChildren();
+        }
+        EXPECT_EQ(presses, cached ? 3 : 1);
+        EXPECT_EQ(takeSounds(), std::vector<std::string>(cached ? 3 : 1, "button_click"));
+    }
+}
+
+TEST_F(GuiKitTest, APanelIsClosedByItsName) {
+    const auto show = [&] {
+        game.get<ShowPanelSignal>().dispatch({"PANEL", std::make_shared<OneButtonView>(), LayerConstants::HUD});
+    };
+    const auto close = [&](std::string_view name) { game.get<ClosePanelSignal>().dispatch({name}); };
+    show();
+    close("ANOTHER");
+    EXPECT_TRUE(game.canPress("GO"));
+    close("PANEL");
+    close("PANEL");
+    EXPECT_FALSE(game.canPress("GO"));
+
+    show();
+    game.get<ClearLayerSignal>().dispatch(LayerConstants::HUD);
+    close("PANEL");
+    show();
+    EXPECT_EQ(layer(LayerConstants::HUD).children().size(), 1);
+}
+
+TEST_F(GuiKitTest, AnAnswerRunsItsActionAndThenClosesThePopup) {
+    const auto before = game.popups();
+    std::string done;
+    const auto note = [&](std::string word) {
+        return [&, word] { done = game.popups().size() > before.size() ? word : "too late"; };
+    };
+    const std::pair<std::string_view, std::string_view> cases[] = {{"YES", "yes"}, {"NO", "no"}, {"BUTTON_EXIT", ""}};
+    for (const auto& [button, expected] : cases) {
+        done.clear();
+        showPopup(std::make_shared<YesNoPopupView>(YesNoPopupVO{"Title", "Well?", "Y", "N", note("yes"), note("no")}));
+        EXPECT_EQ(game.buttons().size(), 3) << "nothing behind the shade can be reached";
+        game.press(button);
+        EXPECT_EQ(done, expected);
+        EXPECT_EQ(game.popups(), before);
+    }
+
+    showPopup(std::make_shared<OkPopupView>(OkPopupVO{"Title", "So it is.", "Fine", note("ok")}));
+    game.press("OK");
+    EXPECT_EQ(done, "ok");
+    EXPECT_EQ(game.popups(), before);
+}
+
+TEST_F(GuiKitTest, OneHideEndsAnyNumberOfShowsOfTheBlocker) {
+    layer(LayerConstants::UI).add<OneButtonView>();
+    game.get<ShowUiBlockerSignal>().dispatch();
+    game.get<ShowUiBlockerSignal>().dispatch();
+    EXPECT_FALSE(game.canPress("GO"));
+    game.get<HideUiBlockerSignal>().dispatch();
+    EXPECT_TRUE(game.canPress("GO"));
+}
+
+} // namespace
+} // namespace tormalo
