@@ -2,10 +2,12 @@
 
 #include "base/localStorage/LocalStorage.h"
 #include "game/gameplay/missions/MissionsCommands.h"
+#include "game/gameplay/tournament/TournamentCommands.h"
 
 namespace tormalo {
 
 void LoadLocalDataCommand::execute() {
+    commands.execute<LoadTournamentCommand>();
     sessionStats.beginSession(storage.loadObject<SessionStatsVO>(LocalStorage::SESSION_STATS));
     saveSessionStats.dispatch();
 }

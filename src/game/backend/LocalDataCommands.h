@@ -13,6 +13,7 @@ struct LoadLocalDataCommand {
     ILocalStorageService& storage;
     SessionStatsModel& sessionStats;
     SaveSessionStatsSignal& saveSessionStats;
+    CommandMap& commands;
 
     void execute();
 };

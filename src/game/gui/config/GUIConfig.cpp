@@ -3,8 +3,11 @@
 #include "base/ui/PanelCommands.h"
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
+#include "game/gui/menu/tournament/TournamentMenuView.h"
+#include "game/gui/menu/tournament/TournamentTableView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
 #include "game/gui/screennavigator/StarCounterView.h"
@@ -30,6 +33,9 @@ void GUIConfig::configure() {
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();
+    mediators.map<TournamentMenuView, TournamentMenuMediator>();
+    mediators.map<TournamentTableView, TournamentTableMediator>();
+    mediators.map<MissionsMenuView, MissionsMenuMediator>();
 }
 
 } // namespace tormalo
