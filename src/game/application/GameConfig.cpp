@@ -7,6 +7,7 @@
 #include "game/application/StartGameMacro.h"
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
+#include "game/engine/GameEngineConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
@@ -24,6 +25,7 @@ void GameConfig::configure() {
         GameBackendConfig,
         TrackingConfig,
         EngineConfig,
+        GameEngineConfig,
         RulesConfig,
         GameplayConfig,
         StarsConfig,

@@ -53,7 +53,7 @@ public:
     /// With neither the figure vanishes.
     void playAnimation(AniEnum aniEnum, int newDir = DirectionConstants::NONE, std::function<void()> callback = {},
                        std::optional<AniEnum> nextAniEnum = {});
-    void playAnimationByName(std::string_view animationName, int newDir = DirectionConstants::NONE,
+    void playAnimationByName(std::string_view name, int newDir = DirectionConstants::NONE,
                              std::function<void()> callback = {}, std::string_view nextAnimationName = {});
     std::string_view animationName() const;
 
@@ -79,7 +79,7 @@ private:
     Sprite& status_;
     Point offset_{0, 0};
     double playerScale_ = 1;
-    int dir_;
+    int dir_ = DirectionConstants::RIGHT;
     double idlePhase_;
 };
 

@@ -1,0 +1,40 @@
+#include "game/engine/GameEngineConfig.h"
+
+#include "base/application/AppJugglerCollection.h"
+#include "base/engine/GameContainer.h"
+#include "game/engine/BallEntityModel.h"
+#include "game/engine/BoardConstants.h"
+#include "game/engine/GameEngineSignals.h"
+#include "game/engine/GameEntityCreator.h"
+#include "game/engine/IdGenerator.h"
+#include "game/engine/PlayerEntityModel.h"
+#include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/player/FootballPlayerModel.h"
+#include "game/gameplay/rules/RulesModel.h"
+
+namespace tormalo {
+
+void ClearEngineCommand::execute() {
+    clearLayer.dispatch(LayerConstants::GAME);
+
+    // The next board must run even if this one was left while paused.
+    Juggler& clock = juggler(JugglerType::ENGINE);
+    clock.purge();
+    clock.paused = false;
+
+    // The systems go last, so that they still take each entity off the screen.
+    engine.removeAllEntities();
+    engine.removeAllSystems();
+}
+
+void GameEngineConfig::configure() {
+    injector.get<GameContainer>().initLayer(EngineLayer::LIST);
+
+    injector.mapSingleton<GameEntityCreator>();
+    injector.mapSingleton<PlayerEntityModel>();
+    injector.mapSingleton<BallEntityModel>();
+
+    commands.map<ClearEngineSignal, ClearEngineCommand>();
+}
+
+} // namespace tormalo
