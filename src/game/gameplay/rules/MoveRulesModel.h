@@ -13,7 +13,7 @@ struct RulesModel;
 
 class MoveRulesModel {
 public:
-    MoveRulesModel(const RulesModel& rules, const MatchModel& match, PlayerEntityModel& players)
+    MoveRulesModel(const RulesModel& rules, const MatchModel& match, const PlayerEntityModel& players)
         : rules_(rules), match_(match), players_(players) {}
 
     /// A keeper moves among the cells of his goal, a field player by his radius. Team-mates' cells are left out;
@@ -29,7 +29,7 @@ public:
 private:
     const RulesModel& rules_;
     const MatchModel& match_;
-    PlayerEntityModel& players_;
+    const PlayerEntityModel& players_;
 };
 
 } // namespace tormalo

@@ -30,7 +30,7 @@ struct GoalChanceVO {
 
 class ShootRulesModel {
 public:
-    ShootRulesModel(const RulesModel& rules, const MatchModel& match, PlayerEntityModel& players)
+    ShootRulesModel(const RulesModel& rules, const MatchModel& match, const PlayerEntityModel& players)
         : rules_(rules), match_(match), players_(players) {}
 
     /// Every cell in range but the holder's own and the empty cells of his own goal.
@@ -52,7 +52,7 @@ public:
 private:
     const RulesModel& rules_;
     const MatchModel& match_;
-    PlayerEntityModel& players_;
+    const PlayerEntityModel& players_;
 };
 
 } // namespace tormalo

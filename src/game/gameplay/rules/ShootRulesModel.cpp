@@ -1,0 +1,86 @@
+#include "game/gameplay/rules/ShootRulesModel.h"
+
+#include "base/engine/HexCubeHelper.h"
+#include "base/util/MathBase.h"
+#include "game/engine/PlayerEntityModel.h"
+#include "game/gameplay/field/FootballFieldModel.h"
+#include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/rules/ClashRulesModel.h"
+#include "game/gameplay/rules/RulesModel.h"
+
+namespace tormalo {
+
+namespace {
+
+constexpr int PERCENT = 100;
+
+/// From a distance of 1 cell on.
+constexpr std::array DISTANCE_SHOOTER_TO_TARGET_FACTOR{1.0, 0.8, 0.5, 0.1};
+
+/// From a distance of 0 on: a shot straight at the keeper is as good as caught.
+constexpr std::array DISTANCE_KEEPER_TO_TARGET_FACTOR{20.0, 1.0, 0.6};
+
+/// The last factor holds for all that lies beyond the table.
+double factorAt(std::span<const double> table, int index) {
+    return table[std::min(static_cast<std::size_t>(index), table.size() - 1)];
+}
+
+int rollPercent() {
+    return MathBase::rand(1, PERCENT);
+}
+
+std::vector<CubePos> cellsInRange(PlayerShootModeEnum mode, CubePos center, int radius) {
+    if (mode == PlayerShootModeEnum::AREA)
+        return HexCubeHelper::getArea(center, radius);
+    std::vector<CubePos> cells = HexCubeHelper::getRing(center, radius);
+    std::ranges::copy(HexCubeHelper::getRing(center, radius + 1), std::back_inserter(cells));
+    return cells;
+}
+
+} // namespace
+
+PossibleShootPositionsComponent ShootRulesModel::getPossibleShootPositionsComponent(const PlayerNode& holder) const {
+    const FootballFieldVO& field = *match_.currentMatchVO.footballField;
+    const SideEnum opposingSide = match_.currentMatchVO.getOppositeTeamById(holder.team.id).side;
+    const CubePos center = holder.cell();
+    const int radius = holder.isKeeper() ? rules_.keeperShootFields : rules_.playerShootFields;
+
+    std::vector<CubePos> cells = cellsInRange(rules_.shootMode, center, radius);
+    std::erase_if(cells, [&](CubePos cell) {
+        const bool isOwnGoal = field.isGoalForSide(cell, opposingSide);
+        return cell == center || !field.contains(cell) || (isOwnGoal && !players_.isAtLeastOnePlayerOnPosition(cell));
+    });
+    return {{center, std::move(cells)}};
+}
+
+PassAccuracyChanceVO ShootRulesModel::getPassAccuracyChanceVO(double accuracyPass, int distance) const {
+    const int bonusPercent = rules_.passAccuracyIncreasePerTile * (rules_.playerShootFields - distance);
+    const int accuracy = std::min(static_cast<int>(accuracyPass + accuracyPass / PERCENT * bonusPercent), PERCENT);
+    const int roll = rollPercent();
+    return {accuracy, roll, accuracy > roll};
+}
+
+InterceptionChanceVO ShootRulesModel::getInterceptionChanceVO(double clashPower, bool shootOnGoal) const {
+    const double factor = shootOnGoal ? rules_.shootInterceptionClashFactor * rules_.globalShootInterceptionModifier
+                                      : rules_.passInterceptionClashFactor * rules_.globalPassInterceptionModifier;
+    const int chance = static_cast<int>(clashPower * factor);
+    const int roll = rollPercent();
+    return {chance, roll, chance > roll};
+}
+
+double ShootRulesModel::getGoalChance(const PlayerNode& shooter, CubePos target) const {
+    const PlayerNode& keeper = players_.getKeeperByTeam(match_.currentMatchVO.getOppositeTeamById(shooter.team.id).id);
+    const int shooterDistance = HexCubeHelper::getHexDistanceByCubePos(shooter.cell(), target);
+    const int keeperDistance = HexCubeHelper::getHexDistanceByCubePos(keeper.cell(), target);
+    return duelChance(shooter.stats.accuracyShot * factorAt(DISTANCE_SHOOTER_TO_TARGET_FACTOR, shooterDistance - 1),
+                      keeper.stats.clashPower * factorAt(DISTANCE_KEEPER_TO_TARGET_FACTOR, keeperDistance));
+}
+
+GoalChanceVO ShootRulesModel::getGoalChanceVO(const PlayerNode& shooter, CubePos target) const {
+    const double modifier = match_.currentMatchVO.getTeamById(shooter.team.id).teamBoostVO.goalChanceModifier;
+    const double chance = getGoalChance(shooter, target) * modifier;
+    const double roll = MathBase::random();
+    return {chance, roll, roll < chance};
+}
+
+} // namespace tormalo
