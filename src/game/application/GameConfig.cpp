@@ -9,6 +9,7 @@
 #include "game/backend/GameBackendConfig.h"
 #include "game/engine/GameEngineConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
+#include "game/gameplay/historyMode/HistoryModeConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
 #include "game/gameplay/stars/StarsConfig.h"
@@ -28,6 +29,7 @@ void GameConfig::configure() {
         GameEngineConfig,
         RulesConfig,
         GameplayConfig,
+        HistoryModeConfig,
         StarsConfig,
         TournamentConfig,
         MissionsConfig,

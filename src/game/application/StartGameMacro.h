@@ -8,6 +8,7 @@
 #include "game/application/config/ParseConfigurationCommands.h"
 #include "game/assets/AssetCommands.h"
 #include "game/backend/LocalDataCommands.h"
+#include "game/gameplay/historyMode/HistoryModeDataCommands.h"
 #include "game/gameplay/missions/MissionsCommands.h"
 #include "game/gui/screennavigator/InitScreensCommand.h"
 
@@ -25,6 +26,7 @@ struct StartGameMacro : Sequence<
     ParseFootballFieldsConfigurationCommand,
     ParseRulesConfigurationCommand,
     ParseMissionConfigurationCommand,
+    ParseHistoryModeConfigurationCommand,
     DisposeXMLCommand,
     LoadLocalDataCommand,
     LegacyLoadMissionCountsCommand,

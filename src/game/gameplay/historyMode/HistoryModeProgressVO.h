@@ -3,6 +3,7 @@
 
 #include "game/gameplay/match/ScoreVO.h"
 
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ struct HistoryModeEventGameProgressVO {
     std::optional<ScoreVO> score;
     /// 0 or 1 for each star condition.
     std::optional<std::vector<int>> stars;
+
+    int getStars() const { return stars ? std::reduce(stars->begin(), stars->end()) : 0; }
+    bool hasStar(std::size_t condition) const { return stars && condition < stars->size() && (*stars)[condition] == 1; }
 
     bool operator==(const HistoryModeEventGameProgressVO&) const = default;
 };

@@ -3,7 +3,7 @@
 namespace tormalo {
 
 int StarsModel::getTotalStars() const {
-    return missions.getTotalStars();
+    return historyMode.getTotalStars() + missions.getTotalStars();
 }
 
 } // namespace tormalo

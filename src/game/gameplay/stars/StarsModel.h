@@ -1,11 +1,13 @@
 #pragma once
 /// The player's star total, over all the ways of earning stars.
 
+#include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/missions/MissionsModel.h"
 
 namespace tormalo {
 
 struct StarsModel {
+    const HistoryModeModel& historyMode;
     const MissionsModel& missions;
 
     int getTotalStars() const;

@@ -1,0 +1,15 @@
+#include "game/gameplay/historyMode/HistoryModeConfig.h"
+
+#include "game/gameplay/historyMode/HistoryModeDataCommands.h"
+#include "game/gameplay/sagamap/SagamapModel.h"
+
+namespace tormalo {
+
+void HistoryModeConfig::configure() {
+    injector.mapSingleton<HistoryModeModel>();
+    injector.mapSingleton<SagamapModel>();
+
+    commands.map<SaveHistoryModeProgressSignal, SaveHistoryModeProgressCommand>();
+}
+
+} // namespace tormalo

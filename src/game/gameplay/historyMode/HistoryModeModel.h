@@ -1,0 +1,36 @@
+#pragma once
+/// The events of the history mode with their progress, and which of them is being shown or played.
+
+#include "game/gameplay/historyMode/HistoryModeEventVO.h"
+
+namespace tormalo {
+
+struct HistoryModeModel {
+    /// In the order in which they open. The list is made once, at start-up, so others may point into it.
+    std::vector<HistoryModeEventVO> events;
+
+    /// Of the history match that is being played, or was played last.
+    int currentMatchEventId = 0;
+    int currentMatchGameId = 0;
+
+    /// The event whose map is on the screen, or null.
+    const HistoryModeEventVO* currentSagaMap = nullptr;
+
+    /// Null when there is none.
+    HistoryModeEventVO* getEventById(int eventId);
+
+    int getTotalStars() const;
+
+    /// Locks every event.
+    void initEmpty();
+
+    /// Opens the first event, and each that follows a won one.
+    void openEarnedEvents();
+
+    HistoryModeProgressVO getPersistenceDataVO() const;
+
+    /// Progress of an unknown event is dropped. Events that are not named keep theirs.
+    void setPersistenceDataVO(const HistoryModeProgressVO& data);
+};
+
+} // namespace tormalo
