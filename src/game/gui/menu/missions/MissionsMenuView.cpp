@@ -5,7 +5,8 @@
 namespace tormalo {
 namespace {
 
-constexpr Point LIST_SIZE{681, 380};
+/// Wider than its rows, so that the scroll bar runs beside them.
+constexpr Point LIST_SIZE{711, 380};
 constexpr double LIST_TOP = 70;
 constexpr double LIST_PADDING = 15;
 
@@ -28,13 +29,16 @@ MissionItemStarView::MissionItemStarView(int starAmount, int stars) : Box(BoxLay
 MissionItemRenderer::MissionItemRenderer(const MissionVO& mission) {
     size = add(makeImage("itemlist_missions")).bounds().size();
     const std::string id(nameOf(mission.id));
-    const bool isDone = mission.isDone();
 
     place(makeLocaLabel("MISSION_TITLE_" + id, 19, {.width = TEXT_WIDTH, .align = Align::START}),
           {.left = TEXT_X, .centerY = 21 - size->y / 2});
-    place<MissionItemStarView>(centeredAt(PROGRESS_X, isDone ? 48 : 30), mission.levelAmount(), mission.stars);
-    if (isDone)
+    auto& stars = place<MissionItemStarView>(centeredAt(PROGRESS_X, 30), mission.levelAmount(), mission.stars);
+    if (mission.isDone()) {
+        stars.setScale(1.5);
+        setAnchor(stars, centeredAt(TEXT_X + TEXT_WIDTH / 2, 63));
+        place(makeImage("trophy", 0.72), centeredAt(PROGRESS_X, 48));
         return;
+    }
 
     const TextBox description{.width = TEXT_WIDTH, .height = 50, .align = Align::START, .wrap = true};
     place(makeLabel(Loca::getString("MISSION_TEXT_" + id, mission.currentGoal()), 20, description,

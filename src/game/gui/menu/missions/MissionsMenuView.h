@@ -16,7 +16,7 @@ public:
     MissionItemStarView(int starAmount, int stars);
 };
 
-/// A mission that is done shows only its title and its stars.
+/// A mission that is done has no goal and no bar: its stars move into the room, and a cup takes their place.
 class MissionItemRenderer : public LayoutGroup {
 public:
     explicit MissionItemRenderer(const MissionVO& mission);

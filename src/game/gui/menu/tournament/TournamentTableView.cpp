@@ -17,9 +17,9 @@ struct RowLayout {
     double resultWidth;
 };
 constexpr std::array<RowLayout, TournamentVO::ROUNDS> ROWS{{
-    {.slotY = 100, .resultY = 100, .resultSize = 40, .resultWidth = 96},
-    {.slotY = 214, .resultY = 156, .resultSize = 30, .resultWidth = 76},
-    {.slotY = 316, .resultY = 266, .resultSize = 20, .resultWidth = 56},
+    {.slotY = 100, .resultY = 100, .resultSize = 40, .resultWidth = 88},
+    {.slotY = 214, .resultY = 156, .resultSize = 30, .resultWidth = 64},
+    {.slotY = 316, .resultY = 266, .resultSize = 20, .resultWidth = 44},
 }};
 constexpr std::array<double, TournamentVO::TEAMS> FIRST_ROUND_X{48, 130, 212, 294, 426, 508, 590, 672};
 constexpr Point WINNER{360, 38};
