@@ -4,6 +4,7 @@
 #include "base/tracking/Flox.h"
 #include "base/tracking/TrackingJson.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
+#include "game/gameplay/historyMode/HistoryModeEventVO.h"
 #include "game/tracking/GameTrackingSignals.h"
 #include "game/tracking/TrackingCommands.h"
 #include "platform/Files.h"
@@ -89,7 +90,6 @@ TEST_F(Tracking, TheFirstStartAndTheFirstEndOfEachKindHaveNamesOfTheirOwn) {
 }
 
 TEST_F(Tracking, EachTournamentResultIsAFirstOnce) {
-    game.game().injector().mapSingleton<FootballTeamModel>();
     game.get<FootballTeamModel>().addTeam(match.homeTeam);
     game.get<FootballTeamModel>().addTeam(match.guestTeam);
     setSecondsSinceFirstStart(12.34);
@@ -128,6 +128,16 @@ TEST_F(Tracking, AHistoryGameIsNamedByItsEventAndItsPlace) {
                                                   {{"game", "Game_2_6"}, {"withBooster", true}});
     expectEvent<TrackHistoryModeEpisodeWonSignal>(TrackHistoryModeEpisodeWonVO{2, 15}, "HISTORY_MODE_WON_EVENT",
                                                   {{"event", "Event_2"}});
+
+    const HistoryModeEventVO event{.id = 2, .info = {.playerTeamId = match.homeTeam.definitionId}};
+    const auto expectEnd = [&](EndMatchReasonEnum reason, std::string_view name, const TrackingProperties& properties) {
+        expectEvent<TrackMatchEndHistoryModeSignal>(TrackMatchEndHistoryModeVO{{match, reason}, event, 6, 3}, name,
+                                                    with(properties, {{"game", "Game_2_6"}}));
+    };
+    expectEnd(EndMatchReasonEnum::REGULAR, "HISTORY_MODE_MATCH_WIN", {{"result", "5:4 op"}, {"stats", 3}});
+    expectEnd(EndMatchReasonEnum::ABORT, "HISTORY_MODE_MATCH_ABORT", {{"result", "5:4 op"}});
+    match.scoreVO = {0, 1};
+    expectEnd(EndMatchReasonEnum::REGULAR, "HISTORY_MODE_MATCH_LOOSE", {{"result", "0:1"}});
 }
 
 struct AnalyticsLog : testing::Test {

@@ -1,5 +1,6 @@
 #include "game/tracking/TrackingCommands.h"
 
+#include "game/gameplay/historyMode/HistoryModeEventVO.h"
 #include "game/tracking/TormaloTrackingEvent.h"
 
 #include <fmt/core.h>
@@ -109,6 +110,21 @@ void TrackHistoryModeEpisodeWonCommand::execute() {
 void TrackHistoryModeMatchStartCommand::execute() {
     trackEvent.dispatch({"HISTORY_MODE_MATCH_START",
                          {{"game", historyGameName(start.eventId, start.gameId)}, {"withBooster", start.withBooster}}});
+}
+
+void TrackMatchEndHistoryModeCommand::execute() {
+    const MatchVO& match = end.endMatchVO.matchVO;
+    TrackingProperties properties{{"game", historyGameName(end.historyModeEventVO.id, end.currentMatchGameId)},
+                                  {"result", match.scoreVO.toString()}};
+    const FootballTeamVO* winner = match.getWinner();
+    std::string_view name = "HISTORY_MODE_MATCH_LOOSE";
+    if (end.endMatchVO.endMatchReason == EndMatchReasonEnum::ABORT) {
+        name = "HISTORY_MODE_MATCH_ABORT";
+    } else if (winner && winner->definitionId == end.historyModeEventVO.info.playerTeamId) {
+        name = "HISTORY_MODE_MATCH_WIN";
+        properties["stats"] = end.stars;
+    }
+    trackEvent.dispatch({name, std::move(properties)});
 }
 
 } // namespace tormalo

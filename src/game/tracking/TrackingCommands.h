@@ -80,4 +80,11 @@ struct TrackHistoryModeMatchStartCommand {
     void execute();
 };
 
+struct TrackMatchEndHistoryModeCommand {
+    const TrackMatchEndHistoryModeVO& end;
+    TrackEventSignal& trackEvent;
+
+    void execute();
+};
+
 } // namespace tormalo

@@ -19,6 +19,7 @@ void TrackingConfig::configure() {
     commands.map<TrackVideoAdSignal, TrackVideoAdCommand>();
     commands.map<TrackHistoryModeEpisodeWonSignal, TrackHistoryModeEpisodeWonCommand>();
     commands.map<TrackHistoryModeMatchStartSignal, TrackHistoryModeMatchStartCommand>();
+    commands.map<TrackMatchEndHistoryModeSignal, TrackMatchEndHistoryModeCommand>();
 }
 
 } // namespace tormalo
