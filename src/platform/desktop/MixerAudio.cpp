@@ -16,7 +16,7 @@ namespace {
 
 /// The rate of the sound files. The mixer keeps to it, since resampling each file would leave a seam in its loop.
 constexpr int SAMPLE_RATE = 44100;
-constexpr int BUFFER_SAMPLES = 1024;
+constexpr int BUFFER_SAMPLES = 2048;
 constexpr int STEREO = 2;
 constexpr int CHANNEL_COUNT = 32;
 
@@ -37,6 +37,7 @@ Loaded loadFile(const std::string& file, bool streamed) {
         loaded.chunk.reset(Mix_LoadWAV(file.c_str()));
     if (!loaded.music && !loaded.chunk)
         loaded.fault = file + ": " + Mix_GetError();
+    SDL_TLSCleanup(); // SDL frees what it keeps for a thread only when it started that thread itself.
     return loaded;
 }
 

@@ -190,7 +190,6 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>())
                         "(libgl1-mesa-dri). Under Xvfb, ask for 24 bits: xvfb-run -a -s '-screen 0 1280x720x24' ./run",
                         SDL_GetError()));
     SDL_GL_SetSwapInterval(1);
-    SDL_SetWindowMinimumSize(state_->window.get(), SIZE_STEP.x, SIZE_STEP.y);
     state_->screenSize = options.size.value_or(surfaceSize());
 }
 
