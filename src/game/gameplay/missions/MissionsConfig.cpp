@@ -1,8 +1,16 @@
 #include "game/gameplay/missions/MissionsConfig.h"
 
 #include "game/gameplay/missions/MissionsCommands.h"
+#include "game/gameplay/missions/MissionsConnectors.h"
+#include "game/gameplay/tournament/TournamentSignals.h"
 
 namespace tormalo {
+namespace {
+
+template <class Command>
+using InMissionMatch = Guarded<Command, IsMissionMatchGuard>;
+
+} // namespace
 
 void MissionsConfig::configure() {
     injector.mapSingleton<MissionsModel>();
@@ -10,6 +18,13 @@ void MissionsConfig::configure() {
     commands.map<SaveMissionCountsSignal, SaveMissionCountsCommand>();
     commands.map<UpdateMissionProgressSignal, UpdateMissionProgressCommand>();
     commands.map<MissionHasProgressSignal, MissionHasProgressCommand>();
+
+    commands.map<InitMatchSignal, InMissionMatch<MissionsInitMatchCommand>>();
+    commands.map<GoalShootSignal, InMissionMatch<MissionsGoalShootCommand>>();
+    commands.map<EndMatchSignal, MissionsEndMatchCommand>();
+    commands.map<ClashFinishedSignal, InMissionMatch<MissionsClashFinishedCommand>>();
+    commands.map<ShootFinishedSignal, InMissionMatch<MissionsShootFinishedCommand>>();
+    commands.map<PlayerWonTournamentSignal, MissionsPlayerWonTournamentCommand>();
 }
 
 } // namespace tormalo

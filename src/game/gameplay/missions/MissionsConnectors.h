@@ -1,0 +1,78 @@
+#pragma once
+/// Counts what happens in a match that counts for missions: one side is then the player's, the other the computer's.
+///
+/// Each connector runs after the match's own command on its signal. What was counted in a match that is then abandoned
+/// stays, and goes out with the next save.
+
+#include "game/engine/PlayerEntityModel.h"
+#include "game/gameplay/clash/ClashSignals.h"
+#include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/missions/MissionsModel.h"
+#include "game/gameplay/missions/MissionsSignals.h"
+#include "game/gameplay/shoot/ShootSignals.h"
+
+namespace tormalo {
+
+struct IsMissionMatchGuard {
+    const MatchModel& match;
+
+    bool approve() const { return match.currentMatchVO.isMissionMatch; }
+};
+
+struct MissionsInitMatchCommand {
+    MissionsModel& model;
+
+    void execute();
+};
+
+struct MissionsGoalShootCommand {
+    const GoalShootVO& goal;
+    const MatchModel& match;
+    MissionsModel& model;
+    UpdateMissionProgressSignal& updateProgress;
+
+    void execute();
+
+private:
+    void countSpecialGoals();
+};
+
+struct MissionsShootFinishedCommand {
+    const ShootBallVO& kick;
+    const MatchModel& match;
+    const PlayerEntityModel& players;
+    MissionsModel& model;
+    UpdateMissionProgressSignal& updateProgress;
+
+    void execute();
+};
+
+struct MissionsClashFinishedCommand {
+    const ClashFinishedVO& clash;
+    const MatchModel& match;
+    const PlayerEntityModel& players;
+    MissionsModel& model;
+    UpdateMissionProgressSignal& updateProgress;
+
+    void execute();
+};
+
+/// Counts the result of a match that was played to its end, and saves.
+struct MissionsEndMatchCommand {
+    const EndMatchVO& end;
+    MissionsModel& model;
+    UpdateMissionProgressSignal& updateProgress;
+    SaveMissionCountsSignal& save;
+
+    void execute();
+};
+
+/// Runs within the end of the final, whose save takes the title along.
+struct MissionsPlayerWonTournamentCommand {
+    MissionsModel& model;
+    UpdateMissionProgressSignal& updateProgress;
+
+    void execute();
+};
+
+} // namespace tormalo
