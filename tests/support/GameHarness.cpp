@@ -3,6 +3,8 @@
 #include "base/layer/LayerModel.h"
 #include "framework/controls/PopupManager.h"
 #include "framework/display/TextField.h"
+#include "game/gameplay/team/FootballTeamModel.h"
+#include "game/gameplay/team/TeamSignals.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 
 #include <filesystem>
@@ -136,6 +138,19 @@ void GameHarness::press(std::string_view name) {
     if (button == reachable.end())
         throw std::runtime_error(fmt::format("No button \"{}\" can be reached", name));
     tap(button->position);
+}
+
+void GameHarness::startMatch(MatchType type, int homeTeamId, int guestTeamId) {
+    if (screen() != nameOf(ScreenConstants::HOME))
+        throw std::runtime_error("A match starts from the home screen");
+    for (const int teamId : {homeTeamId, guestTeamId})
+        if (!get<FootballTeamModel>().hasTeam(teamId))
+            throw std::runtime_error(fmt::format("There is no team {}", teamId));
+    // Nobody gets past a popup without closing it.
+    for (DisplayObject* popup : get<PopupManager>().popups())
+        popup->removeFromParent();
+    get<OpenStartSingleMatchScreenSignal>().dispatch({type});
+    get<TeamsSelectedSignal>().dispatch({homeTeamId, guestTeamId});
 }
 
 std::size_t GameHarness::shot(const std::string& file) {

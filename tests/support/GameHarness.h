@@ -3,6 +3,7 @@
 
 #include "base/tracking/TrackingSignals.h"
 #include "game/application/TormaloMain.h"
+#include "game/gui/controller/MatchEntrySignals.h"
 #include "platform/Log.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDevice.h"
@@ -58,6 +59,9 @@ public:
     void tap(Point position);
     void drag(Point from, Point to);
     void press(std::string_view name);
+
+    /// From the home screen, as the team selection would, with the teams' default formations.
+    void startMatch(MatchType type, int homeTeamId, int guestTeamId);
 
     /// Draws a frame with the real renderer into a PNG, and returns its number of draw calls.
     std::size_t shot(const std::string& file);

@@ -58,6 +58,14 @@ void store(Call& call) {
     call.game.get<ELSModule>().saveData(call.arguments.words[0], fromHex(call.arguments.words[1]));
 }
 
+void startMatch(Call& call) {
+    const Arguments& arguments = call.arguments;
+    const auto type = enumNamed<MatchType>(arguments.words[0]);
+    if (!type)
+        throw std::runtime_error(fmt::format("There is no match type \"{}\"", arguments.words[0]));
+    call.game.startMatch(*type, arguments.number<int>(1), arguments.number<int>(2));
+}
+
 constexpr std::array COMMANDS{
     Command{"state", 0, [](Call&) {}},
     Command{"step", 1, step},
@@ -66,6 +74,7 @@ constexpr std::array COMMANDS{
     Command{"press", 1, [](Call& call) { call.game.press(call.arguments.words[0]); }},
     Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
     Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
+    Command{"match", 3, startMatch},
     Command{"shot", 1, [](Call& call) { call.extras["drawCalls"] = call.game.shot(call.arguments.words[0]); }},
     Command{"stored", 1, stored},
     Command{"store", 2, store},

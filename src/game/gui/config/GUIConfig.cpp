@@ -2,10 +2,13 @@
 
 #include "base/ui/PanelCommands.h"
 #include "game/gui/blocker/UiBlocker.h"
+#include "game/gui/controller/MatchEntryCommands.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
+#include "game/gui/menu/teamSelection/PickerViews.h"
+#include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
 #include "game/gui/menu/tournament/TournamentTableView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
@@ -15,9 +18,12 @@
 namespace tormalo {
 
 void GUIConfig::configure() {
+    injector.mapSingleton<TeamFigureFactory>();
+
     commands.map<HideUiBlockerSignal, HideUiBlockerCommand>();
     commands.map<ShowUiBlockerSignal, ShowUiBlockerCommand>();
     commands.map<ShowPopupSignal, ShowPopupCommand>();
+    commands.map<OpenStartSingleMatchScreenSignal, OpenStartSingleMatchScreenCommand>();
 
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();
@@ -33,6 +39,10 @@ void GUIConfig::configure() {
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();
+    mediators.map<CountrySelectionView, CountrySelectionMediator>();
+    mediators.map<FormationSelectionView, FormationSelectionMediator>();
+    mediators.map<TeamSelectionOnePlayerView, TeamSelectionOnePlayerMediator>();
+    mediators.map<TeamSelectionTwoPlayerView, TeamSelectionTwoPlayerMediator>();
     mediators.map<TournamentMenuView, TournamentMenuMediator>();
     mediators.map<TournamentTableView, TournamentTableMediator>();
     mediators.map<MissionsMenuView, MissionsMenuMediator>();

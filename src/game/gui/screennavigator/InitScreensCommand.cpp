@@ -3,6 +3,7 @@
 #include "base/application/App.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
+#include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 
@@ -14,6 +15,8 @@ void InitScreensCommand::execute() {
     container->addScreen<HomeScreenView>(HOME);
     container->addScreen<TournamentScreen>(TOURNAMENT);
     container->addScreen<MissionsScreen>(MISSIONS);
+    container->addScreen<SelectOnePlayerScreen>(SELECT_ONE_PLAYER);
+    container->addScreen<SelectTwoPlayerScreen>(SELECT_TWO_PLAYER);
     addToLayer.dispatch({LayerConstants::SCREENS, container});
 
     popupManager.shadeAlpha = 0.5;

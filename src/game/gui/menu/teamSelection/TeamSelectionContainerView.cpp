@@ -9,8 +9,10 @@ namespace tormalo {
 namespace {
 
 /// Places on the home panel, which the guest panel mirrors.
-constexpr Point FEET{202, 254};
+constexpr Point FEET{198, 250};
 constexpr double BANNER_X = 62;
+
+constexpr double FIGURE_SCALE = 0.92;
 
 } // namespace
 
@@ -33,6 +35,7 @@ void TeamSelectionContainerView::setTeam(const FootballTeamVO& team, std::shared
     content_->removeChildren();
     playerView = &content_->add(std::move(figure));
     playerView->setPosition(across(FEET.x), FEET.y);
+    playerView->setScale(FIGURE_SCALE);
 
     const double bannerX = across(BANNER_X);
     content_->place(makeImage(fmt::format("stars_big_{}", team.stars), 0.9), centeredAt(bannerX, 46));

@@ -1,0 +1,137 @@
+#include "framework/controls/PopupManager.h"
+#include "game/gameplay/formation/FormationModel.h"
+#include "game/gameplay/match/MatchSignals.h"
+#include "game/gameplay/team/TeamSignals.h"
+#include "game/gui/screennavigator/ScreenSignals.h"
+#include "support/GameTest.h"
+
+namespace tormalo {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+void pressAll(GameHarness& game, std::initializer_list<std::string_view> buttons) {
+    for (const std::string_view button : buttons) {
+        game.press(button);
+        game.step(0.8);
+    }
+}
+
+void goHome(GameHarness& game) {
+    game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
+    for (DisplayObject* popup : game.get<PopupManager>().popups())
+        popup->removeFromParent();
+}
+
+/// Scrolls the open list of teams to one end.
+void spinWheel(GameHarness& game, double notches) {
+    game.game().wheel(game.get<Stage>().localBounds().center() + Point{60, 0}, notches);
+    game.step(1);
+}
+
+struct Menus : GameTest {
+    Menus() { goHome(game); }
+
+    const std::vector<int> teams = game.get<FootballTeamModel>().singlePlayerTeams();
+    const std::string firstTeam = fmt::format("TEAM_{}", teams.front());
+    const std::string lastTeam = fmt::format("TEAM_{}", teams.back());
+
+    std::vector<MatchVO> started;
+    const Subscription starts =
+        game.get<InitMatchSignal>().connect([this](const MatchVO& match) { started.push_back(match); });
+};
+
+TEST_F(Menus, OnlyTheCentredTileIsLiveAndHomeRemembersItForTheRun) {
+    EXPECT_TRUE(game.canPress("BUTTON_PLAY"));
+    EXPECT_TRUE(game.shows("0/211"));
+    game.tap({900, 435});
+    game.step(1);
+    EXPECT_EQ(game.screen(), "HOME") << "a tap on the button of a side tile only centres the tile";
+    EXPECT_TRUE(game.canPress("BUTTON_PENALTY"));
+    EXPECT_FALSE(game.canPress("BUTTON_PLAY"));
+
+    game.drag({600, 435}, {450, 435});
+    game.step(1);
+    EXPECT_TRUE(game.canPress("BUTTON_TOURNAMENT")) << "a swipe that begins on a button only turns the page";
+
+    game.device().recorder.started.clear();
+    pressAll(game, {"BUTTON_MATCH"});
+    EXPECT_FALSE(game.canPress("BUTTON_OPTIONS"));
+    pressAll(game, {"BUTTON_EXIT"});
+    EXPECT_TRUE(game.canPress("BUTTON_TOURNAMENT"));
+    EXPECT_THAT(game.device().recorder.started, ElementsAre("button_click", "button_click"));
+    EXPECT_TRUE(game.device().recorder.isAudible("music_menu"));
+
+    game.restart();
+    game.skipSplash();
+    goHome(game);
+    EXPECT_TRUE(game.canPress("BUTTON_PLAY"));
+}
+
+TEST_F(Menus, EachPickerChangesItsOwnSideAndTheMatchStartsAsChosen) {
+    pressAll(game, {"tile_1", "BUTTON_MATCH", "BUTTON_CHANGE_GUEST"});
+    spinWheel(game, 20);
+    pressAll(game, {lastTeam, "BUTTON_CHANGE_GUEST", lastTeam});
+    EXPECT_FALSE(game.canPress("BUTTON_START")) << "a tap on the selected team leaves the picker open";
+    pressAll(game, {"TAP_SCREEN", "BUTTON_CHANGE_HOME"});
+    spinWheel(game, -20);
+    // The first team may be the one that the menu drew.
+    pressAll(game, {firstTeam});
+    if (game.canPress("TAP_SCREEN"))
+        pressAll(game, {"TAP_SCREEN"});
+    pressAll(game, {"BUTTON_CHANGE_GUEST_FORMATION", "FORMATION_6", "BUTTON_CHANGE_GUEST_FORMATION", "TAP_SCREEN",
+                    "BUTTON_START"});
+
+    ASSERT_EQ(started.size(), 1);
+    const MatchVO& match = started.front();
+    EXPECT_EQ(match.gameMode, GameModeEnum::HOTSEAT);
+    EXPECT_EQ(match.homeTeam.definitionId, teams.front());
+    EXPECT_EQ(match.homeTeam.formation->definitionId, match.homeTeam.defaultFormation);
+    EXPECT_EQ(match.guestTeam.definitionId, teams.back());
+    EXPECT_EQ(match.guestTeam.formation->definitionId, 6);
+}
+
+TEST_F(Menus, AnAbandonedSelectionStartsNothingLater) {
+    pressAll(game, {"tile_1", "BUTTON_MATCH"});
+    EXPECT_TRUE(game.shows("Player 2"));
+    pressAll(game, {"BUTTON_EXIT", "tile_2", "BUTTON_PENALTY"});
+    EXPECT_TRUE(game.shows("AI"));
+    EXPECT_FALSE(game.canPress("BUTTON_CHANGE_HOME_FORMATION"));
+    pressAll(game, {"BUTTON_START"});
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started.front().gameMode, GameModeEnum::PENALTY_SHOOT_OUT_AI);
+}
+
+TEST_F(Menus, TheTournamentSelectionForgetsItsLastShowingAndDrawsOneTournament) {
+    std::vector<TeamSelectedVO> selections;
+    const Subscription listening =
+        game.get<TeamSelectedSignal>().connect([&](const TeamSelectedVO& vo) { selections.push_back(vo); });
+    pressAll(game, {"tile_1", "tile_2", "BUTTON_TOURNAMENT", "BUTTON_CHANGE_FORMATION", "FORMATION_3", "BUTTON_EXIT",
+                    "BUTTON_TOURNAMENT"});
+    spinWheel(game, 20);
+    pressAll(game, {lastTeam});
+    EXPECT_TRUE(game.shows(game.get<FootballTeamModel>().createTeamById(teams.back()).country));
+    pressAll(game, {"BUTTON_SELECT"});
+    EXPECT_THAT(selections, ElementsAre(FieldsAre(teams.back(), DEFAULT_FORMATION)));
+    EXPECT_EQ(game.screen(), "TOURNAMENT");
+
+    pressAll(game, {"BUTTON_EXIT", "BUTTON_TOURNAMENT"});
+    EXPECT_EQ(game.screen(), "TOURNAMENT");
+}
+
+TEST(MenuTexts, FitInEveryLanguage) {
+    for (const char* language : {"de", "es", "fr", "it", "pt"}) {
+        TestGame game({.screenSize = {1024, 768}, .language = language});
+        game.skipSplash();
+        goHome(game);
+        for (const std::string_view button : {"tile_1", "BUTTON_MATCH", "BUTTON_CHANGE_HOME_FORMATION", "TAP_SCREEN",
+                                              "BUTTON_EXIT", "tile_2", "BUTTON_TOURNAMENT"}) {
+            pressAll(game, {button});
+            EXPECT_THAT(game.takeProblems(), testing::IsEmpty()) << language << " after " << button;
+        }
+    }
+}
+
+} // namespace
+} // namespace tormalo
