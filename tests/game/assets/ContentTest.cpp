@@ -151,6 +151,9 @@ TEST_F(Content, FortyTeamsOverThreeLevelsOfStarsEachWithDefendersAndAttackers) {
     EXPECT_GE(teamsByStars[3], 5);
 }
 
+/// The one piece of scenery low enough to stand in front of a node; the others are trees.
+constexpr int BUSH = 27;
+
 TEST_F(Content, EveryEventHasItsHostCupTrophyAnimationTextsAndATrailWithANodeForEachGame) {
     const StringMap<std::string> english = readTexts("en_US").texts;
     int games = 0;
@@ -178,7 +181,17 @@ TEST_F(Content, EveryEventHasItsHostCupTrophyAnimationTextsAndATrailWithANodeFor
             if (!english.contains(key))
                 missing.insert(key);
 
-        EXPECT_NO_THROW(game.get<SagamapModel>().getSagamap(event)) << event.getSagaMap();
+        try {
+            const SagamapVO& map = game.get<SagamapModel>().getSagamap(event);
+            for (const SagamapDeco& deco : map.deco)
+                for (const SagamapNode& node : map.nodes)
+                    if (deco.tileId != BUSH && deco.position.col == node.position.col &&
+                        (deco.position.row == node.position.row + 1 || deco.position.row == node.position.row + 2))
+                        missing.insert(fmt::format("{}: a tree at ({},{}) hides a node", event.getSagaMap(),
+                                                   deco.position.col, deco.position.row));
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << fault.what();
+        }
         EXPECT_LE(event.getGameCount(), 10) << "more games than the event's tile shows";
     }
     EXPECT_THAT(missing, IsEmpty());
