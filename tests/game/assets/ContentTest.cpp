@@ -176,7 +176,13 @@ TEST_F(Content, EveryEventHasItsHostCupTrophyAnimationTextsAndATrailWithANodeFor
                 keys.push_back(fmt::format("EVENT_PHASE_{}", nameOf(*played.phase)));
             for (const StarCondition& star : played.starConditions)
                 keys.push_back(fmt::format("STAR_CONDITION_{}", nameOf(star.condition)));
+            const auto where = fmt::format("event {}, game {}", event.id, game);
+            EXPECT_EQ(played.starConditions.size(), std::size_t{STARS_PER_GAME}) << where;
+            EXPECT_TRUE(!played.starConditions.empty() && played.starConditions[0].condition == StarConditionEnum::WIN)
+                << where << " does not begin with a plain win";
+            EXPECT_NE(played.opponentTeamId, info.playerTeamId) << where << ": the winner is told by his id";
         }
+        EXPECT_THAT(info.finalsGames.size(), testing::AllOf(testing::Ge(1u), testing::Le(4u))) << event.id;
         for (const std::string& key : keys)
             if (!english.contains(key))
                 missing.insert(key);
