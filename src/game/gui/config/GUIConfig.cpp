@@ -4,7 +4,9 @@
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/match/MatchHudBars.h"
 #include "game/gui/match/MatchScreenView.h"
+#include "game/gui/match/MissionAchievedView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
@@ -38,6 +40,9 @@ void GUIConfig::configure() {
     mediators.map<TileHistoryModeView, TileHistoryModeMediator>();
     mediators.map<TileTrainingModeView, TileTrainingModeMediator>();
     mediators.map<MatchScreenView, MatchScreenMediator>();
+    mediators.map<MatchTopBarView, MatchTopBarMediator>();
+    mediators.map<MatchBottomBarPlayerDetailView, MatchBottomBarPlayerDetailMediator>();
+    mediators.map<MissionAchievedView, MissionAchievedMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();

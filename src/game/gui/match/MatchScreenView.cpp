@@ -2,6 +2,8 @@
 
 #include "game/gui/GuiKit.h"
 #include "game/gui/match/BoosterViews.h"
+#include "game/gui/match/MatchHudBars.h"
+#include "game/gui/match/MissionAchievedView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 
 namespace tormalo {
@@ -12,16 +14,22 @@ using namespace MatchScreenConstants;
 } // namespace
 
 MatchScreenView::MatchScreenView()
-    : pauseButton_(addButton(makeIconButton(BUTTON_PAUSE, "icon_pause"), {.left = 10, .top = 10})) {
+    : pauseButton_(addButton(makeIconButton(BUTTON_PAUSE, "icon_pause"), {.left = 10, .top = 10})),
+      topBar_(place<MatchTopBarView>({.centerX = 0, .top = 0})) {
+    place<MatchBottomBarPlayerDetailView>({.centerX = 0, .bottom = 0}).visible = false;
+    // The shoot-out's bar comes here.
+    add<MissionAchievedView>(*size);
     hideMenus();
 }
 
 void MatchScreenView::hideMenus() {
     pauseButton_.visible = false;
+    topBar_.visible = false;
 }
 
 void MatchScreenView::showMenus() {
     pauseButton_.visible = true;
+    topBar_.visible = true;
 }
 
 void MatchScreenView::setActiveBooster(std::optional<BoosterEnum> booster) {

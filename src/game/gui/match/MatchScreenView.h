@@ -33,6 +33,7 @@ public:
 
 private:
     Button& pauseButton_;
+    DisplayObject& topBar_;
     TextField* timeText_ = nullptr; ///< Made by the first time count: a match that starts on penalties has no clock.
 };
 
