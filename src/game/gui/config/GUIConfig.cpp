@@ -4,6 +4,7 @@
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/match/CutsceneScreenViews.h"
 #include "game/gui/match/MatchHudBars.h"
 #include "game/gui/match/MatchScreenView.h"
 #include "game/gui/match/MissionAchievedView.h"
@@ -43,6 +44,9 @@ void GUIConfig::configure() {
     mediators.map<MatchTopBarView, MatchTopBarMediator>();
     mediators.map<MatchBottomBarPlayerDetailView, MatchBottomBarPlayerDetailMediator>();
     mediators.map<MissionAchievedView, MissionAchievedMediator>();
+    mediators.map<KickOffScreenView, KickOffScreenMediator>();
+    mediators.map<StateChangeScreenView, StateChangeScreenMediator>();
+    mediators.map<GoalScreenView, GoalScreenMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();
