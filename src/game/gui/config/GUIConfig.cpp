@@ -15,6 +15,7 @@
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
 #include "game/gui/menu/tournament/TournamentTableView.h"
+#include "game/gui/result/ResultScreenView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
 #include "game/gui/screennavigator/StarCounterView.h"
@@ -47,6 +48,7 @@ void GUIConfig::configure() {
     mediators.map<KickOffScreenView, KickOffScreenMediator>();
     mediators.map<StateChangeScreenView, StateChangeScreenMediator>();
     mediators.map<GoalScreenView, GoalScreenMediator>();
+    mediators.map<ResultScreenView, ResultScreenMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();

@@ -6,6 +6,7 @@
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
+#include "game/gui/result/ResultScreenView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 
 namespace tormalo {
@@ -15,6 +16,7 @@ void InitScreensCommand::execute() {
     const auto container = std::make_shared<MenuScreenContainerView>();
     container->addScreen<HomeScreenView>(HOME);
     container->addScreen<MatchScreenView>(MATCH);
+    container->addScreen<ResultScreenView>(MATCH_RESULT);
     container->addScreen<TournamentScreen>(TOURNAMENT);
     container->addScreen<MissionsScreen>(MISSIONS);
     container->addScreen<SelectOnePlayerScreen>(SELECT_ONE_PLAYER);
