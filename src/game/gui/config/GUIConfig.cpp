@@ -4,6 +4,7 @@
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/CutsceneScreenViews.h"
 #include "game/gui/match/MatchHudBars.h"
 #include "game/gui/match/MatchScreenView.h"
@@ -49,6 +50,7 @@ void GUIConfig::configure() {
     mediators.map<StateChangeScreenView, StateChangeScreenMediator>();
     mediators.map<GoalScreenView, GoalScreenMediator>();
     mediators.map<ResultScreenView, ResultScreenMediator>();
+    mediators.map<SelectBoosterView, SelectBoosterMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();
