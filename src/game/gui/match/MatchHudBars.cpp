@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view BAR_ART = "hud_element_a";
 
+/// Level with the logos: our font stands higher in its box than the art expects.
+constexpr double SCORE_Y = 20;
+
 constexpr Point HOME_LOGO{175, 20};
 constexpr Point GUEST_LOGO{305, 20};
 constexpr double LOGO_SCALE = 0.6;
@@ -48,7 +51,7 @@ void addUpsideDown(Sprite& parent, std::string_view texture) {
 
 MatchTopBarView::MatchTopBarView()
     : actionDots_((add(makeImage(BAR_ART)), add<Sprite>())),
-      score_(place(makeLabel({}, 30), {.centerX = 0, .top = -5})),
+      score_(place(makeLabel({}, 30), centeredAt(localBounds().width / 2, SCORE_Y))),
       logos_(add<Sprite>()) {
     touchable = false;
     actionDots_.y = DOTS_Y;
