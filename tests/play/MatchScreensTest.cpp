@@ -6,6 +6,7 @@
 #include "game/gameplay/shoot/ShootSignals.h"
 #include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/CutsceneScreenViews.h"
+#include "game/gui/match/MatchScreenView.h"
 #include "game/gui/result/ResultScreenView.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
@@ -44,6 +45,32 @@ struct MatchScreens : GameTest {
         return played;
     }
 };
+
+TEST_F(MatchScreens, ThePauseMenuAndCutscenesHideTheWholeScreenAndTheLastWordCounts) {
+    game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::MATCH});
+    game.step(0.5);
+    EXPECT_FALSE(game.canPress("BUTTON_PAUSE")) << "not before the match has started";
+    find<MatchScreenView>(game.get<Stage>())->showMenus();
+    game.get<TimeCountChangedSignal>().dispatch(0);
+    const std::string clock = game.get<MatchModel>().getTimeString();
+    EXPECT_TRUE(game.shows(clock));
+
+    game.press("BUTTON_PAUSE");
+    game.step(0.5);
+    EXPECT_FALSE(game.shows(clock));
+    EXPECT_FALSE(game.canPress("BUTTON_PAUSE"));
+    game.get<CutsceneStateChangedSignal>().dispatch(true);
+    game.press("BUTTON_RESUME");
+    game.step(0.5);
+    EXPECT_TRUE(game.shows(clock)) << "a resume shows the screen even during a cutscene";
+    EXPECT_TRUE(game.canPress("BUTTON_PAUSE"));
+    EXPECT_FALSE(game.canPress("BUTTON_RESUME"));
+
+    game.get<CutsceneStateChangedSignal>().dispatch(true);
+    EXPECT_FALSE(game.shows(clock));
+    game.get<CutsceneStateChangedSignal>().dispatch(false);
+    EXPECT_TRUE(game.shows(clock));
+}
 
 TEST_F(MatchScreens, ABannerGoesByItsClipOrASelectionAndTheGoalOneAlsoByATap) {
     enum class Closer { CLIP, TAP, SELECTION };
