@@ -4,7 +4,13 @@
 #include "base/engine/RenderSystems.h"
 #include "bench/Allocations.h"
 #include "framework/spriter/Spriter.h"
+#include "game/engine/GameEngineSignals.h"
+#include "game/engine/GameEntityCreator.h"
+#include "game/gameplay/match/MatchModel.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameHarness.h"
+
+#include <chrono>
 
 namespace tormalo {
 namespace {
@@ -68,6 +74,30 @@ void idleTickOfFiftyEntities(benchmark::State& state) {
         engine.update();
 }
 BENCHMARK(idleTickOfFiftyEntities)->Unit(benchmark::kMicrosecond);
+
+/// From the request to its first tick. The first board of a run also reads the skins of its figures, which later boards
+/// share; `firstMs` is that one.
+void buildingAMatchBoard(benchmark::State& state) {
+    GameHarness game;
+    game.skipSplash();
+    const auto start = std::chrono::steady_clock::now();
+    showBoard(game, 1, 2);
+    state.counters["firstMs"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    Engine& engine = game.get<Engine>();
+    const MatchVO& match = game.get<MatchModel>().currentMatchVO;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        engine.removeAllEntities();
+        game.get<GameEntityCreator>().createCamera();
+        game.step(GameHarness::FRAME_SECONDS);
+        state.ResumeTiming();
+        game.get<CreateMatchBoardSignal>().dispatch(match);
+        engine.update();
+    }
+}
+BENCHMARK(buildingAMatchBoard)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tormalo
