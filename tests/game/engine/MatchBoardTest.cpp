@@ -1,10 +1,13 @@
 #include "base/engine/TouchSystems.h"
 #include "game/engine/BallEntityModel.h"
 #include "game/engine/BoardConstants.h"
+#include "game/engine/GameEntityCreator.h"
 #include "game/engine/PlayerEntityModel.h"
 #include "game/engine/PlayerView.h"
 #include "game/gameplay/formation/FormationModel.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/player/FootballPlayerModel.h"
+#include "game/gameplay/team/FootballTeamModel.h"
 #include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 
@@ -112,6 +115,23 @@ TEST_F(GameTest, TheBoardHoldsThePitchTheBallAndBothTeamsInTheirOrder) {
         EXPECT_EQ(player.view.dir(), i < 5 ? 1 : -1);
         EXPECT_EQ(player.entity.has<PlayerUI>(), !player.isKeeper());
         EXPECT_EQ(player.cell(), HexOddRHelper::toCubePos(team.formation->getInitialPosition(int(i % 5), team.side)));
+    }
+}
+
+TEST_F(GameTest, EveryTeamCanBeDressedForHomeAndAway) {
+    const auto& teams = game.get<FootballTeamModel>();
+    const auto& players = game.get<FootballPlayerModel>();
+    for (FootballTeamVO team : teams.getTeamsVOList(teams.singlePlayerTeams())) {
+        for (const OriginEnum origin : {OriginEnum::HOME, OriginEnum::GUEST}) {
+            team.origin = origin;
+            for (const int id : team.playersIDs) {
+                const FootballPlayerVO& player = players.getPlayerByDefinitionId(id);
+                EXPECT_NO_THROW(player.role == RoleEnum::KEEPER
+                                    ? GameEntityCreator::createKeeperFieldPlayerAnimation(team, player)
+                                    : GameEntityCreator::createFieldPlayerAnimation(team, player))
+                    << team.teamName;
+            }
+        }
     }
 }
 
