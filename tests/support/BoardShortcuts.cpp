@@ -25,8 +25,8 @@ void showBoard(GameHarness& game, int homeTeamId, int guestTeamId) {
     using namespace SystemPriorities;
 
     MatchModel& match = game.get<MatchModel>();
-    match.currentMatchVO = game.get<MatchBuilder>().build(
-        GameModeEnum::HOTSEAT, {homeTeamId, PlayerControllerEnum::HUMAN}, {guestTeamId, PlayerControllerEnum::HUMAN});
+    match.beginMatch(game.get<MatchBuilder>().build(GameModeEnum::HOTSEAT, {homeTeamId, PlayerControllerEnum::HUMAN},
+                                                    {guestTeamId, PlayerControllerEnum::HUMAN}));
     // The match's own screen is what takes the place of the last one.
     game.get<LayerModel>().getLayer(LayerConstants::SCREENS).visible = false;
     game.get<ClearEngineSignal>().dispatch();
