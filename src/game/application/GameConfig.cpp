@@ -8,8 +8,10 @@
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
 #include "game/engine/GameEngineConfig.h"
+#include "game/gameplay/ai/AIConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
+#include "game/gameplay/indicators/IndicatorsConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
 #include "game/gameplay/stars/StarsConfig.h"
@@ -28,6 +30,8 @@ void GameConfig::configure() {
         EngineConfig,
         GameEngineConfig,
         RulesConfig,
+        IndicatorsConfig,
+        AIConfig,
         GameplayConfig,
         HistoryModeConfig,
         StarsConfig,
