@@ -80,7 +80,9 @@ constexpr std::array COMMANDS{
     Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
     Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
     Command{"cell", 2,
-            [](Call& call) { call.game.tapCell({call.arguments.number<int>(0), call.arguments.number<int>(1)}); }},
+            [](Call& call) {
+                call.game.tapCell({call.arguments.number<int>(0), call.arguments.number<int>(1)});
+            }},
     Command{"match", 3, startMatch},
     Command{"shot", 1, [](Call& call) { call.extras["drawCalls"] = call.game.shot(call.arguments.words[0]); }},
     Command{"stored", 1, stored},
@@ -150,7 +152,9 @@ Json playerOf(const PlayerNode& player) {
         {"hasBall", player.holdsBall()},
         {"selectable", player.entity.has<PlayerSelectableComponent>()},
         {"selected", player.entity.has<SelectedComponent>()},
-        {"targets", cellsOf(shots ? shots->fields : moves ? moves->fields : std::vector<CubePos>{})},
+        {"targets", cellsOf(shots   ? shots->fields
+                            : moves ? moves->fields
+                                    : std::vector<CubePos>{})},
     };
 }
 
