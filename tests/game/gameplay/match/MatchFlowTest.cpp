@@ -1,7 +1,11 @@
 #include "base/application/AppJugglerCollection.h"
 #include "base/application/ApplicationSignals.h"
+#include "base/engine/HexCubeHelper.h"
+#include "game/engine/BallEntityModel.h"
 #include "game/engine/PlayerEntityModel.h"
 #include "game/gameplay/booster/BoosterModel.h"
+#include "game/gameplay/clash/ClashSignals.h"
+#include "game/gameplay/field/FootballFieldModel.h"
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/rules/MoveRulesModel.h"
@@ -110,6 +114,34 @@ TEST_F(MatchFlow, AtHalfTimeTheSidesChangeAndTheOtherSideKicksOffOnceAllAreBack)
     EXPECT_FALSE(interaction.playerSelectionLocked);
     for (const PlayerNode* player : game.get<PlayerEntityModel>().getAllPlayers())
         EXPECT_EQ(player->cell(), player->initialPosition);
+}
+
+TEST_F(MatchFlow, AKickOntoTwoPlayersThatEndsTheHalfChangesItOnceAfterTheirClash) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& keeper = players.getKeeperByTeam(match.activeTeam()->id);
+    std::vector<CubePos> ring = HexCubeHelper::getRing(keeper.cell(), 1);
+    std::erase_if(ring, [&](CubePos cell) { return !played.footballField->isOutfield(cell); });
+    ASSERT_FALSE(ring.empty());
+    // A keeper's pass to a neighbour can neither miss nor be intercepted.
+    const CubePos target = ring.front();
+    for (PlayerNode* player : {players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).front(),
+                               players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front()})
+        player->worldPosition.fromVector3D(target);
+    game.get<BallEntityModel>().getBall()->worldPosition.fromVector3D(keeper.cell());
+    keeper.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+    match.setTimeCount(u() - 1);
+
+    std::vector<std::string> happened;
+    Subscriptions watching;
+    watching += game.get<ClashFinishedSignal>().connect([&] { happened.push_back("clash"); });
+    watching += game.get<MatchStateChangedSignal>().connect([&](MatchStateEnum state) {
+        happened.push_back(fmt::format("{} while {}", nameOf(state), match.isActionRunning ? "acting" : "at rest"));
+    });
+    game.get<KickBallSignal>().dispatch({target, keeper.player.id});
+    ASSERT_TRUE(game.stepUntil([&] { return !happened.empty() && !interaction.isCutscene(); }, 15));
+    game.step(1);
+    EXPECT_THAT(happened, ElementsAre("clash", "REGULAR_SECOND while at rest"));
+    EXPECT_EQ(match.actionsMade(), 0);
 }
 
 TEST_F(MatchFlow, AWalkBackThatNobodyNeedsStillEndsTheCutscene) {
