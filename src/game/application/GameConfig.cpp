@@ -14,6 +14,7 @@
 #include "game/gameplay/indicators/IndicatorsConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
+#include "game/gameplay/shoot/ShootConfig.h"
 #include "game/gameplay/stars/StarsConfig.h"
 #include "game/gameplay/tournament/TournamentConfig.h"
 #include "game/gui/config/GUIConfig.h"
@@ -31,6 +32,7 @@ void GameConfig::configure() {
         GameEngineConfig,
         RulesConfig,
         IndicatorsConfig,
+        ShootConfig,
         AIConfig,
         GameplayConfig,
         HistoryModeConfig,
