@@ -1,9 +1,11 @@
+#include "base/loca/Loca.h"
 #include "framework/controls/PopupManager.h"
 #include "game/engine/BoardNodes.h"
 #include "game/engine/PlayerView.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/missions/MissionsSignals.h"
 #include "game/gameplay/shoot/ShootSignals.h"
 #include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/MatchSceneSignals.h"
@@ -107,6 +109,26 @@ TEST_F(MatchScreens, ThePauseMenuAndCutscenesHideTheWholeScreenAndTheLastWordCou
     EXPECT_FALSE(game.shows(clock()));
     interaction.setCutscene(false);
     EXPECT_TRUE(game.shows(clock()));
+}
+
+TEST_F(MatchScreens, AMissionToastStaysForTwoSecondsOfPlayAfterItsAnimation) {
+    game.startMatch(TYPE_TWO_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    const MissionVO mission{.id = MissionEnum::COUNT_GOALS, .stars = 2};
+    const std::string text = Loca::getString("MISSION_TITLE_COUNT_GOALS") + " 2";
+    game.get<MissionHasProgressSignal>().dispatch(mission);
+    game.get<MissionHasProgressSignal>().dispatch(mission);
+    game.step(0.5);
+    EXPECT_TRUE(game.shows(text));
+    EXPECT_TRUE(game.shows(Loca::getString("MISSIONS_ACHIEVED")));
+
+    game.press("BUTTON_PAUSE");
+    game.step(5);
+    game.press("BUTTON_RESUME");
+    game.step(1.5);
+    EXPECT_TRUE(game.shows(text)) << "the wait stands still while the match is paused";
+    game.step(0.6);
+    EXPECT_FALSE(game.shows(text)) << "both went together";
 }
 
 TEST_F(MatchScreens, OnlyTheFirstBallCountsAndTheMatchStartsWithItsBadgeAfterItHasBeenShown) {
