@@ -17,7 +17,7 @@ constexpr double SCORE_Y = 20;
 constexpr Point HOME_LOGO{175, 20};
 constexpr Point GUEST_LOGO{305, 20};
 constexpr double LOGO_SCALE = 0.6;
-constexpr double LOGO_GLOW = 2;
+constexpr double LOGO_GLOW = 4;
 
 /// The first dot stands next to the active side's logo, and the row runs outwards.
 constexpr double DOTS_Y = 15;
