@@ -15,6 +15,7 @@
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/stars/StarsModel.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameHarness.h"
 
 #include <nlohmann/json.hpp>
@@ -129,6 +130,11 @@ constexpr std::array COMMANDS{
     Command{"tap", 2, [](Call& call) { call.game.tap(call.arguments.point(0)); }},
     Command{"drag", 4, [](Call& call) { call.game.drag(call.arguments.point(0), call.arguments.point(2)); }},
     Command{"press", 1, [](Call& call) { call.game.press(call.arguments.words[0]); }},
+    Command{"cell", 2,
+            [](Call& call) {
+                const OffsetCoord cell{call.arguments.number<int>(0), call.arguments.number<int>(1)};
+                call.game.tap(cellOnScreen(call.game, cell));
+            }},
     Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
     Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
     Command{"cell", 2,
