@@ -137,10 +137,6 @@ constexpr std::array COMMANDS{
             }},
     Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
     Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
-    Command{"cell", 2,
-            [](Call& call) {
-                call.game.tapCell({call.arguments.number<int>(0), call.arguments.number<int>(1)});
-            }},
     Command{"match", 3, startMatch},
     Command{"shot", 1, [](Call& call) { call.extras["drawCalls"] = call.game.shot(call.arguments.words[0]); }},
     Command{"stored", 1, stored},
