@@ -14,6 +14,7 @@ constexpr double ELEMENT_SPACING = 200;
 constexpr double FADED_BALL_ALPHA = 0.4;
 constexpr double PICK_SHOWN_SECONDS = 1.5;
 
+/// A longer text in another language shrinks to this width.
 std::shared_ptr<TextField> makeOverlayText(std::string_view text, double size, std::string_view font) {
     return makeLabel(text, size, {.width = 700}, font);
 }
