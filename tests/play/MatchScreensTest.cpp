@@ -200,5 +200,21 @@ TEST_F(MatchScreens, TheResultComesInBeforeNextAndTheMusicIsTheHumanWinnersOrADr
     }
 }
 
+TEST(MatchTexts, FitInEveryLanguage) {
+    for (const char* language : {"de", "es", "fr", "it", "pt"}) {
+        TestGame game({.screenSize = {1024, 768}, .language = language});
+        game.skipSplash();
+        game.get<BoosterModel>().grantedBoost = true;
+        game.startMatch(TYPE_ONE_PLAYER, 1, 2);
+        game.step(0.5);
+        game.press("BOOSTER_1");
+        game.step(4);
+        EXPECT_THAT(game.takeProblems(), testing::IsEmpty()) << language << " before the kick-off";
+        finishMatchForPlayer(game, 2, 1);
+        game.step(1);
+        EXPECT_THAT(game.takeProblems(), testing::IsEmpty()) << language << " on the result";
+    }
+}
+
 } // namespace
 } // namespace tormalo
