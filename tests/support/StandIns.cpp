@@ -15,13 +15,20 @@ namespace {
 /// About as long as a banner shows.
 constexpr double BANNER_SECONDS = 1.5;
 
-/// A banner that nobody put up is passed over after a while, on the clock that a real one would use.
+/// Runs the stand-in after a while, unless a real view has come onto the layer by the next frame.
+void unlessShown(const Sprite& layer, JugglerType clock, std::function<void()> standIn) {
+    juggler(clock).delayCall(0, [&layer, clock, standIn = std::move(standIn)] {
+        if (layer.children().empty())
+            juggler(clock).delayCall(BANNER_SECONDS, standIn);
+    });
+}
+
+/// A banner that nobody put up is passed over, on the clock that a real one would use.
 template <class Request, class Follower>
 void standInForBanner(Injector& injector, Subscriptions& subscriptions) {
     const Sprite& layer = injector.get<LayerModel>().getLayer(LayerConstants::GAME_BLOCK);
     subscriptions += injector.get<Request>().connect([&layer, &follower = injector.get<Follower>()] {
-        if (layer.children().empty())
-            juggler(JugglerType::ENGINE).delayCall(BANNER_SECONDS, [&follower] { follower.dispatch(); });
+        unlessShown(layer, JugglerType::ENGINE, [&follower] { follower.dispatch(); });
     });
 }
 
@@ -40,10 +47,8 @@ void standInForMissingViews(Injector& injector, Subscriptions& subscriptions) {
     const Sprite& layer = injector.get<LayerModel>().getLayer(LayerConstants::GAME_BLOCK);
     subscriptions +=
         injector.get<ShowSelectBoosterSignal>().connect([&layer, &boosters = injector.get<BoosterModel>()] {
-            if (layer.children().empty())
-                juggler(JugglerType::DEFAULT).delayCall(BANNER_SECONDS, [&boosters] {
-                    boosters.setActiveBooster(shuffledBoosters().front());
-                });
+            unlessShown(layer, JugglerType::DEFAULT,
+                        [&boosters] { boosters.setActiveBooster(shuffledBoosters().front()); });
         });
 }
 
