@@ -10,7 +10,6 @@
 #include "game/gameplay/team/FootballTeamModel.h"
 #include "game/gameplay/team/TeamSignals.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
-#include "support/StandIns.h"
 
 #include <filesystem>
 
@@ -93,8 +92,6 @@ void GameHarness::launch() {
                                 .randomSeed = options_.seed});
     game_.emplace(*device_, options_.settings);
     eventTracked_ = get<TrackEventSignal>().connect([this](const TrackEventVO& event) { events_.push_back(event); });
-    standIns_.clear();
-    standInForMissingViews(game_->injector(), standIns_);
 }
 
 void GameHarness::frame() {

@@ -98,7 +98,6 @@ private:
     ProblemCollector problems_;
     std::vector<TrackEventVO> events_;
     Subscription eventTracked_;
-    Subscriptions standIns_;
     std::optional<VirtualDevice> device_;
     std::optional<TormaloMain> game_;
     long frames_ = 0;

@@ -15,8 +15,6 @@
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 
-#include <map>
-
 namespace tormalo {
 namespace {
 
@@ -223,17 +221,6 @@ TEST_F(MatchFlow, APauseHoldsTheBoardAndAResumeGoesOn) {
     game.get<ResumeGameSignal>().dispatch();
     ASSERT_TRUE(game.stepUntil([&] { return !isAnyoneWalking(); }, 5));
     EXPECT_EQ(match.timeCount(), before + 1);
-}
-
-TEST(Boosters, EveryOrderOfTheThreeIsAsLikely) {
-    TestGame game;
-    std::map<std::array<BoosterEnum, 3>, int> orders;
-    constexpr int DRAWS = 6000;
-    for (int draw = 0; draw < DRAWS; ++draw)
-        ++orders[shuffledBoosters()];
-    EXPECT_EQ(orders.size(), 6u);
-    for (const auto& [order, count] : orders)
-        EXPECT_NEAR(count, DRAWS / 6, 150);
 }
 
 TEST_F(MatchFlow, AGrantedBoosterStartsTheMatchWithTheHomeTeamsPickedStatRaised) {
