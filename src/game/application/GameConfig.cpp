@@ -11,6 +11,7 @@
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootoutConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
 #include "game/gameplay/stars/StarsConfig.h"
 #include "game/gameplay/tournament/TournamentConfig.h"
@@ -29,6 +30,7 @@ void GameConfig::configure() {
         GameEngineConfig,
         RulesConfig,
         GameplayConfig,
+        PenaltyShootoutConfig,
         HistoryModeConfig,
         StarsConfig,
         TournamentConfig,

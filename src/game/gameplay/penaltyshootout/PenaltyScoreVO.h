@@ -35,6 +35,11 @@ public:
     Results ballsToDisplayHome() const { return displayed(home_); }
     Results ballsToDisplayGuest() const { return displayed(guest_); }
 
+    /// Empties the bar's slots for the start of a sudden-death pair; at any other time it has no effect. The bar clears
+    /// it after drawing.
+    bool forceHideBalls() const;
+    void setForceHideBalls(bool hide) { forceHideBalls_ = hide; }
+
 private:
     int pairsDone() const;
     bool firstRoundDone() const { return pairsDone() >= SHOOTS_IN_A_ROW; }
@@ -43,6 +48,7 @@ private:
     Results home_;
     Results guest_;
     int resultListIndex_ = 0;
+    bool forceHideBalls_ = false;
 };
 
 } // namespace tormalo

@@ -4,6 +4,7 @@
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/match/PenaltyShootOutBarView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
@@ -36,6 +37,7 @@ void GUIConfig::configure() {
     mediators.map<TileHotseatModeView, TileHotseatModeMediator>();
     mediators.map<TileHistoryModeView, TileHistoryModeMediator>();
     mediators.map<TileTrainingModeView, TileTrainingModeMediator>();
+    mediators.map<PenaltyShootOutBarView, PenaltyShootOutBarMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();
