@@ -30,6 +30,9 @@ public:
     /// The bar shows the first five kicks, and after them one pair at a time. This moves it on between two kicks.
     void configureResultListIndex();
 
+    /// The first kick of each side that the bar shows.
+    int resultListIndex() const { return resultListIndex_; }
+
     /// How many kicks of a side the bar has room for, and those of them that have been taken.
     int ballsToDisplay() const { return resultListIndex_ < SHOOTS_IN_A_ROW ? SHOOTS_IN_A_ROW : 1; }
     Results ballsToDisplayHome() const { return displayed(home_); }

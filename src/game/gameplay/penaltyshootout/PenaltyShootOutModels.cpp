@@ -15,7 +15,7 @@ void PenaltyShootOutStateModel::changeState(const PenaltyShootOutStateClass* sta
     }
     current_ = stateClass->create(injector_);
     // The entry may change the state again. This one may then be gone, so nothing of it is touched afterwards.
-    PenaltyShootOutState& entered = *current_;
+    APenaltyShootOutState& entered = *current_;
     entered.enter();
     if (--changesUnderWay_ == 0)
         left_.clear();

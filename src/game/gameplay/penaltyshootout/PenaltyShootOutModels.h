@@ -14,9 +14,9 @@ namespace tormalo {
 /// A state of the shoot-out, made afresh each time it becomes current. The states are plain structs of references,
 /// like commands, and may have `enter()`, `exit()` and `saveClickedGoalTile(CubePos)`; `NextState` names the state that
 /// a change without a named state leads to.
-class PenaltyShootOutState {
+class APenaltyShootOutState {
 public:
-    virtual ~PenaltyShootOutState() = default;
+    virtual ~APenaltyShootOutState() = default;
 
     virtual void enter() = 0;
     virtual void exit() = 0;
@@ -30,7 +30,7 @@ public:
 /// Names a state to the switch, which builds its objects.
 struct PenaltyShootOutStateClass {
     const std::type_info& type;
-    std::unique_ptr<PenaltyShootOutState> (*create)(Injector& injector);
+    std::unique_ptr<APenaltyShootOutState> (*create)(Injector& injector);
 };
 
 template <class State>
@@ -39,7 +39,7 @@ const PenaltyShootOutStateClass& penaltyShootOutState();
 namespace detail {
 
 template <class State>
-class HeldPenaltyShootOutState final : public PenaltyShootOutState {
+class HeldPenaltyShootOutState final : public APenaltyShootOutState {
 public:
     explicit HeldPenaltyShootOutState(Injector& injector) : state_(injector.create<State>()) {}
 
@@ -72,7 +72,7 @@ private:
 template <class State>
 const PenaltyShootOutStateClass& penaltyShootOutState() {
     static const PenaltyShootOutStateClass STATE_CLASS{
-        typeid(State), [](Injector& injector) -> std::unique_ptr<PenaltyShootOutState> {
+        typeid(State), [](Injector& injector) -> std::unique_ptr<APenaltyShootOutState> {
             return std::make_unique<detail::HeldPenaltyShootOutState<State>>(injector);
         }};
     return STATE_CLASS;
@@ -86,16 +86,16 @@ public:
 
     /// Null before the first shoot-out of the run. After a shoot-out its last state stays, and the first change of the
     /// next one exits it.
-    PenaltyShootOutState* currentState() const { return current_.get(); }
+    APenaltyShootOutState* currentState() const { return current_.get(); }
 
     /// A state that is current already stays as it is, and so does the state when none is named.
     void changeState(const PenaltyShootOutStateClass* stateClass);
 
 private:
     Injector& injector_;
-    std::unique_ptr<PenaltyShootOutState> current_;
+    std::unique_ptr<APenaltyShootOutState> current_;
     /// States that were left during a change, kept until it is over: one of them may still be running its entry.
-    std::vector<std::unique_ptr<PenaltyShootOutState>> left_;
+    std::vector<std::unique_ptr<APenaltyShootOutState>> left_;
     int changesUnderWay_ = 0;
 };
 

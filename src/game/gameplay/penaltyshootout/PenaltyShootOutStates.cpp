@@ -99,7 +99,7 @@ void SelectShooterPenaltyShootOutState::enter() {
 
 void SelectKeeperPenaltyShootOutState::enter() {
     interaction.setCutscene(false);
-    match.setActiveTeam(match.getNextTeam());
+    changeActiveTeam();
     if (match.isAiTurn()) {
         aiTurn.dispatch();
         return;

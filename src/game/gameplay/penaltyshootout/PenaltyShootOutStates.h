@@ -85,6 +85,9 @@ struct SelectKeeperPenaltyShootOutState {
     /// Locks the board and takes the goal tiles and the marks away.
     void exit();
     void saveClickedGoalTile(CubePos position) { shootOut.jumpPosition = position; }
+
+private:
+    void changeActiveTeam() { match.setActiveTeam(match.getNextTeam()); }
 };
 
 /// The kick. It is left only by the walk back, or not at all once the shoot-out is decided.

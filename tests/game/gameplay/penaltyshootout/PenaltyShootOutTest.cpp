@@ -127,7 +127,7 @@ public:
 
     template <class State>
     bool isIn() {
-        const PenaltyShootOutState* state = game.get<PenaltyShootOutStateModel>().currentState();
+        const APenaltyShootOutState* state = game.get<PenaltyShootOutStateModel>().currentState();
         return state && state->isA(typeid(State));
     }
 
@@ -238,7 +238,7 @@ TEST_F(PenaltyShootOut, TheFirstChangeClosesTheHeaderAndAChangeToTheSameStateDoe
     shootOut.changeState<MoveNextFormationPenaltyShootOutState>();
     EXPECT_TRUE(header.children().empty());
     ASSERT_TRUE(isIn<MoveNextFormationPenaltyShootOutState>());
-    const PenaltyShootOutState* state = game.get<PenaltyShootOutStateModel>().currentState();
+    const APenaltyShootOutState* state = game.get<PenaltyShootOutStateModel>().currentState();
     const int showings = barShowings;
 
     shootOut.changeState<MoveNextFormationPenaltyShootOutState>();
