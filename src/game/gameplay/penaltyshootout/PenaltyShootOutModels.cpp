@@ -14,7 +14,7 @@ void PenaltyShootOutStateModel::changeState(const PenaltyShootOutStateClass* sta
         left_.push_back(std::move(current_));
     }
     current_ = stateClass->create(injector_);
-    // The entry may change the state again. This one may then be gone, so nothing of it is touched afterwards.
+    // The entry may change the state again before it returns; then `current_` is another state already.
     APenaltyShootOutState& entered = *current_;
     entered.enter();
     if (--changesUnderWay_ == 0)
