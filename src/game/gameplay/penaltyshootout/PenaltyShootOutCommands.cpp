@@ -11,6 +11,7 @@
 #include "game/gameplay/field/FootballFieldModel.h"
 #include "game/gameplay/indicators/IndicatorCommands.h"
 #include "game/gameplay/match/MatchSignals.h"
+#include "game/gameplay/match/PeriodCommands.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutStates.h"
 
 #include <glm/geometric.hpp>
@@ -45,6 +46,7 @@ void ConfigPenaltyShootOutCommand::execute() {
 
     commands.unmap<ClearSelectedPlayerSignal, ClearSelectedPlayerCommand>();
     commands.unmap<ClearAllIndicatorsSignal, ClearAllIndicatorsMacro>();
+    commands.unmap<CutsceneStateChangedSignal, CutsceneStateChangedCommand>();
 
     commands.map<PreparePenaltyShootOutSignal, PreparePenaltyShootOutCommand>();
     commands.map<MoveFinishedSignal, MoveFinishedPenaltyShootCommand>();

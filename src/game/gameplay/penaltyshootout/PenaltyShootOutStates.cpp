@@ -115,7 +115,6 @@ void SelectKeeperPenaltyShootOutState::enter() {
 }
 
 void SelectKeeperPenaltyShootOutState::exit() {
-    lifetime.renew();
     interaction.playerSelectionLocked = true;
     container.getLayer(EngineLayer::LAYER_STATUS_TILES)->removeChildren();
 }

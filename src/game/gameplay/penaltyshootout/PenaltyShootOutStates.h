@@ -43,12 +43,12 @@ struct MoveNextFormationPenaltyShootOutState {
     PenaltyShootOutModel& shootOut;
     UserInteractionModel& interaction;
     PenaltyScoreChangedSignal& penaltyScoreChanged;
+    /// What the entry schedules ends with the state.
     Lifetime lifetime{};
 
     using NextState = SelectShooterPenaltyShootOutState;
 
     void enter();
-    void exit() { lifetime.renew(); }
 };
 
 /// The kicker's side picks the goal cell to aim at.
@@ -59,12 +59,12 @@ struct SelectShooterPenaltyShootOutState {
     AiTurnSignal& aiTurn;
     ShowSelectedPlayerSignal& showSelectedPlayer;
     ShowPossibleShootsPenaltyShootOutSignal& showPossibleShoots;
+    /// What the entry schedules ends with the state.
     Lifetime lifetime{};
 
     using NextState = SelectKeeperPenaltyShootOutState;
 
     void enter();
-    void exit() { lifetime.renew(); }
     void saveClickedGoalTile(CubePos position) { shootOut.shootPosition = position; }
 };
 
@@ -77,6 +77,7 @@ struct SelectKeeperPenaltyShootOutState {
     ShowSelectedPlayerSignal& showSelectedPlayer;
     ShowPossibleJumpsPenaltyShootOutSignal& showPossibleJumps;
     GameContainer& container;
+    /// What the entry schedules ends with the state.
     Lifetime lifetime{};
 
     using NextState = ShootPenaltyShootOutState;

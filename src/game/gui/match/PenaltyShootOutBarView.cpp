@@ -6,7 +6,7 @@
 namespace tormalo {
 namespace {
 
-constexpr double GLOW = 1;
+constexpr double GLOW = 8;
 constexpr double TALLY_SIZE = 30;
 constexpr double BALL_SPACING = 43;
 

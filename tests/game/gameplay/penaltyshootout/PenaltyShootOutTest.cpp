@@ -14,11 +14,7 @@
 #include "game/engine/TileViews.h"
 #include "game/engine/Transformations.h"
 #include "game/engine/WalkSystems.h"
-#include "game/gameplay/ai/AIConfig.h"
 #include "game/gameplay/field/FootballFieldModel.h"
-#include "game/gameplay/game/AnimationCommands.h"
-#include "game/gameplay/game/TurnCommands.h"
-#include "game/gameplay/indicators/IndicatorsConfig.h"
 #include "game/gameplay/match/MatchBuilder.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutCommands.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutStates.h"
@@ -41,29 +37,7 @@ OffsetCoord offset(CubePos position) {
 
 constexpr std::array GOAL{OffsetCoord{9, 2}, OffsetCoord{8, 3}, OffsetCoord{9, 4}};
 
-// Until the match's flow is wired, these do what its commands do with the start cells.
-struct PutOnStartCellsCommand {
-    const PlayerEntityModel& players;
-
-    void execute() {
-        for (PlayerNode* player : players.getAllPlayers()) {
-            player->worldPosition.fromVector3D(player->initialPosition);
-            player->view.playAnimation(AniEnum::IDLE);
-        }
-    }
-};
-
-struct WalkToStartCellsCommand {
-    const PlayerEntityModel& players;
-
-    void execute() {
-        for (PlayerNode* player : players.getAllPlayers())
-            if (player->cell() != player->initialPosition)
-                player->entity.add<FindLinePathComponent>(player->initialPosition);
-    }
-};
-
-/// A match board on which a shoot-out can run, with nothing of the match's own flow but the passing of turns.
+/// A match board on which a shoot-out can run, without the match screen and without the match's start.
 class ShootOutBoard {
 public:
     explicit ShootOutBoard(std::uint64_t seed = 1) : game({.seed = seed}) { game.skipSplash(); }
@@ -71,15 +45,8 @@ public:
     void openBoard(GameModeEnum mode, PlayerControllerEnum home, PlayerControllerEnum guest) {
         using namespace SystemPriorities;
 
-        game.get<Injector>().create<AIConfig>().configure();
-        game.get<Injector>().create<IndicatorsConfig>().configure();
-        commands.map<EndTurnSignal, EndTurnCommand>();
-        commands.map<TeamAnimationSignal, TeamAnimationCommand>();
-        commands.map<RotatePlayersToBallSignal, RotatePlayersToBallCommand>();
         commands.map<TweenPathStartFirstStepSignal, TweenPathStartFirstStepCommand>();
         commands.map<TweenPathStepReachedSignal, TweenPathStepReachedCommand>();
-        commands.map<SetToStartPositionsSignal, PutOnStartCellsCommand>();
-        commands.map<ReturnToStartPositionsSignal, WalkToStartCellsCommand>();
 
         MatchVO vo = game.get<MatchBuilder>().build(mode, {1, home}, {2, guest});
         vo.matchState = MatchStateEnum::PENALTY_SHOOT_OUT;
