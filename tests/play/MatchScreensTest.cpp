@@ -85,6 +85,9 @@ TEST_F(MatchScreens, ABannerGoesByItsClipOrASelectionAndTheGoalOneAlsoByATap) {
     const auto stateChange = [] { return std::make_shared<StateChangeScreenView>("second halftime"); };
     const auto goal = [] { return std::make_shared<GoalScreenView>("2:1"); };
     using enum Closer;
+    // The banners only report; what the match then does needs a board, and is not what is tested here.
+    game.get<CommandMap>().unmapAll<KickOffSignal>();
+    game.get<CommandMap>().unmapAll<AfterGoalCelebrationSignal>();
     for (const auto& [make, closer, closes, kickOffs, celebrations] : {
              Case{kickOff, TAP, false, 1, 0},
              Case{kickOff, SELECTION, true, 1, 0},

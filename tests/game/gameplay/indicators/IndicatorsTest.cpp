@@ -130,6 +130,8 @@ TEST_F(Indicators, NobodyIsMarkedSelectableWhenNoHumanIsToAct) {
     };
     for (const auto& [name, change] : cases) {
         showBoard();
+        // Whatever the set-up marked is cleared, as the end of a turn or the start of a cutscene clears it.
+        game.get<ClearSelectablePlayerSignal>().dispatch();
         change();
         game.get<ShowSelectablePlayerSignal>().dispatch();
         EXPECT_TRUE(tiles<SelectableTileView>().empty()) << name;
