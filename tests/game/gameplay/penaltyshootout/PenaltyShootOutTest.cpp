@@ -103,12 +103,7 @@ public:
         return game.stepUntil([&] { return !interaction.playerSelectionLocked || results > 0; }, 30) && results == 0;
     }
 
-    void tapCell(OffsetCoord cell) {
-        const Entity& map = *engine.getEntityByName(EntityNameConstants::MAP);
-        const Point topLeft = map.get<IWorldTransformation>().worldToPixel(cube(cell));
-        const Point tile{TileMapConstants::MATCH_TILE_SIZE_X, TileMapConstants::MATCH_TILE_SIZE_Y};
-        game.tap(map.get<DisplayComponent>().displayObject->localToGlobal(topLeft + tile / 2.0));
-    }
+    void tapCell(OffsetCoord cell) { game.tapCell(cell); }
 
     PlayerNode* playerOn(OffsetCoord cell) const { return players.getPlayerNodeByPosition(cube(cell)); }
 
