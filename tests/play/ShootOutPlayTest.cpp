@@ -1,3 +1,5 @@
+#include "base/assets/Assets.h"
+#include "framework/display/Images.h"
 #include "game/engine/PenaltyShootOutTapBoardSystem.h"
 #include "game/engine/PlayerEntityModel.h"
 #include "game/engine/Transformations.h"
@@ -6,6 +8,7 @@
 #include "game/gameplay/penaltyshootout/PenaltyShootOutCommands.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutStates.h"
 #include "game/gameplay/rules/RulesModel.h"
+#include "game/gui/match/PenaltyShootOutBarView.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 
@@ -31,8 +34,44 @@ struct ShootOutPlay : testing::Test {
         RulesModel& rules = game.get<RulesModel>();
         rules.unitsPerHalfTime = UNITS_PER_HALF;
         rules.unitsPerExtraTime = UNITS_PER_EXTRA_HALF;
-        subscriptions += game.get<ShootDonePenaltyShootOutSignal>().connect(
-            [this](const ShootDonePenaltyShootOutVO& kick) { kicks.push_back(kick); });
+        subscriptions +=
+            game.get<ShootDonePenaltyShootOutSignal>().connect([this](const ShootDonePenaltyShootOutVO& kick) {
+                kicks.push_back(kick);
+                expectTheBarToShowTheKick();
+            });
+    }
+
+    /// Unless the kick has decided the shoot-out early: then the result follows before the bar changes.
+    void expectTheBarToShowTheKick() {
+        const PenaltyScoreVO& score = game.get<PenaltyShootOutModel>().scoreVO;
+        const auto* bar = findBar(game.get<Stage>());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->visible);
+        if (score.unCatchable())
+            return;
+        EXPECT_TRUE(game.shows(fmt::format("{}", score.homeResult())));
+        EXPECT_TRUE(game.shows(fmt::format("{}", score.guestResult())));
+        const bool isHome = kicks.back().shooterTeamId == match.currentMatchVO.homeTeam.id;
+        const int taken = static_cast<int>(std::ranges::count_if(
+            kicks, [&](const auto& kick) { return kick.shooterTeamId == kicks.back().shooterTeamId; }));
+        const auto& row = dynamic_cast<const Sprite&>(*bar->children()[isHome ? 4 : 5]).children();
+        const std::size_t slot = taken - 1 - score.resultListIndex();
+        ASSERT_LT(slot, row.size());
+        const auto& icon = dynamic_cast<const Image&>(*row[slot]);
+        EXPECT_EQ(&icon.texture(),
+                  &Assets::texture(kicks.back().success ? PenaltyShootOutBarView::ICON_PENALTY_BALL
+                                                        : PenaltyShootOutBarView::ICON_PENALTY_BALL_MISS))
+            << "kick " << kicks.size();
+    }
+
+    static const PenaltyShootOutBarView* findBar(const DisplayObject& root) {
+        if (const auto* bar = dynamic_cast<const PenaltyShootOutBarView*>(&root))
+            return bar;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&root))
+            for (const auto& child : sprite->children())
+                if (const auto* bar = findBar(*child))
+                    return bar;
+        return nullptr;
     }
 
     template <class State>
