@@ -36,8 +36,7 @@ struct PenaltyShootOutStateClass {
 template <class State>
 const PenaltyShootOutStateClass& penaltyShootOutState();
 
-namespace detail {
-
+/// Runs one of the state structs as a state.
 template <class State>
 class HeldPenaltyShootOutState final : public APenaltyShootOutState {
 public:
@@ -67,13 +66,11 @@ private:
     State state_;
 };
 
-} // namespace detail
-
 template <class State>
 const PenaltyShootOutStateClass& penaltyShootOutState() {
     static const PenaltyShootOutStateClass STATE_CLASS{
         typeid(State), [](Injector& injector) -> std::unique_ptr<APenaltyShootOutState> {
-            return std::make_unique<detail::HeldPenaltyShootOutState<State>>(injector);
+            return std::make_unique<HeldPenaltyShootOutState<State>>(injector);
         }};
     return STATE_CLASS;
 }
