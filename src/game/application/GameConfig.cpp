@@ -13,6 +13,7 @@
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
 #include "game/gameplay/indicators/IndicatorsConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootoutConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
 #include "game/gameplay/shoot/ShootConfig.h"
 #include "game/gameplay/stars/StarsConfig.h"
@@ -35,6 +36,7 @@ void GameConfig::configure() {
         ShootConfig,
         AIConfig,
         GameplayConfig,
+        PenaltyShootoutConfig,
         HistoryModeConfig,
         StarsConfig,
         TournamentConfig,

@@ -10,6 +10,7 @@
 #include "game/gui/match/MatchHudBars.h"
 #include "game/gui/match/MatchScreenView.h"
 #include "game/gui/match/MissionAchievedView.h"
+#include "game/gui/match/PenaltyShootOutBarView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
@@ -51,6 +52,7 @@ void GUIConfig::configure() {
     mediators.map<MatchTopBarView, MatchTopBarMediator>();
     mediators.map<MatchBottomBarPlayerDetailView, MatchBottomBarPlayerDetailMediator>();
     mediators.map<MissionAchievedView, MissionAchievedMediator>();
+    mediators.map<PenaltyShootOutBarView, PenaltyShootOutBarMediator>();
     mediators.map<KickOffScreenView, KickOffScreenMediator>();
     mediators.map<StateChangeScreenView, StateChangeScreenMediator>();
     mediators.map<GoalScreenView, GoalScreenMediator>();
