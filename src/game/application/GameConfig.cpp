@@ -8,6 +8,7 @@
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
 #include "game/engine/GameEngineConfig.h"
+#include "game/engineSagaMap/SagamapConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
@@ -30,6 +31,7 @@ void GameConfig::configure() {
         RulesConfig,
         GameplayConfig,
         HistoryModeConfig,
+        SagamapConfig,
         StarsConfig,
         TournamentConfig,
         MissionsConfig,

@@ -3,6 +3,9 @@
 #include "base/ui/PanelCommands.h"
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
+#include "game/gui/historyMode/HistoryModeDetailScreenView.h"
+#include "game/gui/historyMode/HistoryModePopups.h"
+#include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
@@ -28,6 +31,8 @@ void GUIConfig::configure() {
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();
     mediators.map<YesNoPopupView, YesNoPopupMediator>();
+    mediators.map<StartMatchPopupView, StartMatchPopupMediator>();
+    mediators.map<EndMatchPopupView, EndMatchPopupMediator>();
 
     // Screens
     mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
@@ -36,6 +41,8 @@ void GUIConfig::configure() {
     mediators.map<TileHotseatModeView, TileHotseatModeMediator>();
     mediators.map<TileHistoryModeView, TileHistoryModeMediator>();
     mediators.map<TileTrainingModeView, TileTrainingModeMediator>();
+    mediators.map<HistoryModeScreenView, HistoryModeScreenMediator>();
+    mediators.map<HistoryModeDetailScreenView, HistoryModeDetailScreenMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();

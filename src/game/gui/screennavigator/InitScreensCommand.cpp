@@ -1,6 +1,8 @@
 #include "game/gui/screennavigator/InitScreensCommand.h"
 
 #include "base/application/App.h"
+#include "game/gui/historyMode/HistoryModeDetailScreenView.h"
+#include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
@@ -13,6 +15,8 @@ void InitScreensCommand::execute() {
     using enum ScreenConstants;
     const auto container = std::make_shared<MenuScreenContainerView>();
     container->addScreen<HomeScreenView>(HOME);
+    container->addScreen<HistoryModeScreenView>(HISTORY_MODE);
+    container->addScreen<HistoryModeDetailScreenView>(HISTORY_MODE_DETAIL);
     container->addScreen<TournamentScreen>(TOURNAMENT);
     container->addScreen<MissionsScreen>(MISSIONS);
     container->addScreen<SelectOnePlayerScreen>(SELECT_ONE_PLAYER);
