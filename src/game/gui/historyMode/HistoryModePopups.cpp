@@ -11,9 +11,9 @@ namespace {
 constexpr double CONDITION_ROW_HEIGHT = 34;
 constexpr double CONDITION_TEXT_WIDTH = 380;
 
-/// In the dialog: the feet of the two figures, either side of the conditions.
-constexpr Point HOME_FEET{78, 398};
-constexpr Point GUEST_FEET{642, 398};
+/// The feet of the two figures, just outside the dialog, so that a raised cup keeps clear of the conditions.
+constexpr Point HOME_FEET{-24, 398};
+constexpr Point GUEST_FEET{744, 398};
 
 /// The crown of stars rests on the dialog's top edge.
 constexpr double HEADER_OVERLAP = 22;
