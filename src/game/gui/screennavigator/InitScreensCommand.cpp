@@ -4,9 +4,11 @@
 #include "game/gui/historyMode/HistoryModeDetailScreenView.h"
 #include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/match/MatchScreenView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
+#include "game/gui/result/ResultScreenView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 
 namespace tormalo {
@@ -15,6 +17,8 @@ void InitScreensCommand::execute() {
     using enum ScreenConstants;
     const auto container = std::make_shared<MenuScreenContainerView>();
     container->addScreen<HomeScreenView>(HOME);
+    container->addScreen<MatchScreenView>(MATCH);
+    container->addScreen<ResultScreenView>(MATCH_RESULT);
     container->addScreen<HistoryModeScreenView>(HISTORY_MODE);
     container->addScreen<HistoryModeDetailScreenView>(HISTORY_MODE_DETAIL);
     container->addScreen<TournamentScreen>(TOURNAMENT);
