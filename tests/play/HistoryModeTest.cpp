@@ -6,11 +6,14 @@
 #include "game/engineSagaMap/SagaMapBoard.h"
 #include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
+#include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/match/MatchSignals.h"
 #include "game/gameplay/missions/MissionsModel.h"
 #include "game/gameplay/sagamap/SagamapModel.h"
+#include "game/gameplay/stars/StarsModel.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
+#include "support/MatchShortcuts.h"
 
 namespace tormalo {
 namespace {
@@ -62,13 +65,14 @@ struct HistoryMode : GameTest {
         game.step(1);
     }
 
-    /// Ends the match that the start popup began as the end of a match hands it over to the mode.
+    /// Plays the match that the start popup began to its end: to the whistle at this score, or out by the pause menu.
     void endMatch(ScoreVO score, EndMatchReasonEnum reason = EndMatchReasonEnum::REGULAR) {
-        ASSERT_FALSE(started.empty());
-        MatchVO match = started.back();
-        match.scoreVO = score;
-        game.get<EndHistoryMatchSignal>().dispatch({match, reason});
-        game.step(1);
+        if (reason == EndMatchReasonEnum::REGULAR) {
+            finishMatch(game, score);
+            return;
+        }
+        awaitPlayersTurn(game);
+        pressAll(game, {"BUTTON_PAUSE", "BUTTON_EXIT", "YES"});
     }
 };
 
@@ -98,7 +102,9 @@ TEST_F(HistoryMode, AFirstWinEarnsItsStarsWalksOnToTheNextGameAndOutlastsARestar
     EXPECT_EQ(game.screen(), "HISTORY_MODE_DETAIL");
     EXPECT_EQ(game.popups().front(), "EndMatchPopupView");
     EXPECT_EQ(firstEvent.getGameProgress(0).stars, std::vector<int>({1, 1, 1}));
-    EXPECT_TRUE(game.shows("3/211"));
+    const int stars = game.get<StarsModel>().getTotalStars();
+    EXPECT_EQ(stars, 3 + game.get<MissionsModel>().getTotalStars());
+    EXPECT_TRUE(game.shows(fmt::format("{}/211", stars))) << "the counter has the new stars";
     EXPECT_TRUE(game.shows("Victory - Match 1/7"));
     EXPECT_EQ(figureCell(), mapOf(firstEvent).nodes[0].position) << "the figure waits on the game just won";
 

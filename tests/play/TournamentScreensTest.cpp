@@ -1,9 +1,9 @@
 #include "framework/controls/PopupManager.h"
-#include "game/gameplay/match/MatchSignals.h"
 #include "game/gameplay/tournament/TournamentModel.h"
 #include "game/gameplay/tournament/TournamentSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
+#include "support/MatchShortcuts.h"
 
 namespace tormalo {
 namespace {
@@ -28,24 +28,14 @@ struct TournamentScreens : GameTest {
         pressAll(game, {"tile_1", "tile_2", "BUTTON_TOURNAMENT", "BUTTON_SELECT"});
     }
 
-    std::vector<MatchVO> started;
-    Subscription starts = listen();
-
-    Subscription listen() {
-        return game.get<InitMatchSignal>().connect([this](const MatchVO& match) { started.push_back(match); });
-    }
-
     std::optional<TournamentVO>& running() { return game.get<TournamentModel>().tournamentVO; }
 
-    /// Plays the player's next game from the bracket, and ends it as the end of a match hands it over to the mode.
+    /// Plays the player's next game from the bracket to the whistle at this score, and goes on from its result.
     void playNextMatch(int goalsFor, int goalsAgainst) {
         pressAll(game, {"BUTTON_NEXT_CLASH"});
-        ASSERT_FALSE(started.empty());
-        MatchVO match = started.back();
-        const bool isHome = match.homeTeam.playerController == PlayerControllerEnum::HUMAN;
-        match.scoreVO = isHome ? ScoreVO{goalsFor, goalsAgainst} : ScoreVO{goalsAgainst, goalsFor};
-        game.get<EndTournamentMatchSignal>().dispatch({match, EndMatchReasonEnum::REGULAR});
-        game.step(1);
+        finishMatchForPlayer(game, goalsFor, goalsAgainst);
+        ASSERT_TRUE(game.stepUntil([&] { return game.canPress("NEXT"); }, 10));
+        pressAll(game, {"NEXT"});
         ASSERT_EQ(game.screen(), "TOURNAMENT");
     }
 
@@ -68,7 +58,6 @@ TEST_F(TournamentScreens, ADrawnTournamentGoesOnAfterARestartAndIsWon) {
 
     game.restart();
     game.skipSplash();
-    starts = listen();
     goHome(game);
     pressAll(game, {"tile_1", "tile_2", "BUTTON_TOURNAMENT"});
     ASSERT_EQ(game.screen(), "TOURNAMENT");
