@@ -4,6 +4,7 @@
 #include "game/engine/PlayerView.h"
 #include "game/engine/Transformations.h"
 #include "game/engineSagaMap/SagaMapBoard.h"
+#include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
 #include "game/gameplay/match/MatchModel.h"
@@ -77,6 +78,9 @@ struct HistoryMode : GameTest {
 };
 
 TEST_F(HistoryMode, AFirstWinEarnsItsStarsWalksOnToTheNextGameAndOutlastsARestart) {
+    // As a match may leave the board.
+    game.get<UserInteractionModel>().playerSelectionLocked = true;
+    game.get<UserInteractionModel>().allowedTiles.emplace();
     pressAll(game, {"BUTTON_PLAY", "BUTTON_PLAY"});
     ASSERT_EQ(game.screen(), "HISTORY_MODE_DETAIL");
     EXPECT_EQ(figureCell(), mapOf(firstEvent).nodes[0].position);
