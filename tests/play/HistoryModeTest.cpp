@@ -192,5 +192,17 @@ TEST(ShippedHistoryData, AddsUpTo211StarsWithAMapNodeForEveryGame) {
     EXPECT_EQ(historyStars + game.get<MissionsModel>().getMissionLevels(), 211);
 }
 
+TEST(HistoryModeTexts, FitInEveryLanguage) {
+    for (const char* language : {"de", "es", "fr", "it", "pt"}) {
+        TestGame game({.screenSize = {1024, 768}, .language = language});
+        game.skipSplash();
+        goHome(game);
+        for (const std::string_view button : {"BUTTON_PLAY", "BUTTON_PLAY", "BUTTON_NEXT_GAME"}) {
+            pressAll(game, {button});
+            EXPECT_THAT(game.takeProblems(), testing::IsEmpty()) << language << " after " << button;
+        }
+    }
+}
+
 } // namespace
 } // namespace tormalo
