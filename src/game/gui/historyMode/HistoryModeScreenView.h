@@ -7,11 +7,6 @@
 
 namespace tormalo {
 
-namespace HistoryModeScreenConstants {
-/// The menu overlay's, which is this screen's way back.
-inline constexpr std::string_view BUTTON_BACK = "BUTTON_BACK";
-} // namespace HistoryModeScreenConstants
-
 /// A locked event has no button and cannot be opened.
 class HistoryModeItemRenderer : public BasicTileMenuItemView {
 public:
