@@ -47,4 +47,13 @@ void showBoard(GameHarness& game, int homeTeamId, int guestTeamId) {
     game.step(GameHarness::FRAME_SECONDS);
 }
 
+Point cellOnScreen(GameHarness& game, OffsetCoord cell) {
+    const Entity* map = game.get<Engine>().getEntityByName(EntityNameConstants::MAP);
+    if (!map)
+        throw std::runtime_error("No board is shown");
+    const Point topLeft = map->get<IWorldTransformation>().worldToPixel(Transformations::defaultHex().toCubePos(cell));
+    const Point tile{map->get<TileMapComponent>().width, map->get<TileMapComponent>().height};
+    return map->get<DisplayComponent>().displayObject->localToGlobal(topLeft + tile / 2.0);
+}
+
 } // namespace tormalo

@@ -15,6 +15,7 @@
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/stars/StarsModel.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameHarness.h"
 
 #include <nlohmann/json.hpp>
@@ -129,12 +130,13 @@ constexpr std::array COMMANDS{
     Command{"tap", 2, [](Call& call) { call.game.tap(call.arguments.point(0)); }},
     Command{"drag", 4, [](Call& call) { call.game.drag(call.arguments.point(0), call.arguments.point(2)); }},
     Command{"press", 1, [](Call& call) { call.game.press(call.arguments.words[0]); }},
-    Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
-    Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
     Command{"cell", 2,
             [](Call& call) {
-                call.game.tapCell({call.arguments.number<int>(0), call.arguments.number<int>(1)});
+                const OffsetCoord cell{call.arguments.number<int>(0), call.arguments.number<int>(1)};
+                call.game.tap(cellOnScreen(call.game, cell));
             }},
+    Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
+    Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
     Command{"match", 3, startMatch},
     Command{"shot", 1, [](Call& call) { call.extras["drawCalls"] = call.game.shot(call.arguments.words[0]); }},
     Command{"stored", 1, stored},

@@ -41,13 +41,7 @@ protected:
     TestGame game{{.screenSize = GetParam()}};
     Engine& engine = game.get<Engine>();
 
-    /// Where the middle of the cell is drawn on the screen.
-    Point middleOf(OffsetCoord cell) {
-        const Entity& map = *engine.getEntityByName(EntityNameConstants::MAP);
-        const Point topLeft = map.get<IWorldTransformation>().worldToPixel(HexOddRHelper::toCubePos(cell));
-        const Point tile{TileMapConstants::MATCH_TILE_SIZE_X, TileMapConstants::MATCH_TILE_SIZE_Y};
-        return map.get<DisplayComponent>().displayObject->localToGlobal(topLeft + tile / 2.0);
-    }
+    Point middleOf(OffsetCoord cell) { return cellOnScreen(game, cell); }
 };
 
 TEST_P(BoardOnScreen, ATapInTheMiddleOfACellFindsThatCell) {
