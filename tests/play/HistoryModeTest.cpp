@@ -151,6 +151,22 @@ TEST_F(HistoryMode, ALossSavesNothingNewAndAnAbortShowsNoPopup) {
     }
 }
 
+TEST_F(HistoryMode, AReplayedWinKeepsTheStarsAndTheFigureOnTheNextGame) {
+    firstEvent.recordWin(0, {4, 0});
+    pressAll(game, {"BUTTON_PLAY", "BUTTON_PLAY"});
+    EXPECT_EQ(figureCell(), mapOf(firstEvent).nodes[1].position);
+    tapNode(firstEvent, 0);
+    pressAll(game, {"PLAY"});
+    endMatch({1, 0});
+
+    EXPECT_EQ(firstEvent.getGameProgress(0).score, (ScoreVO{1, 0}));
+    EXPECT_EQ(firstEvent.getGameProgress(0).stars, std::vector<int>({1, 1, 1}));
+    EXPECT_EQ(figureCell(), mapOf(firstEvent).nodes[1].position) << "no walk is owed";
+    pressAll(game, {"BUTTON_CONTINUE"});
+    game.step(2);
+    EXPECT_THAT(game.popups(), testing::IsEmpty());
+}
+
 TEST_F(HistoryMode, WinningTheLastGameCompletesTheEventAndOpensTheNext) {
     for (int gameId = 0; gameId < firstEvent.getLastGameId(); ++gameId)
         firstEvent.recordWin(gameId, {1, 0});
