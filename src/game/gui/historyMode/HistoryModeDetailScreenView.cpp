@@ -145,7 +145,13 @@ void OpenHistoryModeDetailScreenCommand::addFigure(const SagamapVO& sagamap, con
 void OpenHistoryModeDetailScreenCommand::fitCamera() {
     const Point corner = Transformations::defaultHex().gridToPixel({VIEW_COLUMNS - 1, VIEW_ROWS - 1}) +
                          Point{TileMapConstants::SAGA_MAP_TILE_SIZE_X, TileMapConstants::SAGA_MAP_TILE_SIZE_Y};
-    cameraCenterRect.dispatch({-MARGIN_SIDE, -MARGIN_TOP, corner.x + MARGIN_SIDE, corner.y + MARGIN_BOTTOM});
+    // The width decides on the design screen. The height keeps its shape, so that a wider screen shows as much above
+    // and below the map, where the header and the bar are, instead of cutting the map's last row off.
+    const Point design = App::config().designSize;
+    const double width = corner.x + MARGIN_SIDE;
+    const double height = width * design.y / design.x;
+    const double bottom = corner.y + MARGIN_BOTTOM - MARGIN_TOP;
+    cameraCenterRect.dispatch({-MARGIN_SIDE, bottom - height, width, height});
 }
 
 void DestroyHistoryModeDetailScreenCommand::execute() {
