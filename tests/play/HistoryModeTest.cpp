@@ -125,6 +125,9 @@ TEST_F(HistoryMode, AFirstWinEarnsItsStarsWalksOnToTheNextGameAndOutlastsARestar
     EXPECT_EQ(restored.getGameProgress(0).score, (ScoreVO{4, 0}));
     EXPECT_EQ(restored.getTotalStars(), 3);
     EXPECT_EQ(restored.getNextGameId(), 1);
+    goHome(game);
+    pressAll(game, {"BUTTON_PLAY", "BUTTON_PLAY"});
+    EXPECT_EQ(figureCell(), mapOf(restored).nodes[1].position);
 }
 
 TEST_F(HistoryMode, ALossSavesNothingNewAndAnAbortShowsNoPopup) {
