@@ -36,12 +36,8 @@ std::pair<FootballTeamVO, FootballTeamVO> teamsOf(const HistoryModeEventVO& even
     return {std::move(home), std::move(guest)};
 }
 
-Subscription closeOn(BaseUiView& popup, std::string_view button, std::function<void()> action = {}) {
-    return popup.onButton(button, [&popup, action = std::move(action)] {
-        popup.removeFromParent();
-        if (action)
-            action();
-    });
+Subscription closeOn(BaseUiView& popup, std::string_view button) {
+    return popup.onButton(button, [&popup] { popup.removeFromParent(); });
 }
 
 } // namespace
