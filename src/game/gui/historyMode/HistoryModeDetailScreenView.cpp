@@ -68,6 +68,8 @@ void HistoryModeDetailScreenMediator::initialize() {
 
 void OpenHistoryModeDetailScreenCommand::execute() {
     const HistoryModeEventVO& event = request.historyModeEventVO;
+    // A faulty map throws before anything has changed.
+    const SagamapVO& sagamap = sagamaps.getSagamap(event);
     model.currentSagaMap = &event;
     clearEngine.dispatch();
     // Whatever the last match left locked, the map's nodes take taps from the start.
@@ -83,7 +85,6 @@ void OpenHistoryModeDetailScreenCommand::execute() {
     commands.map<TweenPathTargetReachedSignal, SagaMapTweenPathTargetReachedCommand>();
     commands.map<MovePlayerToNextNodeSignal, MovePlayerToNextNodeCommand>();
 
-    const SagamapVO& sagamap = sagamaps.getSagamap(event);
     addSystems();
     creator.createSagaHexMap(sagamap);
     creator.createSagaMapCamera(VIEW_COLUMNS, VIEW_ROWS);
