@@ -16,7 +16,6 @@ class PlayerView;
 
 namespace StartMatchPopupConstants {
 inline constexpr std::string_view PLAY = "PLAY";
-inline constexpr std::string_view PLAY_WITH_BOOSTER = "PLAY_WITH_BOOSTER";
 } // namespace StartMatchPopupConstants
 
 namespace EndMatchPopupConstants {
@@ -104,8 +103,6 @@ public:
     void setGameInfo(std::optional<HistoryModePhaseEnum> phase, int currentGame, int gameCount);
     void setTeams(const FootballTeamVO& homeTeam, const FootballTeamVO& guestTeam,
                   std::shared_ptr<PlayerView> homePlayer, std::shared_ptr<PlayerView> guestPlayer);
-    /// The play button stays as it is: there is no second way to start.
-    void setButtonsActive(bool) {}
 };
 
 struct StartMatchPopupMediator {
