@@ -8,6 +8,7 @@
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
 #include "game/engine/GameEngineConfig.h"
+#include "game/engineSagaMap/SagamapConfig.h"
 #include "game/gameplay/ai/AIConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
@@ -38,6 +39,7 @@ void GameConfig::configure() {
         GameplayConfig,
         PenaltyShootoutConfig,
         HistoryModeConfig,
+        SagamapConfig,
         StarsConfig,
         TournamentConfig,
         MissionsConfig,

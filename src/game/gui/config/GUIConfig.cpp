@@ -3,6 +3,9 @@
 #include "base/ui/PanelCommands.h"
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
+#include "game/gui/historyMode/HistoryModeDetailScreenView.h"
+#include "game/gui/historyMode/HistoryModePopups.h"
+#include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/CutsceneScreenViews.h"
@@ -40,6 +43,8 @@ void GUIConfig::configure() {
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();
     mediators.map<YesNoPopupView, YesNoPopupMediator>();
+    mediators.map<StartMatchPopupView, StartMatchPopupMediator>();
+    mediators.map<EndMatchPopupView, EndMatchPopupMediator>();
 
     // Screens
     mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
@@ -58,6 +63,8 @@ void GUIConfig::configure() {
     mediators.map<GoalScreenView, GoalScreenMediator>();
     mediators.map<ResultScreenView, ResultScreenMediator>();
     mediators.map<SelectBoosterView, SelectBoosterMediator>();
+    mediators.map<HistoryModeScreenView, HistoryModeScreenMediator>();
+    mediators.map<HistoryModeDetailScreenView, HistoryModeDetailScreenMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();
