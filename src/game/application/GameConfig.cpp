@@ -17,6 +17,7 @@
 #include "game/gui/config/GUIConfig.h"
 #include "game/loading/TormaloLoadingScreenView.h"
 #include "game/tracking/TrackingConfig.h"
+#include "game/tutorial/TutorialConfig.h"
 
 namespace tormalo {
 
@@ -33,6 +34,7 @@ void GameConfig::configure() {
         StarsConfig,
         TournamentConfig,
         MissionsConfig,
+        TutorialConfig,
         SessionStatsConfig,
         GUIConfig>(injector);
     // clang-format on

@@ -14,6 +14,7 @@
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
 #include "game/gui/screennavigator/StarCounterView.h"
+#include "game/gui/tutorial/TutorialIntroductionScreenView.h"
 
 namespace tormalo {
 
@@ -36,6 +37,7 @@ void GUIConfig::configure() {
     mediators.map<TileHotseatModeView, TileHotseatModeMediator>();
     mediators.map<TileHistoryModeView, TileHistoryModeMediator>();
     mediators.map<TileTrainingModeView, TileTrainingModeMediator>();
+    mediators.map<TutorialIntroductionScreenView, TutorialIntroductionScreenMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();
