@@ -60,8 +60,7 @@ void TutorialMoveForwardStartCommand::execute() {
 }
 
 void TutorialPassBallForwardStartCommand::execute() {
-    highlight(players.getPlayerNodeFromActiveTeamWithBall(), PASS_BALL_FORWARD, showPlayerSpotlight,
-              showTutorialPanel);
+    highlight(players.getPlayerNodeFromActiveTeamWithBall(), PASS_BALL_FORWARD, showPlayerSpotlight, showTutorialPanel);
 }
 
 void TutorialShootOnGoalStartCommand::execute() {

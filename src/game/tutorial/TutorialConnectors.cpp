@@ -76,8 +76,7 @@ void TutorialShowSelectablePlayerCommand::startTeachingOnOffer() {
             return;
         }
     }
-    if (tutorial.isTeachingAllowedToStart(KEEPER_HAS_BALL) && players.activeTeamKeeperHasBall() &&
-        ask(KEEPER_HAS_BALL))
+    if (tutorial.isTeachingAllowedToStart(KEEPER_HAS_BALL) && players.activeTeamKeeperHasBall() && ask(KEEPER_HAS_BALL))
         return;
     if (tutorial.isTeachingAllowedToStart(MOVE_FORWARD) &&
         analyzer.shouldPlayerMovedForward(MIN_GOAL_CHANCE, MIN_PLAYERS_AHEAD) &&

@@ -1,6 +1,7 @@
 #pragma once
 /// Ties the running match to the tutorial: what the board shows decides which teaching starts, the player's choices
-/// move the highlight on, and the events that follow complete the teachings. The clock and the goals loosen the rigging.
+/// move the highlight on, and the events that follow complete the teachings. The clock and the goals loosen the
+/// rigging.
 ///
 /// They are mapped only while the tutorial runs, and so run after every command that the configs mapped on the same
 /// signal: they see the board, the score and the kick's result as those commands have left them.
@@ -75,9 +76,9 @@ struct TutorialCompletingCommand {
 using TutorialPlayerGotBallCommand = TutorialCompletingCommand<TutorialTeachings::GET_BALL>;
 using TutorialMoveFinishedCommand =
     TutorialCompletingCommand<TutorialTeachings::MOVE_FORWARD, TutorialTeachings::MOVE_NEAR_BALL>;
-using TutorialKickBallCommand = TutorialCompletingCommand<TutorialTeachings::SHOOT_ON_GOAL,
-                                                          TutorialTeachings::PASS_BALL_FORWARD,
-                                                          TutorialTeachings::KEEPER_HAS_BALL>;
+using TutorialKickBallCommand =
+    TutorialCompletingCommand<TutorialTeachings::SHOOT_ON_GOAL, TutorialTeachings::PASS_BALL_FORWARD,
+                              TutorialTeachings::KEEPER_HAS_BALL>;
 /// Whoever won the clash.
 using TutorialClashFinishedCommand = TutorialCompletingCommand<TutorialTeachings::GET_BALL_WITH_CLASH>;
 

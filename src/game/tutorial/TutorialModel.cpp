@@ -46,9 +46,8 @@ void TutorialModel::resetTeachings() {
     activeTeaching = nullptr;
     teachings.clear();
     for (const auto& [name, preTexts, startCommand] : REGISTRATIONS)
-        teachings.emplace(name, TeachingVO{.name = std::string(name),
-                                           .preTeachingMessages = preTexts,
-                                           .startCommand = startCommand});
+        teachings.emplace(
+            name, TeachingVO{.name = std::string(name), .preTeachingMessages = preTexts, .startCommand = startCommand});
 }
 
 TeachingVO* TutorialModel::getTeaching(std::string_view name) {

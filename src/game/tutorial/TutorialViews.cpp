@@ -22,8 +22,8 @@ constexpr double PANEL_TOP = 30;
 TutorialTrainerView::TutorialTrainerView()
     : text_([this]() -> TextField& {
           add(makeImage("hud_tutorial_container_a")).setPosition(80, 200);
-          auto& text = add(TextHelper::createBasicTextRenderer(
-              {}, TEXT_SIZE, FontNames::KOMIKA_WHITE, {.width = 580, .height = 80, .wrap = true}));
+          auto& text = add(TextHelper::createBasicTextRenderer({}, TEXT_SIZE, FontNames::KOMIKA_WHITE,
+                                                               {.width = 580, .height = 80, .wrap = true}));
           text.setPosition(235, 212);
           add(makeImage("char_trainer"));
           return text;
@@ -41,7 +41,9 @@ void TutorialTrainerView::setText(std::string_view text) {
 
     // Each text shows the sign after its own delay; an earlier delay still running may show it sooner.
     tapToContinue_.visible = false;
-    juggler(JugglerType::UI).delayCall(*this, TAP_SIGN_DELAY_SECONDS, [&sign = tapToContinue_] { sign.visible = true; });
+    juggler(JugglerType::UI).delayCall(*this, TAP_SIGN_DELAY_SECONDS, [&sign = tapToContinue_] {
+        sign.visible = true;
+    });
 }
 
 TutorialTrainerScreenView::TutorialTrainerScreenView()

@@ -1,5 +1,4 @@
 #include "TutorialBoard.h"
-
 #include "base/loca/Loca.h"
 #include "game/gameplay/indicators/IndicatorSignals.h"
 
@@ -124,10 +123,13 @@ TEST_F(Teachings, TheBoardDecidesWhichTeachingStarts) {
     };
     const std::vector<Case> cases{
         {"the opponent holds the ball within reach",
-         [](Teachings& t) { t.giveBall(t.player(t.guest(), 3)); t.place(t.player(t.guest(), 3), {4, 3}); },
+         [](Teachings& t) {
+             t.giveBall(t.player(t.guest(), 3));
+             t.place(t.player(t.guest(), 3), {4, 3});
+         },
          GET_BALL_WITH_CLASH},
-        {"the keeper holds it, though a pass forward is on too",
-         [](Teachings& t) { t.giveBall(t.keeper); }, KEEPER_HAS_BALL},
+        {"the keeper holds it, though a pass forward is on too", [](Teachings& t) { t.giveBall(t.keeper); },
+         KEEPER_HAS_BALL},
         {"a forward with the ball in front of the goal",
          [](Teachings& t) {
              t.place(t.attacker, {7, 3});
@@ -142,8 +144,8 @@ TEST_F(Teachings, TheBoardDecidesWhichTeachingStarts) {
              t.giveBall(t.defender);
          },
          MOVE_FORWARD},
-        {"a defender with the ball and forwards ahead",
-         [](Teachings& t) { t.giveBall(t.defender); }, PASS_BALL_FORWARD},
+        {"a defender with the ball and forwards ahead", [](Teachings& t) { t.giveBall(t.defender); },
+         PASS_BALL_FORWARD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,4 @@
 #include "TutorialBoard.h"
-
 #include "base/application/App.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/gameplay/clash/ClashSignals.h"
@@ -216,9 +215,8 @@ TEST_F(Course, AnAbandonedTutorialLeavesNothingForTheNextMatch) {
     EXPECT_EQ(rules.globalPassInterceptionModifier, 1);
     EXPECT_FALSE(game.get<SessionStatsModel>().sessionStatsVO.startTutorial);
     const std::vector<TrackEventVO> events = game.takeEvents();
-    const auto abort = std::ranges::find_if(events, [](const TrackEventVO& e) {
-        return e.eventID.starts_with("TUTORIAL_MATCH_ABORT");
-    });
+    const auto abort = std::ranges::find_if(
+        events, [](const TrackEventVO& e) { return e.eventID.starts_with("TUTORIAL_MATCH_ABORT"); });
     ASSERT_NE(abort, events.end());
     EXPECT_EQ(std::get<std::string>(abort->properties->at("result")), "1:0");
 
