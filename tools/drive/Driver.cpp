@@ -1,8 +1,14 @@
 #include "drive/Driver.h"
 
+#include "base/assets/AssetsSpriter.h"
+#include "base/layer/LayerModel.h"
 #include "base/localStorage/LocalStorageService.h"
 #include "base/tracking/TrackingJson.h"
+#include "framework/display/Images.h"
+#include "framework/spriter/Spriter.h"
+#include "framework/spriter/SpriterProject.h"
 #include "framework/util/Strings.h"
+#include "game/engine/PlayerSkins.h"
 #include "game/gameplay/stars/StarsModel.h"
 #include "support/GameHarness.h"
 
@@ -66,6 +72,52 @@ void startMatch(Call& call) {
     call.game.startMatch(*type, arguments.number<int>(1), arguments.number<int>(2));
 }
 
+/// Eight frames of one animation from its start to its end, in two rows over the pitch's green, each as large as the
+/// largest fits its place. The figures wear the first team's home kit.
+void film(Call& call) {
+    constexpr int COLUMNS = 4;
+    constexpr int FRAMES = 8;
+    const std::string& project = call.arguments.words[0];
+    const std::string& name = call.arguments.words[1];
+    const SpriterAnimation& animation =
+        project == "FieldPlayer" ? AssetsSpriter::createAnimation(project, FieldPlayerSkin("red_navy", 1, 1))
+        : project == "Keeper"    ? AssetsSpriter::createAnimation(project, KeeperSkin("keeper_violet", 1, 1))
+                                 : AssetsSpriter::getSpriterAnimation(project);
+    const spriter::Animation* played = animation.project().findAnimation(name);
+    if (!played)
+        throw std::runtime_error(fmt::format("{} has no animation \"{}\"", project, name));
+
+    Sprite& layer = call.game.get<LayerModel>().getLayer(LayerConstants::LOADING);
+    const Rect screen = call.game.get<Stage>().localBounds();
+    auto& strip = layer.add<Sprite>();
+    strip.add<Quad>(screen.width, screen.height, 0x3F8F3A);
+    std::vector<Spriter*> frames;
+    Rect reach;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        auto& clip = strip.add<Spriter>(animation);
+        clip.play(
+            name, {}, [] {}, true);
+        clip.advanceTime(played->length / 1000.0 * frame / (FRAMES - 1));
+        const Rect bounds = clip.localBounds();
+        reach =
+            frame == 0
+                ? bounds
+                : Rect::between({std::min(reach.x, bounds.x), std::min(reach.y, bounds.y)},
+                                {std::max(reach.right(), bounds.right()), std::max(reach.bottom(), bounds.bottom())});
+        frames.push_back(&clip);
+    }
+    const Point cell{screen.width / COLUMNS, screen.height / 2};
+    const double scale = 0.9 * std::min(cell.x / reach.width, cell.y / reach.height);
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        const Point corner{screen.x + cell.x * (frame % COLUMNS), screen.y + cell.y * (frame / COLUMNS)};
+        frames[frame]->setScale(scale);
+        frames[frame]->setPosition(corner.x + cell.x / 2 - reach.center().x * scale,
+                                   corner.y + cell.y / 2 - reach.center().y * scale);
+    }
+    call.extras["drawCalls"] = call.game.shot(call.arguments.words[2]);
+    layer.removeChild(strip);
+}
+
 constexpr std::array COMMANDS{
     Command{"state", 0, [](Call&) {}},
     Command{"step", 1, step},
@@ -78,6 +130,7 @@ constexpr std::array COMMANDS{
     Command{"shot", 1, [](Call& call) { call.extras["drawCalls"] = call.game.shot(call.arguments.words[0]); }},
     Command{"stored", 1, stored},
     Command{"store", 2, store},
+    Command{"film", 3, film},
 };
 
 Json carryOut(GameHarness& game, const std::string& line) {
