@@ -168,6 +168,7 @@ TEST_F(Course, TheClockLoosensTheRiggingAndEndsTheTutorialForGood) {
     rules.globalShootInterceptionModifier = 0;
     rules.globalAccuracyPassModifier = 1000;
     guest().teamBoostVO.clashAttackChanceModifier = 0;
+    game.get<SessionStatsModel>().sessionStatsVO.startTutorial = true;
     tutorialSteps();
 
     for (int unit = 1; unit <= 19; ++unit)
@@ -200,6 +201,7 @@ TEST_F(Course, AnAbandonedTutorialLeavesNothingForTheNextMatch) {
     kick(attacker, ShootResultEnum::MISS_PASS);
     ASSERT_TRUE(interaction.isCutscene());
     bool cutsceneAnnounced = false;
+    game.get<SessionStatsModel>().sessionStatsVO.startTutorial = true;
     subscriptions += game.get<CutsceneStateChangedSignal>().connect([&](bool) { cutsceneAnnounced = true; });
     tutorialSteps();
 

@@ -1,5 +1,5 @@
 #include "base/loca/Loca.h"
-#include "game/gameplay/match/MatchSignals.h"
+#include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/rules/RulesModel.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "game/tutorial/TutorialSignals.h"
@@ -76,6 +76,48 @@ TEST_F(TutorialIntroduction, EnteringItAgainStartsTheTutorialAfresh) {
     game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::TUTORIAL_INTRODUCTION});
     EXPECT_FALSE(game.get<TutorialModel>().isTeachingDone(TutorialTeachings::INTRODUCTION));
     EXPECT_TRUE(game.get<TutorialModel>().isTeachingActive(TutorialTeachings::INTRODUCTION));
+}
+
+} // namespace
+} // namespace tormalo
+
+namespace tormalo {
+namespace {
+
+/// A new installation, whose player goes as far into the tutorial as a test says and then closes the game.
+struct TutorialOffer : testing::Test {
+    TestGame game{{.offerTutorial = true}};
+
+    TutorialOffer() { game.skipSplash(); }
+
+    void startTutorialMatch() {
+        game.step(1);
+        game.press("TAP_SCREEN");
+        game.press("TAP_SCREEN");
+    }
+
+    std::string_view nextStart() {
+        game.restart();
+        game.skipSplash();
+        return game.screen();
+    }
+};
+
+TEST_F(TutorialOffer, IsMadeUntilTheTutorialMatchHasEnded) {
+    ASSERT_EQ(game.screen(), "TUTORIAL_INTRODUCTION");
+    startTutorialMatch();
+    EXPECT_EQ(nextStart(), "TUTORIAL_INTRODUCTION") << "closed in the first half";
+
+    startTutorialMatch();
+    game.get<TutorialEndMatchSignal>().dispatch({game.get<MatchModel>().currentMatchVO, EndMatchReasonEnum::ABORT});
+    EXPECT_EQ(nextStart(), "HOME");
+    EXPECT_EQ(nextStart(), "HOME");
+}
+
+TEST_F(TutorialOffer, EndsForGoodWithTheSecondHalf) {
+    startTutorialMatch();
+    game.get<MatchModel>().setTimeCount(31);
+    EXPECT_EQ(nextStart(), "HOME");
 }
 
 } // namespace
