@@ -22,6 +22,7 @@
 #include "game/gui/config/GUIConfig.h"
 #include "game/loading/TormaloLoadingScreenView.h"
 #include "game/tracking/TrackingConfig.h"
+#include "game/tutorial/TutorialConfig.h"
 
 namespace tormalo {
 
@@ -43,6 +44,7 @@ void GameConfig::configure() {
         StarsConfig,
         TournamentConfig,
         MissionsConfig,
+        TutorialConfig,
         SessionStatsConfig,
         GUIConfig>(injector);
     // clang-format on

@@ -25,6 +25,7 @@
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
 #include "game/gui/screennavigator/StarCounterView.h"
+#include "game/gui/tutorial/TutorialIntroductionScreenView.h"
 
 namespace tormalo {
 
@@ -65,6 +66,7 @@ void GUIConfig::configure() {
     mediators.map<SelectBoosterView, SelectBoosterMediator>();
     mediators.map<HistoryModeScreenView, HistoryModeScreenMediator>();
     mediators.map<HistoryModeDetailScreenView, HistoryModeDetailScreenMediator>();
+    mediators.map<TutorialIntroductionScreenView, TutorialIntroductionScreenMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();

@@ -10,6 +10,7 @@
 #include "game/gui/menu/tournament/TournamentMenuView.h"
 #include "game/gui/result/ResultScreenView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
+#include "game/gui/tutorial/TutorialIntroductionScreenView.h"
 
 namespace tormalo {
 
@@ -25,6 +26,7 @@ void InitScreensCommand::execute() {
     container->addScreen<MissionsScreen>(MISSIONS);
     container->addScreen<SelectOnePlayerScreen>(SELECT_ONE_PLAYER);
     container->addScreen<SelectTwoPlayerScreen>(SELECT_TWO_PLAYER);
+    container->addScreen<TutorialIntroductionScreenView>(TUTORIAL_INTRODUCTION);
     addToLayer.dispatch({LayerConstants::SCREENS, container});
 
     popupManager.shadeAlpha = 0.5;
