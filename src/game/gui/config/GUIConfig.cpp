@@ -3,6 +3,9 @@
 #include "base/ui/PanelCommands.h"
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
+#include "game/gui/historyMode/HistoryModeDetailScreenView.h"
+#include "game/gui/historyMode/HistoryModePopups.h"
+#include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/CutsceneScreenViews.h"
@@ -10,6 +13,7 @@
 #include "game/gui/match/MatchHudBars.h"
 #include "game/gui/match/MatchScreenView.h"
 #include "game/gui/match/MissionAchievedView.h"
+#include "game/gui/match/PenaltyShootOutBarView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
@@ -21,6 +25,7 @@
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
 #include "game/gui/screennavigator/StarCounterView.h"
+#include "game/gui/tutorial/TutorialIntroductionScreenView.h"
 
 namespace tormalo {
 
@@ -39,6 +44,8 @@ void GUIConfig::configure() {
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();
     mediators.map<YesNoPopupView, YesNoPopupMediator>();
+    mediators.map<StartMatchPopupView, StartMatchPopupMediator>();
+    mediators.map<EndMatchPopupView, EndMatchPopupMediator>();
 
     // Screens
     mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
@@ -51,11 +58,15 @@ void GUIConfig::configure() {
     mediators.map<MatchTopBarView, MatchTopBarMediator>();
     mediators.map<MatchBottomBarPlayerDetailView, MatchBottomBarPlayerDetailMediator>();
     mediators.map<MissionAchievedView, MissionAchievedMediator>();
+    mediators.map<PenaltyShootOutBarView, PenaltyShootOutBarMediator>();
     mediators.map<KickOffScreenView, KickOffScreenMediator>();
     mediators.map<StateChangeScreenView, StateChangeScreenMediator>();
     mediators.map<GoalScreenView, GoalScreenMediator>();
     mediators.map<ResultScreenView, ResultScreenMediator>();
     mediators.map<SelectBoosterView, SelectBoosterMediator>();
+    mediators.map<HistoryModeScreenView, HistoryModeScreenMediator>();
+    mediators.map<HistoryModeDetailScreenView, HistoryModeDetailScreenMediator>();
+    mediators.map<TutorialIntroductionScreenView, TutorialIntroductionScreenMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();

@@ -13,8 +13,10 @@
 #include "game/engine/WalkSystems.h"
 #include "game/gameplay/indicators/IndicatorCommands.h"
 #include "game/gameplay/match/PeriodCommands.h"
-#include "game/gameplay/penaltyshootout/PenaltyShootOutSignals.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootOutCommands.h"
 #include "game/gameplay/shoot/ShootSignals.h"
+#include "game/gui/match/BoosterViews.h"
+#include "game/gui/match/CutsceneScreenViews.h"
 
 namespace tormalo {
 
@@ -87,6 +89,22 @@ void StartBoostedMatchCommand::execute() {
     startMatch.dispatch(match.currentMatchVO);
 }
 
+void ShowKickOffScreenCommand::execute() {
+    addToLayer.dispatch({LayerConstants::GAME_BLOCK, std::make_shared<KickOffScreenView>()});
+}
+
+void ShowStateChangeScreenCommand::execute() {
+    addToLayer.dispatch({LayerConstants::GAME_BLOCK, std::make_shared<StateChangeScreenView>(stateText)});
+}
+
+void ShowGoalScreenCommand::execute() {
+    addToLayer.dispatch({LayerConstants::GAME_BLOCK, std::make_shared<GoalScreenView>(result)});
+}
+
+void ShowSelectBoosterCommand::execute() {
+    addToLayer.dispatch({LayerConstants::GAME_BLOCK, std::make_shared<SelectBoosterView>()});
+}
+
 void DestroyMatchScreenCommand::execute() {
     application.isPause = false;
     clearEngine.dispatch();
@@ -96,12 +114,7 @@ void DestroyMatchScreenCommand::execute() {
     commands.unmap<TweenPathStepReachedSignal, TweenPathStepReachedCommand>();
 
     // Whatever a shoot-out hung on the match goes with it.
-    commands.unmapAll<PreparePenaltyShootOutSignal>();
-    commands.unmapAll<ShowPossibleShootsPenaltyShootOutSignal>();
-    commands.unmapAll<ShowPossibleJumpsPenaltyShootOutSignal>();
-    commands.unmapAll<ShootPenaltyShootOutSignal>();
-    commands.unmapAll<ShootDonePenaltyShootOutSignal>();
-    commands.unmapAll<ResetBallPenaltyShootOutSignal>();
+    unmapPenaltyShootOutCommands(commands);
 }
 
 } // namespace tormalo
