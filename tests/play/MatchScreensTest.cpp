@@ -157,6 +157,21 @@ TEST_F(MatchScreens, OnlyTheFirstBallCountsAndTheMatchStartsWithItsBadgeAfterItH
     EXPECT_FALSE(game.shows(bonus)) << "a grant serves one match";
 }
 
+TEST_F(MatchScreens, EveryOrderOfTheHiddenBoostersIsAsLikely) {
+    std::map<std::vector<BoosterEnum>, int> orders;
+    constexpr int DRAWS = 600;
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        SelectBoosterView view;
+        std::vector<BoosterEnum> order;
+        for (const auto& element : find<BoosterElementView>(view)->parent()->children())
+            order.push_back(static_cast<BoosterElementView&>(*element).boosterEnum);
+        ++orders[order];
+    }
+    ASSERT_EQ(orders.size(), 6);
+    for (const auto& [order, count] : orders)
+        EXPECT_NEAR(count, DRAWS / 6, 35);
+}
+
 TEST_F(MatchScreens, TheResultComesInBeforeNextAndTheMusicIsTheHumanWinnersOrADraws) {
     struct Case {
         MatchType type;
