@@ -281,6 +281,7 @@ TEST_F(MatchFlow, AMatchOfPenaltiesOnlyIsHandedToTheShootOutOnceItsBoardStands) 
                                     nameOf(match.activeTeam()->origin)));
     });
     listening += game.get<PreparePenaltyShootOutSignal>().connect([&] { heard.push_back("prepared"); });
+    listening += game.get<KickOffSignal>().connect([&] { heard.push_back("kick-off"); });
     const int started = game.get<SessionStatsModel>().sessionStatsVO.gamesStarted;
     takeSounds();
 
@@ -288,7 +289,7 @@ TEST_F(MatchFlow, AMatchOfPenaltiesOnlyIsHandedToTheShootOutOnceItsBoardStands) 
     EXPECT_THAT(heard, ElementsAre("configured with 10 players, home active", "prepared"));
     EXPECT_EQ(game.get<SessionStatsModel>().sessionStatsVO.gamesStarted, started + 1);
     game.step(3);
-    EXPECT_THAT(takeSounds(), Not(Contains("whistle"))) << "no kick-off";
+    EXPECT_THAT(heard, Not(Contains("kick-off")));
     EXPECT_EQ(played.matchState, PENALTY_SHOOT_OUT);
 }
 
