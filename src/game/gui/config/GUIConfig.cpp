@@ -9,6 +9,7 @@
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/CutsceneScreenViews.h"
+#include "game/gui/match/MatchBannerCommands.h"
 #include "game/gui/match/MatchHudBars.h"
 #include "game/gui/match/MatchScreenView.h"
 #include "game/gui/match/MissionAchievedView.h"
@@ -35,6 +36,10 @@ void GUIConfig::configure() {
     commands.map<ShowUiBlockerSignal, ShowUiBlockerCommand>();
     commands.map<ShowPopupSignal, ShowPopupCommand>();
     commands.map<OpenStartSingleMatchScreenSignal, OpenStartSingleMatchScreenCommand>();
+    commands.map<ShowKickOffScreenSignal, ShowKickOffScreenCommand>();
+    commands.map<ShowStateChangeScreenSignal, ShowStateChangeScreenCommand>();
+    commands.map<ShowGoalScreenSignal, ShowGoalScreenCommand>();
+    commands.map<ShowSelectBoosterSignal, ShowSelectBoosterCommand>();
 
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();

@@ -2,7 +2,6 @@
 
 #include "base/application/AppJugglerCollection.h"
 #include "base/assets/AssetsSpriter.h"
-#include "base/util/MathBase.h"
 #include "framework/spriter/Spriter.h"
 #include "game/gui/GuiKit.h"
 
@@ -83,8 +82,7 @@ SelectBoosterView::SelectBoosterView()
     title_.visible = false;
     bonus_.visible = false;
 
-    std::array boosters{BoosterEnum::ACC_PASS, BoosterEnum::ACC_SHOT, BoosterEnum::CLASH_POWER};
-    MathBase::shuffle(boosters);
+    const std::array boosters = shuffledBoosters();
     Sprite& row = place<LayoutGroup>(CENTERED);
     for (std::size_t i = 0; i < boosters.size(); ++i) {
         auto& element = row.add<BoosterElementView>(boosters[i], fmt::format("BOOSTER_{}", i));
