@@ -257,10 +257,14 @@ TEST_F(PenaltyShootOut, AfterADrawnMatchThePlayersWalkToTheLineUpFirst) {
 TEST_F(PenaltyShootOut, AfterADrawnMatchWithEverybodyInPlaceItGoesOnAtOnce) {
     openBoard(GameModeEnum::HOTSEAT, HUMAN, HUMAN);
     startShootOut();
-    game.stepUntil([&] { return engine.nodes<PlayerWithPathNode>().empty(); }, 10);
+    ASSERT_TRUE(game.stepUntil([&] { return engine.nodes<PlayerWithPathNode>().empty(); }, 10));
+    const APenaltyShootOutState* walkUpOfTheFirst = game.get<PenaltyShootOutStateModel>().currentState();
+
+    // Once more, with everybody in line already.
     game.get<PreparePenaltyShootOutSignal>().dispatch();
     EXPECT_TRUE(engine.nodes<PlayerWithPathNode>().empty());
     EXPECT_TRUE(isIn<MoveNextFormationPenaltyShootOutState>());
+    EXPECT_NE(game.get<PenaltyShootOutStateModel>().currentState(), walkUpOfTheFirst);
     EXPECT_TRUE(awaitHumanChoice());
 }
 
