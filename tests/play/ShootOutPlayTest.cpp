@@ -250,6 +250,31 @@ TEST_F(ShootOutPlay, GoesOnInPairsAfterFiveLevelKicksEach) {
     leaveForHome();
 }
 
+TEST_F(ShootOutPlay, StandsStillWhilePaused) {
+    game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 1, 2);
+    Engine& engine = game.get<Engine>();
+    game.step(0.3);
+    game.get<PauseGameSignal>().dispatch();
+    game.step(5);
+    EXPECT_TRUE(isIn<MoveNextFormationPenaltyShootOutState>());
+    EXPECT_TRUE(engine.nodes<PlayerWithPathNode>().empty()) << "the pair waits";
+    game.get<ResumeGameSignal>().dispatch();
+
+    ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectShooterPenaltyShootOutState>() && !locked(); }, 30));
+    game.tapCell(GOAL[0]);
+    game.tapCell(GOAL[1]);
+    game.get<PauseGameSignal>().dispatch();
+    game.step(5);
+    EXPECT_TRUE(kicks.empty()) << "the ball hangs in the air";
+    game.get<ResumeGameSignal>().dispatch();
+    ASSERT_TRUE(game.stepUntil([&] { return !kicks.empty(); }, 5));
+    game.get<PauseGameSignal>().dispatch();
+    game.step(5);
+    EXPECT_TRUE(isIn<ShootPenaltyShootOutState>()) << "the walk back waits";
+    game.get<ResumeGameSignal>().dispatch();
+    EXPECT_TRUE(game.stepUntil([&] { return isIn<MoveNextFormationPenaltyShootOutState>(); }, 3));
+}
+
 /// Each state that a shoot-out can be left in, by the pause menu's exit.
 struct AbandonedShootOut : ShootOutPlay, testing::WithParamInterface<int> {};
 
