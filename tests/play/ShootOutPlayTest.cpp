@@ -12,6 +12,7 @@
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 
+#include <map>
 #include <random>
 
 namespace tormalo {
@@ -274,37 +275,42 @@ TEST_F(ShootOutPlay, StandsStillWhilePaused) {
     game.get<ResumeGameSignal>().dispatch();
     EXPECT_TRUE(game.stepUntil([&] { return isIn<MoveNextFormationPenaltyShootOutState>(); }, 3));
 }
-
 /// Each state that a shoot-out can be left in, by the pause menu's exit.
-struct AbandonedShootOut : ShootOutPlay, testing::WithParamInterface<int> {};
+/// Each state that a shoot-out can be left in, by the pause menu's exit, and what it may have waiting then.
+enum class Moment { BEFORE_WALK_UP, WALK_UP, KICKER_CHOOSES, KEEPER_CHOOSES, BALL_IN_FLIGHT, BALL_ARRIVED, WALK_BACK };
+
+struct AbandonedShootOut : ShootOutPlay, testing::WithParamInterface<Moment> {};
 
 TEST_P(AbandonedShootOut, LeavesTheNextMatchAlone) {
-    const std::array<std::function<bool()>, 5> moments{
-        [&] {
-            return isIn<MoveNextFormationPenaltyShootOutState>() &&
-                   game.get<Engine>().nodes<PlayerWithPathNode>().empty();
-        },
-        [&] {
-            return isIn<MoveNextFormationPenaltyShootOutState>() &&
-                   !game.get<Engine>().nodes<PlayerWithPathNode>().empty();
-        },
-        [&] { return isIn<SelectShooterPenaltyShootOutState>(); },
-        [&] { return isIn<SelectKeeperPenaltyShootOutState>(); },
-        [&] { return isIn<ShootPenaltyShootOutState>(); },
+    using enum Moment;
+    const Moment moment = GetParam();
+    Engine& engine = game.get<Engine>();
+    const auto isWalking = [&] { return !engine.nodes<PlayerWithPathNode>().empty(); };
+    const std::map<Moment, std::function<bool()>> isReached{
+        {BEFORE_WALK_UP, [&] { return isIn<MoveNextFormationPenaltyShootOutState>() && !isWalking(); }},
+        {WALK_UP, [&] { return isIn<MoveNextFormationPenaltyShootOutState>() && isWalking(); }},
+        {KICKER_CHOOSES, [&] { return isIn<SelectShooterPenaltyShootOutState>(); }},
+        {KEEPER_CHOOSES, [&] { return isIn<SelectKeeperPenaltyShootOutState>(); }},
+        {BALL_IN_FLIGHT, [&] { return isIn<ShootPenaltyShootOutState>(); }},
+        {BALL_ARRIVED, [&] { return !kicks.empty(); }},
+        {WALK_BACK, [&] { return isIn<MoveNextFormationPenaltyShootOutState>() && !kicks.empty(); }},
     };
     game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 1, 2);
-    if (GetParam() >= 3) {
+    if (moment >= KEEPER_CHOOSES) {
         ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectShooterPenaltyShootOutState>() && !locked(); }, 30));
         game.tapCell(GOAL[0]);
     }
-    if (GetParam() >= 4)
+    if (moment >= BALL_IN_FLIGHT)
         game.tapCell(GOAL[1]);
-    ASSERT_TRUE(game.stepUntil(moments[GetParam()], 30));
+    ASSERT_TRUE(game.stepUntil(isReached.at(moment), 30));
     abandon();
     expectAnOrdinaryMatch();
 }
 
-INSTANTIATE_TEST_SUITE_P(States, AbandonedShootOut, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(States, AbandonedShootOut,
+                         testing::Values(Moment::BEFORE_WALK_UP, Moment::WALK_UP, Moment::KICKER_CHOOSES,
+                                         Moment::KEEPER_CHOOSES, Moment::BALL_IN_FLIGHT, Moment::BALL_ARRIVED,
+                                         Moment::WALK_BACK));
 
 } // namespace
 } // namespace tormalo
