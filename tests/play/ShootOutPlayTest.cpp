@@ -275,7 +275,7 @@ TEST_F(ShootOutPlay, StandsStillWhilePaused) {
     game.get<ResumeGameSignal>().dispatch();
     EXPECT_TRUE(game.stepUntil([&] { return isIn<MoveNextFormationPenaltyShootOutState>(); }, 3));
 }
-/// Each state that a shoot-out can be left in, by the pause menu's exit.
+
 /// Each state that a shoot-out can be left in, by the pause menu's exit, and what it may have waiting then.
 enum class Moment { BEFORE_WALK_UP, WALK_UP, KICKER_CHOOSES, KEEPER_CHOOSES, BALL_IN_FLIGHT, BALL_ARRIVED, WALK_BACK };
 
