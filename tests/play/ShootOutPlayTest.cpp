@@ -1,5 +1,6 @@
 #include "base/assets/Assets.h"
 #include "framework/display/Images.h"
+#include "framework/display/TextField.h"
 #include "game/engine/PenaltyShootOutTapBoardSystem.h"
 #include "game/engine/PlayerEntityModel.h"
 #include "game/engine/Transformations.h"
@@ -65,6 +66,23 @@ struct ShootOutPlay : testing::Test {
             << "kick " << kicks.size();
     }
 
+    /// Before the first kick: nothing taken, and the row of the side that kicks first glows.
+    void expectAFreshBar() {
+        const auto* bar = findBar(game.get<Stage>());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->visible);
+        const MatchVO& played = match.currentMatchVO;
+        const int firstKicker = game.get<PenaltyShootOutModel>().activeTeam();
+        for (const bool home : {true, false}) {
+            EXPECT_EQ(dynamic_cast<const TextField&>(*bar->children()[home ? 2 : 3]).text(), "0");
+            for (const auto& icon : dynamic_cast<const Sprite&>(*bar->children()[home ? 4 : 5]).children())
+                EXPECT_EQ(&dynamic_cast<const Image&>(*icon).texture(),
+                          &Assets::texture(PenaltyShootOutBarView::ICON_PENALTY_BALL_EMPTY));
+            const bool isFirst = (home ? played.homeTeam.id : played.guestTeam.id) == firstKicker;
+            EXPECT_EQ(bar->children()[home ? 0 : 1]->glow > 0, isFirst) << (home ? "home" : "guest");
+        }
+    }
+
     static const PenaltyShootOutBarView* findBar(const DisplayObject& root) {
         if (const auto* bar = dynamic_cast<const PenaltyShootOutBarView*>(&root))
             return bar;
@@ -97,6 +115,7 @@ struct ShootOutPlay : testing::Test {
             },
             SHOOT_OUT_LIMIT_SECONDS);
         ASSERT_TRUE(ended) << "the shoot-out is still under way after " << kicks.size() << " kicks";
+        EXPECT_FALSE(findBar(game.get<Stage>())->visible) << "the bar goes with the final whistle";
     }
 
     /// As the two sides would choose, by taps in the two choice states. Runs until the ball has arrived.
@@ -190,6 +209,7 @@ TEST_P(SeededShootOutPlay, PenaltiesAgainstTheComputerPlayToTheResult) {
 
 TEST_P(SeededShootOutPlay, PenaltiesOfTwoPlayersPlayToTheResult) {
     game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 5, 6);
+    expectAFreshBar();
     playShootOut();
     expectScoreOfKicks(0, 0);
     leaveForHome();
@@ -205,6 +225,7 @@ TEST_P(SeededShootOutPlay, ADrawnMatchEndsInAShootOut) {
     ASSERT_TRUE(game.stepUntil([&] { return match.isInState(PENALTY_SHOOT_OUT); }, SHOOT_OUT_LIMIT_SECONDS));
     const ScoreVO level = match.currentMatchVO.scoreVO;
     EXPECT_TRUE(level.onPenalties);
+    expectAFreshBar();
     playShootOut();
     expectScoreOfKicks(level.home, level.guest);
     leaveForHome();
