@@ -1,16 +1,12 @@
 #include "support/GameHarness.h"
 
-#include "base/engine/Camera.h"
-#include "base/engine/GameContainer.h"
-#include "base/engine/TouchSystems.h"
 #include "base/layer/LayerModel.h"
 #include "framework/controls/PopupManager.h"
 #include "framework/display/TextField.h"
-#include "game/engine/BoardConstants.h"
+#include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/gameplay/team/FootballTeamModel.h"
 #include "game/gameplay/team/TeamSignals.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
-#include "support/StandIns.h"
 
 #include <filesystem>
 
@@ -93,8 +89,13 @@ void GameHarness::launch() {
                                 .randomSeed = options_.seed});
     game_.emplace(*device_, options_.settings);
     eventTracked_ = get<TrackEventSignal>().connect([this](const TrackEventVO& event) { events_.push_back(event); });
-    standIns_.clear();
-    standInForMissingViews(game_->injector(), standIns_);
+    // The start-up saves the session statistics as soon as it has read them.
+    if (!options_.offerTutorial)
+        tutorialPlayed_ = get<SaveSessionStatsSignal>().connect([this] {
+            tutorialPlayed_.disconnect();
+            get<SessionStatsModel>().sessionStatsVO.startTutorial = false;
+            get<SaveSessionStatsSignal>().dispatch();
+        });
 }
 
 void GameHarness::frame() {
@@ -145,20 +146,6 @@ void GameHarness::press(std::string_view name) {
     if (button == reachable.end())
         throw std::runtime_error(fmt::format("No button \"{}\" can be reached", name));
     tap(button->position);
-}
-
-void GameHarness::tapCell(OffsetCoord cell) {
-    Engine& engine = get<Engine>();
-    const TapableTileMapNode* board = engine.nodes<TapableTileMapNode>().first();
-    const CameraNode* camera = engine.nodes<CameraNode>().first();
-    if (!board || !camera)
-        throw std::runtime_error("No board is shown");
-    if (!board->grid.gridRect().contains(cell))
-        throw std::runtime_error(fmt::format("The board has no cell {} {}", cell.col, cell.row));
-    const Point tileMiddle{TileMapConstants::MATCH_TILE_SIZE_X / 2.0, TileMapConstants::MATCH_TILE_SIZE_Y / 2.0};
-    const Point pixel = board->transformation.gridToPixel(cell) + tileMiddle;
-    const GameContainer& container = get<GameContainer>();
-    tap(Point{container.x, container.y} + pixel * camera->camera.zoom());
 }
 
 void GameHarness::startMatch(MatchType type, int homeTeamId, int guestTeamId) {

@@ -1,7 +1,6 @@
 #pragma once
 /// Runs the real game on a virtual device, and plays it as a user would. Tests, the driver and the benchmarks share it.
 
-#include "base/engine/HexCoordinates.h"
 #include "base/tracking/TrackingSignals.h"
 #include "game/application/TormaloMain.h"
 #include "game/gui/controller/MatchEntrySignals.h"
@@ -21,6 +20,9 @@ struct HarnessOptions {
     std::string dataFolder; ///< Empty for a temporary one, which lasts as long as the harness.
     std::string assetFolder = bakedAssetFolder();
     Settings settings;
+    /// Whether the game may open with its tutorial, as it does on a new installation. Otherwise the start-up finds the
+    /// tutorial played.
+    bool offerTutorial = false;
 };
 
 /// A named control, and a point at which a touch would reach it.
@@ -61,9 +63,6 @@ public:
     void drag(Point from, Point to);
     void press(std::string_view name);
 
-    /// A tap on the middle of that cell of the match board.
-    void tapCell(OffsetCoord cell);
-
     /// From the home screen, as the team selection would, with the teams' default formations.
     void startMatch(MatchType type, int homeTeamId, int guestTeamId);
 
@@ -98,7 +97,7 @@ private:
     ProblemCollector problems_;
     std::vector<TrackEventVO> events_;
     Subscription eventTracked_;
-    Subscriptions standIns_;
+    Subscription tutorialPlayed_;
     std::optional<VirtualDevice> device_;
     std::optional<TormaloMain> game_;
     long frames_ = 0;

@@ -8,6 +8,7 @@
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
 #include "game/engine/GameEngineConfig.h"
+#include "game/engineSagaMap/SagamapConfig.h"
 #include "game/gameplay/ai/AIConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
@@ -21,6 +22,7 @@
 #include "game/gui/config/GUIConfig.h"
 #include "game/loading/TormaloLoadingScreenView.h"
 #include "game/tracking/TrackingConfig.h"
+#include "game/tutorial/TutorialConfig.h"
 
 namespace tormalo {
 
@@ -38,9 +40,11 @@ void GameConfig::configure() {
         GameplayConfig,
         PenaltyShootoutConfig,
         HistoryModeConfig,
+        SagamapConfig,
         StarsConfig,
         TournamentConfig,
         MissionsConfig,
+        TutorialConfig,
         SessionStatsConfig,
         GUIConfig>(injector);
     // clang-format on

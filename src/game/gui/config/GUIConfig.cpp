@@ -3,9 +3,13 @@
 #include "base/ui/PanelCommands.h"
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
+#include "game/gui/historyMode/HistoryModeDetailScreenView.h"
+#include "game/gui/historyMode/HistoryModePopups.h"
+#include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/CutsceneScreenViews.h"
+#include "game/gui/match/MatchBannerCommands.h"
 #include "game/gui/match/MatchHudBars.h"
 #include "game/gui/match/MatchScreenView.h"
 #include "game/gui/match/MissionAchievedView.h"
@@ -21,6 +25,7 @@
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
 #include "game/gui/screennavigator/StarCounterView.h"
+#include "game/gui/tutorial/TutorialIntroductionScreenView.h"
 
 namespace tormalo {
 
@@ -31,10 +36,16 @@ void GUIConfig::configure() {
     commands.map<ShowUiBlockerSignal, ShowUiBlockerCommand>();
     commands.map<ShowPopupSignal, ShowPopupCommand>();
     commands.map<OpenStartSingleMatchScreenSignal, OpenStartSingleMatchScreenCommand>();
+    commands.map<ShowKickOffScreenSignal, ShowKickOffScreenCommand>();
+    commands.map<ShowStateChangeScreenSignal, ShowStateChangeScreenCommand>();
+    commands.map<ShowGoalScreenSignal, ShowGoalScreenCommand>();
+    commands.map<ShowSelectBoosterSignal, ShowSelectBoosterCommand>();
 
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();
     mediators.map<YesNoPopupView, YesNoPopupMediator>();
+    mediators.map<StartMatchPopupView, StartMatchPopupMediator>();
+    mediators.map<EndMatchPopupView, EndMatchPopupMediator>();
 
     // Screens
     mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
@@ -53,6 +64,9 @@ void GUIConfig::configure() {
     mediators.map<GoalScreenView, GoalScreenMediator>();
     mediators.map<ResultScreenView, ResultScreenMediator>();
     mediators.map<SelectBoosterView, SelectBoosterMediator>();
+    mediators.map<HistoryModeScreenView, HistoryModeScreenMediator>();
+    mediators.map<HistoryModeDetailScreenView, HistoryModeDetailScreenMediator>();
+    mediators.map<TutorialIntroductionScreenView, TutorialIntroductionScreenMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();

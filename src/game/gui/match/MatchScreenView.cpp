@@ -8,11 +8,8 @@
 #include "game/gui/menu/pause/PauseMenuView.h"
 
 namespace tormalo {
-namespace {
 
 using namespace MatchScreenConstants;
-
-} // namespace
 
 MatchScreenView::MatchScreenView()
     : pauseButton_(addButton(makeIconButton(BUTTON_PAUSE, "icon_pause"), {.left = 10, .top = 10})),
