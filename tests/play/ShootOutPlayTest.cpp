@@ -329,10 +329,17 @@ TEST_P(AbandonedShootOut, LeavesTheNextMatchAlone) {
     expectAnOrdinaryMatch();
 }
 
+std::string nameOfMoment(const testing::TestParamInfo<Moment>& moment) {
+    constexpr std::array NAMES{"BeforeTheWalkUp",   "DuringTheWalkUp", "WhileTheKickerChooses", "WhileTheKeeperChooses",
+                               "WhileTheBallFlies", "AfterTheBall",    "DuringTheWalkBack"};
+    return NAMES[static_cast<std::size_t>(moment.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(States, AbandonedShootOut,
                          testing::Values(Moment::BEFORE_WALK_UP, Moment::WALK_UP, Moment::KICKER_CHOOSES,
                                          Moment::KEEPER_CHOOSES, Moment::BALL_IN_FLIGHT, Moment::BALL_ARRIVED,
-                                         Moment::WALK_BACK));
+                                         Moment::WALK_BACK),
+                         nameOfMoment);
 
 } // namespace
 } // namespace tormalo
