@@ -4,6 +4,7 @@
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/engine/BallEntityModel.h"
 #include "game/engine/PlayerEntityModel.h"
+#include "game/engine/Transformations.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/clash/ClashSignals.h"
 #include "game/gameplay/field/FootballFieldModel.h"
@@ -18,6 +19,7 @@
 #include "game/gui/menu/rateMe/RateMeSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "game/tracking/GameTrackingSignals.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 
@@ -146,6 +148,45 @@ TEST_F(MatchFlow, AKickOntoTwoPlayersThatEndsTheHalfChangesItOnceAfterTheirClash
     game.step(1);
     EXPECT_THAT(happened, ElementsAre("clash", "REGULAR_SECOND while at rest"));
     EXPECT_EQ(match.actionsMade(), 0);
+}
+
+TEST_F(MatchFlow, NoTapCountsFromTheStartOfAClashToTheEndOfTheLosersBackstep) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& defender = *players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front();
+    defender.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+    game.get<EndTurnSignal>().dispatch(); // the defender's side got the ball, and passes the turn back
+    const PlayerList attackers = players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER);
+    PlayerNode& attacker = *attackers.front();
+    const PlayerNode& bystander = *attackers.back();
+    const std::vector<CubePos> reach = game.get<MoveRulesModel>().getPossibleMovesComponent(attacker).fields;
+    const auto onto = std::ranges::find_if(reach, [&](CubePos cell) { return !players.getPlayerNodeByPosition(cell); });
+    ASSERT_NE(onto, reach.end());
+    defender.worldPosition.fromVector3D(*onto);
+    game.step(0.1);
+
+    bool isClashing = false;
+    int selections = 0;
+    Subscriptions watching;
+    watching += game.get<PlayerActionSignal>().connect([&](const PlayerActionVO& report) {
+        if (report.action == PlayerActionEnum::ATTACK_MOVE_FINISHED)
+            isClashing = true;
+        if (report.action == PlayerActionEnum::MOVE_BACKSTEP_FINISHED)
+            isClashing = false;
+    });
+    watching += game.get<PlayerSelectedSignal>().connect([&] { selections += isClashing ? 1 : 0; });
+    game.get<AttackMovePlayerSignal>().dispatch({.defenderPlayerNode = defender, .attackerPlayerNode = attacker});
+    const OffsetCoord tapped = Transformations::defaultHex().fromCubePos(bystander.cell());
+    bool hasClashed = false;
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+            hasClashed = hasClashed || isClashing;
+            if (isClashing)
+                game.tap(cellOnScreen(game, tapped));
+            return hasClashed && !isClashing;
+        },
+        10));
+    EXPECT_EQ(selections, 0);
+    EXPECT_LE(match.actionsMade(), 1);
 }
 
 TEST_F(MatchFlow, AWalkBackThatNobodyNeedsStillEndsTheCutscene) {
