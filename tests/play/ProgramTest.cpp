@@ -182,7 +182,8 @@ struct Click {
 
 std::optional<Click> rehearseClick() {
     for (std::size_t index = 0;; ++index) {
-        GameHarness game({.screenSize = SCREEN});
+        // The program starts on an empty data folder, as a new installation does.
+        GameHarness game({.screenSize = SCREEN, .offerTutorial = true});
         game.skipSplash();
         game.step(10);
         const std::vector<ReachableButton> buttons = game.buttons();

@@ -1,6 +1,8 @@
 #include "game/gui/screennavigator/InitScreensCommand.h"
 
 #include "base/application/App.h"
+#include "game/gui/historyMode/HistoryModeDetailScreenView.h"
+#include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/match/MatchScreenView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
@@ -8,6 +10,7 @@
 #include "game/gui/menu/tournament/TournamentMenuView.h"
 #include "game/gui/result/ResultScreenView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
+#include "game/gui/tutorial/TutorialIntroductionScreenView.h"
 
 namespace tormalo {
 
@@ -17,10 +20,13 @@ void InitScreensCommand::execute() {
     container->addScreen<HomeScreenView>(HOME);
     container->addScreen<MatchScreenView>(MATCH);
     container->addScreen<ResultScreenView>(MATCH_RESULT);
+    container->addScreen<HistoryModeScreenView>(HISTORY_MODE);
+    container->addScreen<HistoryModeDetailScreenView>(HISTORY_MODE_DETAIL);
     container->addScreen<TournamentScreen>(TOURNAMENT);
     container->addScreen<MissionsScreen>(MISSIONS);
     container->addScreen<SelectOnePlayerScreen>(SELECT_ONE_PLAYER);
     container->addScreen<SelectTwoPlayerScreen>(SELECT_TWO_PLAYER);
+    container->addScreen<TutorialIntroductionScreenView>(TUTORIAL_INTRODUCTION);
     addToLayer.dispatch({LayerConstants::SCREENS, container});
 
     popupManager.shadeAlpha = 0.5;
