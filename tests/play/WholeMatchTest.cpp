@@ -5,7 +5,6 @@
 #include "game/gameplay/rules/RulesModel.h"
 #include "game/gameplay/tournament/TournamentCommands.h"
 #include "game/gameplay/tournament/TournamentModel.h"
-#include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 
 #include <random>
@@ -101,7 +100,7 @@ public:
             interaction.playerSelectionLocked || interaction.isCutscene())
             return;
         if (const auto cell = pickCell())
-            game_.tap(cellOnScreen(game_, *cell));
+            game_.tapCell(*cell);
     }
 
 private:
@@ -142,12 +141,17 @@ struct WholeMatch : testing::TestWithParam<std::uint64_t> {
         rules.unitsPerExtraTime = UNITS_PER_EXTRA_HALF;
     }
 
-    /// Plays from the kick-off to the result screen or the shoot-out, and leaves for the home screen through the result
-    /// screen or the pause menu.
+    /// Plays from the kick-off to the result screen, or to the shoot-out when a human is to take part in it, and leaves
+    /// through the result screen or the pause menu.
     void playOut(RulesWatch& watch, RandomTapper* tapper, std::string_view nextScreen = "HOME") {
         const MatchModel& match = game.get<MatchModel>();
+        // The computer also takes its penalties; a human is taken out of a shoot-out through the pause menu.
+        const MatchVO& played = match.currentMatchVO;
+        const bool hasHuman = played.homeTeam.playerController == PlayerControllerEnum::HUMAN ||
+                              played.guestTeam.playerController == PlayerControllerEnum::HUMAN;
         const auto isOver = [&] {
-            return match.isInState(PENALTY_SHOOT_OUT) || (match.isInState(GAME_OVER) && game.screen() != "MATCH");
+            return (hasHuman && match.isInState(PENALTY_SHOOT_OUT)) ||
+                   (match.isInState(GAME_OVER) && game.screen() != "MATCH");
         };
         const bool ended = game.stepUntil(
             [&] {

@@ -64,10 +64,6 @@ void GameplayConfig::configure() {
     commands.map<ResumeGameSignal, ResumeGameCommand>();
     commands.map<OpenMatchScreenSignal, OpenMatchScreenCommand>();
     commands.map<DestroyMatchScreenSignal, DestroyMatchScreenCommand>();
-    commands.map<ShowKickOffScreenSignal, ShowKickOffScreenCommand>();
-    commands.map<ShowStateChangeScreenSignal, ShowStateChangeScreenCommand>();
-    commands.map<ShowGoalScreenSignal, ShowGoalScreenCommand>();
-    commands.map<ShowSelectBoosterSignal, ShowSelectBoosterCommand>();
 }
 
 } // namespace tormalo

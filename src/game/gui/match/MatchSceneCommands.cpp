@@ -15,8 +15,6 @@
 #include "game/gameplay/match/PeriodCommands.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutCommands.h"
 #include "game/gameplay/shoot/ShootSignals.h"
-#include "game/gui/match/BoosterViews.h"
-#include "game/gui/match/CutsceneScreenViews.h"
 
 namespace tormalo {
 
@@ -87,22 +85,6 @@ void StartBoostedMatchCommand::execute() {
     case BoosterEnum::ACC_PASS: boost.accuracyPassModifier = FACTOR; break;
     }
     startMatch.dispatch(match.currentMatchVO);
-}
-
-void ShowKickOffScreenCommand::execute() {
-    addToLayer.dispatch({LayerConstants::GAME_BLOCK, std::make_shared<KickOffScreenView>()});
-}
-
-void ShowStateChangeScreenCommand::execute() {
-    addToLayer.dispatch({LayerConstants::GAME_BLOCK, std::make_shared<StateChangeScreenView>(stateText)});
-}
-
-void ShowGoalScreenCommand::execute() {
-    addToLayer.dispatch({LayerConstants::GAME_BLOCK, std::make_shared<GoalScreenView>(result)});
-}
-
-void ShowSelectBoosterCommand::execute() {
-    addToLayer.dispatch({LayerConstants::GAME_BLOCK, std::make_shared<SelectBoosterView>()});
 }
 
 void DestroyMatchScreenCommand::execute() {

@@ -49,33 +49,6 @@ struct StartBoostedMatchCommand {
     void execute();
 };
 
-/// The banners lie over the board and the HUD, and take every touch while they show.
-struct ShowKickOffScreenCommand {
-    AddToLayerSignal& addToLayer;
-
-    void execute();
-};
-
-struct ShowStateChangeScreenCommand {
-    const std::string& stateText;
-    AddToLayerSignal& addToLayer;
-
-    void execute();
-};
-
-struct ShowGoalScreenCommand {
-    const std::string& result;
-    AddToLayerSignal& addToLayer;
-
-    void execute();
-};
-
-struct ShowSelectBoosterCommand {
-    AddToLayerSignal& addToLayer;
-
-    void execute();
-};
-
 /// Leaves the screen that is shown to whoever sent the signal.
 struct DestroyMatchScreenCommand {
     ApplicationModel& application;

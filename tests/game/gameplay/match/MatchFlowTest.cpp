@@ -19,9 +19,11 @@
 #include "game/gui/menu/rateMe/RateMeSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "game/tracking/GameTrackingSignals.h"
-#include "support/BoardShortcuts.h"
+#include "game/tutorial/TutorialSignals.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
+
+#include <map>
 
 namespace tormalo {
 namespace {
@@ -181,7 +183,7 @@ TEST_F(MatchFlow, NoTapCountsFromTheStartOfAClashToTheEndOfTheLosersBackstep) {
         [&] {
             hasClashed = hasClashed || isClashing;
             if (isClashing)
-                game.tap(cellOnScreen(game, tapped));
+                game.tapCell(tapped);
             return hasClashed && !isClashing;
         },
         10));
@@ -277,11 +279,13 @@ TEST_F(MatchFlow, EachGameModeEndsWhereItBelongsAndAlwaysReportsTheEnd) {
     commands.unmapAll<EndHistoryMatchSignal>();
     commands.unmapAll<EndTournamentMatchSignal>();
     commands.unmapAll<ShowRateMePopupSignal>();
+    commands.unmapAll<TutorialEndMatchSignal>();
     listening += game.get<EndHistoryMatchSignal>().connect([&] { heard.push_back("history"); });
     listening += game.get<EndTournamentMatchSignal>().connect([&] { heard.push_back("tournament"); });
     listening += game.get<ShowMenuScreenSignal>().connect(
         [&](const ShowMenuScreenVO& shown) { heard.push_back(std::string(nameOf(shown.screenName))); });
     listening += game.get<ShowRateMePopupSignal>().connect([&] { heard.push_back("rate"); });
+    listening += game.get<TutorialEndMatchSignal>().connect([&] { heard.push_back("tutorial"); });
     listening += game.get<TrackMatchEndSignal>().connect([&] { heard.push_back("tracked"); });
 
     using enum GameModeEnum;
@@ -295,7 +299,7 @@ TEST_F(MatchFlow, EachGameModeEndsWhereItBelongsAndAlwaysReportsTheEnd) {
         {PENALTY_SHOOT_OUT_AI, {5, 4, false, true}, {"HOME", "rate", "tracked"}},
         {HOTSEAT, {2, 1}, {"HOME", "tracked"}},
         {AIVSAI, {0, 1}, {"HOME", "tracked"}},
-        {TUTORIAL, {3, 0}, {"HOME", "tracked"}},
+        {TUTORIAL, {3, 0}, {"tutorial", "HOME", "tracked"}},
         {HISTORY_MODE, {2, 1}, {"history", "tracked"}},
         {TOURNAMENT, {2, 1}, {"tournament", "tracked"}},
     };
@@ -322,15 +326,25 @@ TEST_F(MatchFlow, AMatchOfPenaltiesOnlyIsHandedToTheShootOutOnceItsBoardStands) 
                                     nameOf(match.activeTeam()->origin)));
     });
     listening += game.get<PreparePenaltyShootOutSignal>().connect([&] { heard.push_back("prepared"); });
+    listening += game.get<KickOffSignal>().connect([&] { heard.push_back("kick-off"); });
     const int started = game.get<SessionStatsModel>().sessionStatsVO.gamesStarted;
-    takeSounds();
 
     game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 1, 2);
-    EXPECT_THAT(heard, ElementsAre("configured with 10 players, home active", "prepared"));
     EXPECT_EQ(game.get<SessionStatsModel>().sessionStatsVO.gamesStarted, started + 1);
     game.step(3);
-    EXPECT_THAT(takeSounds(), Not(Contains("whistle"))) << "no kick-off";
+    EXPECT_THAT(heard, ElementsAre("configured with 10 players, home active", "prepared"));
     EXPECT_EQ(played.matchState, PENALTY_SHOOT_OUT);
+}
+
+TEST(Boosters, EveryOrderOfTheThreeIsAsLikely) {
+    TestGame game;
+    std::map<std::array<BoosterEnum, 3>, int> orders;
+    constexpr int DRAWS = 6000;
+    for (int draw = 0; draw < DRAWS; ++draw)
+        ++orders[shuffledBoosters()];
+    EXPECT_EQ(orders.size(), 6u);
+    for (const auto& [order, count] : orders)
+        EXPECT_NEAR(count, DRAWS / 6, 150);
 }
 
 TEST_F(MatchFlow, AGrantedBoosterStartsTheMatchWithTheHomeTeamsPickedStatRaised) {
