@@ -9,6 +9,7 @@
 #include "game/gameplay/penaltyshootout/PenaltyShootOutStates.h"
 #include "game/gameplay/rules/RulesModel.h"
 #include "game/gui/match/PenaltyShootOutBarView.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 
@@ -91,7 +92,7 @@ struct ShootOutPlay : testing::Test {
             [&] {
                 if (frames(random) == 0)
                     for (int tap = taps(random); tap > 0; --tap)
-                        game.tapCell(GOAL[cells(random)]);
+                        game.tap(cellOnScreen(game, GOAL[cells(random)]));
                 return isShootOutOver();
             },
             SHOOT_OUT_LIMIT_SECONDS);
@@ -102,8 +103,8 @@ struct ShootOutPlay : testing::Test {
     void kick(OffsetCoord shot, OffsetCoord dive) {
         ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectShooterPenaltyShootOutState>() && !locked(); }, 30));
         const std::size_t kicked = kicks.size();
-        game.tapCell(shot);
-        game.tapCell(dive);
+        game.tap(cellOnScreen(game, shot));
+        game.tap(cellOnScreen(game, dive));
         ASSERT_TRUE(game.stepUntil([&] { return kicks.size() > kicked; }, 30));
     }
 
@@ -156,11 +157,11 @@ struct ShootOutPlay : testing::Test {
                 if (!player->holdsBall())
                     walker = player;
             ASSERT_NE(walker, nullptr);
-            game.tapCell(Transformations::defaultHex().fromCubePos(walker->cell()));
+            game.tap(cellOnScreen(game, Transformations::defaultHex().fromCubePos(walker->cell())));
             const auto* moves = walker->entity.find<PossibleMovePositionsComponent>();
             ASSERT_TRUE(moves && !moves->fields.empty()) << "the tap selects the player";
             const int timeCount = match.timeCount();
-            game.tapCell(Transformations::defaultHex().fromCubePos(moves->fields.back()));
+            game.tap(cellOnScreen(game, Transformations::defaultHex().fromCubePos(moves->fields.back())));
             EXPECT_TRUE(walker->entity.has<PathComponent>()) << "the tap sends him off";
             EXPECT_EQ(match.timeCount(), timeCount + 1);
         }
@@ -270,10 +271,10 @@ TEST_P(AbandonedShootOut, LeavesTheNextMatchAlone) {
     game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 1, 2);
     if (GetParam() >= 3) {
         ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectShooterPenaltyShootOutState>() && !locked(); }, 30));
-        game.tapCell(GOAL[0]);
+        game.tap(cellOnScreen(game, GOAL[0]));
     }
     if (GetParam() >= 4)
-        game.tapCell(GOAL[1]);
+        game.tap(cellOnScreen(game, GOAL[1]));
     ASSERT_TRUE(game.stepUntil(moments[GetParam()], 30));
     abandon();
     expectAnOrdinaryMatch();

@@ -5,6 +5,7 @@
 #include "game/gameplay/rules/RulesModel.h"
 #include "game/gameplay/tournament/TournamentCommands.h"
 #include "game/gameplay/tournament/TournamentModel.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 
 #include <random>
@@ -100,7 +101,7 @@ public:
             interaction.playerSelectionLocked || interaction.isCutscene())
             return;
         if (const auto cell = pickCell())
-            game_.tapCell(*cell);
+            game_.tap(cellOnScreen(game_, *cell));
     }
 
 private:

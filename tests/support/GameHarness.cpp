@@ -7,7 +7,6 @@
 #include "game/gameplay/team/FootballTeamModel.h"
 #include "game/gameplay/team/TeamSignals.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
-#include "support/BoardShortcuts.h"
 
 #include <filesystem>
 
@@ -147,10 +146,6 @@ void GameHarness::press(std::string_view name) {
     if (button == reachable.end())
         throw std::runtime_error(fmt::format("No button \"{}\" can be reached", name));
     tap(button->position);
-}
-
-void GameHarness::tapCell(OffsetCoord cell) {
-    tap(cellOnScreen(*this, cell));
 }
 
 void GameHarness::startMatch(MatchType type, int homeTeamId, int guestTeamId) {

@@ -20,6 +20,7 @@
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "game/tracking/GameTrackingSignals.h"
 #include "game/tutorial/TutorialSignals.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 
@@ -183,7 +184,7 @@ TEST_F(MatchFlow, NoTapCountsFromTheStartOfAClashToTheEndOfTheLosersBackstep) {
         [&] {
             hasClashed = hasClashed || isClashing;
             if (isClashing)
-                game.tapCell(tapped);
+                game.tap(cellOnScreen(game, tapped));
             return hasClashed && !isClashing;
         },
         10));

@@ -19,6 +19,7 @@
 #include "game/gameplay/penaltyshootout/PenaltyShootOutCommands.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutStates.h"
 #include "game/gameplay/shoot/ShootSignals.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 
 namespace tormalo {
@@ -103,7 +104,7 @@ public:
         return game.stepUntil([&] { return !interaction.playerSelectionLocked || results > 0; }, 30) && results == 0;
     }
 
-    void tapCell(OffsetCoord cell) { game.tapCell(cell); }
+    void tapCell(OffsetCoord cell) { game.tap(cellOnScreen(game, cell)); }
 
     PlayerNode* playerOn(OffsetCoord cell) const { return players.getPlayerNodeByPosition(cube(cell)); }
 
