@@ -192,6 +192,39 @@ TEST_F(MatchFlow, NoTapCountsFromTheStartOfAClashToTheEndOfTheLosersBackstep) {
     EXPECT_LE(match.actionsMade(), 1);
 }
 
+TEST_F(MatchFlow, AShotOnTargetEndsInTheNetOrInTheKeepersHands) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    for (const bool isGoal : {true, false}) {
+        SCOPED_TRACE(isGoal ? "goal" : "save");
+        PlayerNode& kicker = *players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).back();
+        const int kickingTeam = kicker.team.id;
+        PlayerNode& keeper = players.getKeeperByTeam(played.getOppositeTeamById(kickingTeam).id);
+        const CubePos aimed = played.footballField->getGoalPosListForSide(kicker.team.side).front();
+        played.getTeamById(kickingTeam).teamBoostVO.goalChanceModifier = isGoal ? 1000 : 0;
+        const ScoreVO before = played.scoreVO;
+        std::optional<ShootBallVO> finished;
+        const Subscription listening =
+            game.get<ShootFinishedSignal>().connect([&](const ShootBallVO& shot) { finished = shot; });
+
+        interaction.playerSelectionLocked = true;
+        game.get<ShootAtGoalSignal>().dispatch({kicker.player.id, aimed, ShootResultEnum::HIT_TARGET_GOAL});
+        ASSERT_TRUE(game.stepUntil([&] { return finished.has_value(); }, 5));
+        EXPECT_EQ(keeper.cell(), aimed) << "the keeper dives to the aimed cell either way";
+        EXPECT_EQ(match.activeTeam()->id, keeper.team.id) << "the defending side plays on";
+        EXPECT_EQ(played.scoreVO.goalsShot(), before.goalsShot() + (isGoal ? 1 : 0));
+        EXPECT_EQ(keeper.holdsBall(), !isGoal);
+        EXPECT_EQ(finished->shootResult, isGoal ? ShootResultEnum::HIT_TARGET_GOAL : ShootResultEnum::HIT_TARGET_CATCH);
+        EXPECT_EQ(interaction.isCutscene(), isGoal);
+
+        ASSERT_TRUE(game.stepUntil([&] { return !interaction.isCutscene() && !isAnyoneWalking(); }, 20));
+        if (isGoal) {
+            EXPECT_EQ(game.get<BallEntityModel>().getBall()->cell(),
+                      Transformations::defaultHex().toCubePos(played.footballField->kickoffPoint));
+            EXPECT_EQ(keeper.cell(), keeper.initialPosition);
+        }
+    }
+}
+
 TEST_F(MatchFlow, AWalkBackThatNobodyNeedsStillEndsTheCutscene) {
     ASSERT_FALSE(isAnyoneWalking());
     interaction.setCutscene(true);
