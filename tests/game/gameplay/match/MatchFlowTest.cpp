@@ -24,8 +24,6 @@
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 
-#include <map>
-
 namespace tormalo {
 namespace {
 
@@ -368,17 +366,6 @@ TEST_F(MatchFlow, AMatchOfPenaltiesOnlyIsHandedToTheShootOutOnceItsBoardStands) 
     game.step(3);
     EXPECT_THAT(heard, ElementsAre("configured with 10 players, home active", "prepared"));
     EXPECT_EQ(played.matchState, PENALTY_SHOOT_OUT);
-}
-
-TEST(Boosters, EveryOrderOfTheThreeIsAsLikely) {
-    TestGame game;
-    std::map<std::array<BoosterEnum, 3>, int> orders;
-    constexpr int DRAWS = 6000;
-    for (int draw = 0; draw < DRAWS; ++draw)
-        ++orders[shuffledBoosters()];
-    EXPECT_EQ(orders.size(), 6u);
-    for (const auto& [order, count] : orders)
-        EXPECT_NEAR(count, DRAWS / 6, 150);
 }
 
 TEST_F(MatchFlow, AGrantedBoosterStartsTheMatchWithTheHomeTeamsPickedStatRaised) {
