@@ -1,13 +1,17 @@
 #include "game/application/GameConfig.h"
 
 #include "base/application/ApplicationSignals.h"
+#include "base/backend/PlayFabCommands.h"
+#include "base/backend/PlayFabConfig.h"
 #include "base/engine/EngineConfig.h"
+#include "base/facebook/FacebookConfig.h"
 #include "base/tracking/FloxCommands.h"
 #include "game/application/GameCommands.h"
 #include "game/application/StartGameMacro.h"
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
 #include "game/engine/GameEngineConfig.h"
+#include "game/facebook/GameFacebookConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
@@ -23,8 +27,11 @@ namespace tormalo {
 void GameConfig::configure() {
     // clang-format off
     applyConfigs<
+        PlayFabConfig,
         GameBackendConfig,
         TrackingConfig,
+        FacebookConfig,
+        GameFacebookConfig,
         EngineConfig,
         GameEngineConfig,
         RulesConfig,
@@ -41,6 +48,7 @@ void GameConfig::configure() {
     mediators.map<TormaloLoadingScreenView, TormaloLoadingScreenMediator>();
 
     commands.map<TrackEventSignal, FloxTrackEventCommand>();
+    commands.map<TrackEventSignal, PlayFabTrackEventCommand>();
     commands.map<StartupComleteSignal, StartGameMacro>();
     commands.map<AppActivateSignal, GameActivateCommand>();
 }

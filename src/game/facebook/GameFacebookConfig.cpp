@@ -1,0 +1,12 @@
+#include "game/facebook/GameFacebookConfig.h"
+
+#include "game/facebook/GameFacebookCommands.h"
+
+namespace tormalo {
+
+void GameFacebookConfig::configure() {
+    commands.map<FacebookLoginStartedSignal, ShowUiBlockerCommand>();
+    commands.map<FacebookLoginStatusChangedSignal, FacebookLoginStatusChangedCommand>();
+}
+
+} // namespace tormalo
