@@ -53,16 +53,17 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
         if (LOGINS.contains(call) && body.value("TitleId", "") != TITLE_ID)
             return fault("the wrong title id");
 
-        if (const auto failing = failingCalls_.find(call); failing != failingCalls_.end()) {
+        const auto failing = failingCalls_.find(call);
+        if (rubbishCount_ > 0 || (failing != failingCalls_.end() && failing->second.first == 200)) {
+            rubbishCount_ = std::max(0, rubbishCount_ - 1);
+            response.status = 200;
+            response.set_content("{\"code\":200,\"data\":\"<html>", "application/json");
+            return;
+        }
+        if (failing != failingCalls_.end()) {
             response.status = failing->second.first;
             response.set_content(error(failing->second.first, failing->second.second, "Failing").dump(),
                                  "application/json");
-            return;
-        }
-        if (rubbishCount_ > 0) {
-            --rubbishCount_;
-            response.status = 200;
-            response.set_content("{\"code\":200,\"data\":\"<html>", "application/json");
             return;
         }
         if (throttleCount_ > 0) {

@@ -72,7 +72,7 @@ public:
     void throttleNext(int count, int retryAfterSeconds);
     void answerRubbishNext(int count);
     void expireTickets();
-    /// Only for this call's name.
+    /// Every call of that name fails so; the status 200 answers rubbish.
     void failCall(const std::string& call, int status, int errorCode);
     void setCreationDisabled(bool disabled) { creationDisabled_ = disabled; }
 

@@ -157,14 +157,25 @@ void PlayFabService::answered(Request request, const BackendAnswer& answer) {
     const PlayFabError& error = *answer.error;
     const double now = device_.secondsSinceLaunch();
     if (isSessionLost(error) && request.mayLogInAgain && !request.call.name.starts_with("Login") && ticket_) {
-        logInfo("The backend session has ended; logging in again");
         request.mayLogInAgain = false;
-        loginWith(useFacebookLogin_, request.deadline, [this, request = std::move(request)](bool success) mutable {
-            if (success)
-                send(std::move(request));
-            else
-                request.handler({.error = PlayFabError{.errorCode = PlayFabErrors::NOT_AUTHENTICATED,
-                                                       .error = "NotAuthenticated"}});
+        if (request.call.sessionTicket != ticket_) {
+            send(std::move(request)); // another request has logged in again meanwhile
+            return;
+        }
+        // One new login serves every request that the old session failed.
+        const bool isFirst = waitingForLogin_.empty();
+        waitingForLogin_.push_back(std::move(request));
+        if (!isFirst)
+            return;
+        logInfo("The backend session has ended; logging in again");
+        loginWith(useFacebookLogin_, waitingForLogin_.front().deadline, [this](bool success) {
+            for (auto waiting = std::exchange(waitingForLogin_, {}); Request & request : waiting) {
+                if (success)
+                    send(std::move(request));
+                else
+                    request.handler({.error = PlayFabError{.errorCode = PlayFabErrors::NOT_AUTHENTICATED,
+                                                           .error = "NotAuthenticated"}});
+            }
         });
         return;
     }
@@ -277,7 +288,9 @@ void PlayFabService::getUserData(std::function<void(bool)> done) {
 }
 
 void PlayFabService::savePersistentData(const std::vector<PersistentItem>& items) {
-    uploads_.insert(uploads_.end(), items.begin(), items.end());
+    if (items.empty())
+        return;
+    uploads_.push_back(items);
     pumpUploads();
 }
 
@@ -285,7 +298,7 @@ void PlayFabService::pumpUploads() {
     if (isUploading_ || uploads_.empty())
         return;
     isUploading_ = true;
-    PersistentItem item = std::move(uploads_.front());
+    std::vector<PersistentItem> items = std::move(uploads_.front());
     uploads_.pop_front();
     const auto finish = [this](std::optional<PlayFabError> error, int version) {
         isUploading_ = false;
@@ -296,12 +309,15 @@ void PlayFabService::pumpUploads() {
         pumpUploads();
     };
     if (!haveRecordsBeenRead_ && isLoggedIn()) {
-        logInfo("{} is not uploaded: the backend's records were never read in this run", item.itemId);
+        logInfo("{} is not uploaded: the backend's records were never read in this run", items.front().itemId);
         later(0,
               [finish] { finish(PlayFabError{.errorCode = PlayFabErrors::NOT_SENT, .error = "RecordsNotRead"}, 0); });
         return;
     }
-    nlohmann::json body{{"Data", {{std::string(item.itemId), encodeBase64(zlibCompress(item.bytes))}}}};
+    nlohmann::json data = nlohmann::json::object();
+    for (const PersistentItem& item : items)
+        data[std::string(item.itemId)] = encodeBase64(zlibCompress(item.bytes));
+    nlohmann::json body{{"Data", std::move(data)}};
     request("UpdateUserData", std::move(body), UPLOAD_SECONDS, [finish](const BackendAnswer& answer) {
         const nlohmann::json version = answer.data ? answer.data->value("DataVersion", nlohmann::json()) : nullptr;
         finish(answer.error, version.is_number_integer() ? version.get<int>() : 0);

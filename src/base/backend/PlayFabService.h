@@ -63,7 +63,8 @@ public:
     /// Every record of the player, through `BackendDataUpdatedSignal`, or `BackendErrorSignal`.
     void getUserData(std::function<void(bool)> done);
 
-    /// Each item as the record of its name, in the order asked for: one answer each. Nothing is sent for an account
+    /// The items as the records of their names, in one request with one answer; requests keep their order. Nothing is
+    /// sent for an account
     /// whose records have not been read, since it would overwrite progress that nobody has looked at.
     void savePersistentData(const std::vector<PersistentItem>& items);
 
@@ -128,8 +129,10 @@ private:
     bool useFacebookLogin_ = false;
     bool haveRecordsBeenRead_ = false;
     std::multimap<double, std::function<void()>> timers_;
+    std::vector<Request> waitingForLogin_;
 
-    std::deque<PersistentItem> uploads_;
+    /// One request each, so that the records of one save arrive together.
+    std::deque<std::vector<PersistentItem>> uploads_;
     bool isUploading_ = false;
     std::deque<TrackEventVO> waitingEvents_;
     std::map<LeaderboardType, PlayFabLeaderboard> boards_;
