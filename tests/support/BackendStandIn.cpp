@@ -151,6 +151,9 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
 
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop that came before the listening began would be missed.
+    while (!server_->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 BackendStandIn::~BackendStandIn() {
