@@ -301,6 +301,16 @@ void FacebookService::readFriendsPage(std::string url, int page,
     });
 }
 
+void FacebookService::inviteFriends(std::string_view link) {
+    if (!isInitialized_)
+        return;
+    if (link.empty()) {
+        logInfo("An invitation needs the setting facebook.inviteLink");
+        return;
+    }
+    device_.openLink("mailto:?body=" + encodeUriComponent(link));
+}
+
 void FacebookService::logFacebookAppEvent(std::string_view event) {
     if (!isInitialized_)
         return;

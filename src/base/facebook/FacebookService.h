@@ -57,6 +57,9 @@ public:
     void getMyFacebookProfile(std::function<void(bool)> done = {});
     void getFriendsThatPlayApp();
 
+    /// A desktop has no invitation dialog: the player shares the invitation link by mail instead.
+    void inviteFriends(std::string_view link);
+
 private:
     struct Token {
         std::string value;

@@ -4,6 +4,7 @@
 #include "base/backend/PlayFabService.h"
 #include "base/facebook/FacebookService.h"
 #include "game/gui/blocker/UiBlocker.h"
+#include "game/gui/button/FacebookConnectButtonView.h"
 
 namespace tormalo {
 
@@ -23,6 +24,26 @@ struct FacebookLoginStatusChangedCommand {
         }
         if (const auto token = facebook.accessToken(); token && model.myProfile)
             backend.loginWithFacebook(*token, model.myProfile->id);
+    }
+};
+
+/// Logs in on a tap, or out while logged in, and keeps the button's look to the login's state.
+template <class View>
+struct FacebookConnectButtonMediator {
+    View& view;
+    FacebookService& facebook;
+    FacebookLoginStatusChangedSignal& statusChanged;
+    Subscriptions subscriptions{};
+
+    void initialize() {
+        view.setFacebookStatus(facebook.isAuthenticated());
+        subscriptions += statusChanged.connect([this] { view.setFacebookStatus(facebook.isAuthenticated()); });
+        subscriptions += view.triggered.connect([this] {
+            if (facebook.isAuthenticated())
+                facebook.logout();
+            else
+                facebook.login();
+        });
     }
 };
 

@@ -7,6 +7,8 @@ namespace tormalo {
 void GameFacebookConfig::configure() {
     commands.map<FacebookLoginStartedSignal, ShowUiBlockerCommand>();
     commands.map<FacebookLoginStatusChangedSignal, FacebookLoginStatusChangedCommand>();
+    mediators.map<FacebookConnectOnlyButtonView, FacebookConnectButtonMediator<FacebookConnectOnlyButtonView>>();
+    mediators.map<FacebookConnectBigButtonView, FacebookConnectButtonMediator<FacebookConnectBigButtonView>>();
 }
 
 } // namespace tormalo

@@ -4,6 +4,7 @@
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/menu/leaderboard/LeaderboardMenuView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
@@ -46,6 +47,7 @@ void GUIConfig::configure() {
     mediators.map<TournamentMenuView, TournamentMenuMediator>();
     mediators.map<TournamentTableView, TournamentTableMediator>();
     mediators.map<MissionsMenuView, MissionsMenuMediator>();
+    mediators.map<LeaderboardMenuView, LeaderboardMenuMediator>();
 }
 
 } // namespace tormalo

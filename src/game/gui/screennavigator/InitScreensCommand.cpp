@@ -2,6 +2,7 @@
 
 #include "base/application/App.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/menu/leaderboard/LeaderboardMenuView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
@@ -17,6 +18,7 @@ void InitScreensCommand::execute() {
     container->addScreen<MissionsScreen>(MISSIONS);
     container->addScreen<SelectOnePlayerScreen>(SELECT_ONE_PLAYER);
     container->addScreen<SelectTwoPlayerScreen>(SELECT_TWO_PLAYER);
+    container->addScreen<LeaderboardScreen>(LEADERBOARD);
     addToLayer.dispatch({LayerConstants::SCREENS, container});
 
     popupManager.shadeAlpha = 0.5;
