@@ -5,6 +5,7 @@
 #include "base/backend/PlayFabConfig.h"
 #include "base/engine/EngineConfig.h"
 #include "base/facebook/FacebookConfig.h"
+#include "base/social/SocialConfig.h"
 #include "base/tracking/FloxCommands.h"
 #include "game/application/GameCommands.h"
 #include "game/application/StartGameMacro.h"
@@ -32,6 +33,7 @@ void GameConfig::configure() {
         TrackingConfig,
         FacebookConfig,
         GameFacebookConfig,
+        SocialConfig,
         EngineConfig,
         GameEngineConfig,
         RulesConfig,

@@ -6,6 +6,7 @@
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/menu/leaderboard/LeaderboardMenuView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
+#include "game/gui/menu/options/OptionsPopupView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
 #include "game/gui/menu/teamSelection/PickerViews.h"
@@ -29,6 +30,7 @@ void GUIConfig::configure() {
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();
     mediators.map<YesNoPopupView, YesNoPopupMediator>();
+    mediators.map<OptionsPopupView, OptionsPopupMediator>();
 
     // Screens
     mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
