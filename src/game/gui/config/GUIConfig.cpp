@@ -9,6 +9,7 @@
 #include "game/gui/menu/options/OptionsPopupView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
+#include "game/gui/menu/rateMe/RateMePopupView.h"
 #include "game/gui/menu/teamSelection/PickerViews.h"
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
@@ -26,11 +27,13 @@ void GUIConfig::configure() {
     commands.map<ShowUiBlockerSignal, ShowUiBlockerCommand>();
     commands.map<ShowPopupSignal, ShowPopupCommand>();
     commands.map<OpenStartSingleMatchScreenSignal, OpenStartSingleMatchScreenCommand>();
+    commands.map<ShowRateMePopupSignal, ShowRateMePopupCommand>();
 
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();
     mediators.map<YesNoPopupView, YesNoPopupMediator>();
     mediators.map<OptionsPopupView, OptionsPopupMediator>();
+    mediators.map<RateMePopupView, RateMePopupMediator>();
 
     // Screens
     mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
