@@ -4,6 +4,7 @@
 #include "base/sound/SoundService.h"
 #include "base/ui/PanelSignals.h"
 #include "game/gui/menu/rateMe/RateMePopupView.h"
+#include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
 
 namespace tormalo {
@@ -104,6 +105,32 @@ TEST_F(Popups, TheOptionsShowAndStoreTheSoundSwitches) {
     EXPECT_THAT(game.device().links, IsEmpty());
     EXPECT_THAT(game.takeEvents(), IsEmpty());
     EXPECT_THAT(game.popups(), ElementsAre("OptionsPopupView"));
+}
+
+TEST(CrossPromo, TheAdvertComesOnTheFirstArrivalAtHomeInEveryRun) {
+    TestGame game({.settings = [] {
+        Settings settings;
+        settings.store.promotedGameUrl = "https://store.example/wendrix";
+        return settings;
+    }()});
+    for (int run = 1; run <= 2; ++run) {
+        game.skipSplash();
+        ASSERT_THAT(game.popups(), ElementsAre("CrossPromoPopupView"));
+        if (run == 1) {
+            keepShot(game, "cross-promo");
+            game.press("BUTTON_EXIT");
+            game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
+            game.step(1);
+            EXPECT_THAT(game.popups(), IsEmpty());
+            game.restart();
+            continue;
+        }
+        game.takeEvents();
+        game.press("CROSS_PROMO");
+        EXPECT_THAT(game.device().links, ElementsAre("https://store.example/wendrix"));
+        EXPECT_THAT(game.takeEvents(), ElementsAre(TrackEventVO("CROSS_PROMO_WENDRIX_CLICK", {{"sessions", 2}})));
+        EXPECT_THAT(game.popups(), IsEmpty());
+    }
 }
 
 } // namespace

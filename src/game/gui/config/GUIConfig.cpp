@@ -4,6 +4,7 @@
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/menu/crossPromo/CrossPromoPopupView.h"
 #include "game/gui/menu/leaderboard/LeaderboardMenuView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/options/OptionsPopupView.h"
@@ -28,12 +29,15 @@ void GUIConfig::configure() {
     commands.map<ShowPopupSignal, ShowPopupCommand>();
     commands.map<OpenStartSingleMatchScreenSignal, OpenStartSingleMatchScreenCommand>();
     commands.map<ShowRateMePopupSignal, ShowRateMePopupCommand>();
+    injector.mapSingleton<CrossPromoModel>();
+    commands.map<ShowMenuScreenSignal, ShowCrossPromoPopupCommand>();
 
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();
     mediators.map<YesNoPopupView, YesNoPopupMediator>();
     mediators.map<OptionsPopupView, OptionsPopupMediator>();
     mediators.map<RateMePopupView, RateMePopupMediator>();
+    mediators.map<CrossPromoPopupView, CrossPromoPopupMediator>();
 
     // Screens
     mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
