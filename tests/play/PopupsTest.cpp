@@ -1,3 +1,4 @@
+#include "base/ads/AdSignals.h"
 #include "base/loca/Loca.h"
 #include "base/localStorage/ILocalStorageService.h"
 #include "base/localStorage/LocalStorage.h"
@@ -105,6 +106,14 @@ TEST_F(Popups, TheOptionsShowAndStoreTheSoundSwitches) {
     EXPECT_THAT(game.device().links, IsEmpty());
     EXPECT_THAT(game.takeEvents(), IsEmpty());
     EXPECT_THAT(game.popups(), ElementsAre("OptionsPopupView"));
+}
+
+TEST_F(Popups, AFailedVideoSaysSoEvenWithoutTheStartPopup) {
+    game.get<IncentivisedVideoAdFailedSignal>().dispatch("zone");
+    game.get<IncentivisedVideoAdCompleteSignal>().dispatch({.reward = "Other", .amount = 1});
+    game.step(1);
+    EXPECT_THAT(game.popups(), ElementsAre("OkPopupView"));
+    EXPECT_TRUE(game.shows(Loca::getString("Video ad failed to load")));
 }
 
 TEST(CrossPromo, TheAdvertComesOnTheFirstArrivalAtHomeInEveryRun) {

@@ -128,6 +128,12 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
                 return graphError(31, 1349173);
             return answer(200, {{"access_token", next}, {"expires_in", 5000000}});
         }
+        if (path.ends_with("/activities")) {
+            if (token.find('|') == std::string::npos)
+                return graphError(190, 0);
+            events_.push_back("fb:" + request.get_param_value("custom_events"));
+            return answer(200, {{"success", true}});
+        }
         const auto user = facebookTokens_.find(token);
         if (user == facebookTokens_.end())
             return graphError(190, 460);
@@ -139,10 +145,6 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
                 if (std::ranges::count(user->second.friends, other.id))
                     data.push_back({{"id", other.id}, {"name", other.name}, {"installed", true}});
             return answer(200, {{"data", data}});
-        }
-        if (path.ends_with("/activities")) {
-            events_.push_back("fb:" + request.get_param_value("custom_events"));
-            return answer(200, {{"success", true}});
         }
         answer(404, {{"error", {{"code", 803}}}});
     };

@@ -1,5 +1,6 @@
 #include "game/application/GameConfig.h"
 
+#include "base/ads/AdsConfig.h"
 #include "base/application/ApplicationSignals.h"
 #include "base/backend/PlayFabCommands.h"
 #include "base/backend/PlayFabConfig.h"
@@ -7,6 +8,7 @@
 #include "base/facebook/FacebookConfig.h"
 #include "base/social/SocialConfig.h"
 #include "base/tracking/FloxCommands.h"
+#include "game/ads/GameAdsConfig.h"
 #include "game/application/GameCommands.h"
 #include "game/application/StartGameMacro.h"
 #include "game/application/sessionStats/SessionStatsConfig.h"
@@ -31,6 +33,8 @@ void GameConfig::configure() {
         PlayFabConfig,
         GameBackendConfig,
         TrackingConfig,
+        AdsConfig,
+        GameAdsConfig,
         FacebookConfig,
         GameFacebookConfig,
         SocialConfig,

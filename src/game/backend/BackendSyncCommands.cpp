@@ -118,6 +118,7 @@ void BackendSocialLoginCommand::execute() {
     }
     if (login.success)
         saveStarsStatistic.dispatch();
+    hideUiBlocker.dispatch();
     dataInitialized.dispatch(login.success);
 }
 

@@ -10,6 +10,7 @@
 #include "game/gameplay/missions/MissionsModel.h"
 #include "game/gameplay/stars/StarsModel.h"
 #include "game/gameplay/stars/StarsSignals.h"
+#include "game/gui/blocker/UiBlocker.h"
 
 namespace tormalo {
 
@@ -100,12 +101,13 @@ struct SaveStarsStatisticStepCommand {
     void execute() { saveStarsStatistic.dispatch(); }
 };
 
-/// After a backend login with the social network: a new account's progress is settled like the start-up's, and the
-/// leaderboard hears of the end either way.
+/// After a backend login with the social network: another account's progress is settled like the start-up's, and
+/// the leaderboard hears of the end either way. The blocker of the social login comes down at the end.
 struct BackendSocialLoginCommand {
     const BackendSocialLoginVO& login;
     BackendDataInitializedSignal& dataInitialized;
     SaveStarsStatisticSignal& saveStarsStatistic;
+    HideUiBlockerSignal& hideUiBlocker;
     Injector& injector;
 
     void execute();
