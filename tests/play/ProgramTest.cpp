@@ -182,7 +182,8 @@ struct Click {
 
 std::optional<Click> rehearseClick() {
     for (std::size_t index = 0;; ++index) {
-        GameHarness game({.screenSize = SCREEN});
+        // The program starts on an empty data folder, as a new installation does.
+        GameHarness game({.screenSize = SCREEN, .offerTutorial = true});
         game.skipSplash();
         game.step(10);
         const std::vector<ReachableButton> buttons = game.buttons();
@@ -192,7 +193,9 @@ std::optional<Click> rehearseClick() {
         game.tap(click.position);
         game.step(10);
         click.after = lookOf(game);
-        if (resembles(click.after, click.after, click.before))
+        // The window is looked at on the wall clock, so what the click leads to has to hold still for a while.
+        game.step(5);
+        if (resembles(click.after, click.after, click.before) && resembles(lookOf(game), click.after, click.before))
             return click;
     }
 }

@@ -3,6 +3,7 @@
 #include "base/layer/LayerModel.h"
 #include "framework/controls/PopupManager.h"
 #include "framework/display/TextField.h"
+#include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/gameplay/team/FootballTeamModel.h"
 #include "game/gameplay/team/TeamSignals.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
@@ -88,6 +89,13 @@ void GameHarness::launch() {
                                 .randomSeed = options_.seed});
     game_.emplace(*device_, options_.settings);
     eventTracked_ = get<TrackEventSignal>().connect([this](const TrackEventVO& event) { events_.push_back(event); });
+    // The start-up saves the session statistics as soon as it has read them.
+    if (!options_.offerTutorial)
+        tutorialPlayed_ = get<SaveSessionStatsSignal>().connect([this] {
+            tutorialPlayed_.disconnect();
+            get<SessionStatsModel>().sessionStatsVO.startTutorial = false;
+            get<SaveSessionStatsSignal>().dispatch();
+        });
 }
 
 void GameHarness::frame() {

@@ -22,6 +22,9 @@ struct HarnessOptions {
     std::string dataFolder; ///< Empty for a temporary one, which lasts as long as the harness.
     std::string assetFolder = bakedAssetFolder();
     Settings settings;
+    /// Whether the game may open with its tutorial, as it does on a new installation. Otherwise the start-up finds the
+    /// tutorial played.
+    bool offerTutorial = false;
 };
 
 /// A named control, and a point at which a touch would reach it.
@@ -96,6 +99,7 @@ private:
     ProblemCollector problems_;
     std::vector<TrackEventVO> events_;
     Subscription eventTracked_;
+    Subscription tutorialPlayed_;
     std::optional<VirtualDevice> device_;
     std::optional<TormaloMain> game_;
     long frames_ = 0;

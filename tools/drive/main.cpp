@@ -19,6 +19,7 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", options.seed, "The seed of all chance");
     app.add_option("--assets", options.assetFolder, "The baked assets");
     app.add_option("--settings", settingsFile, "A JSON file of deployment settings");
+    app.add_flag("--tutorial", options.offerTutorial, "Opens with the tutorial, as a new installation does");
     CLI11_PARSE(app, argc, argv)
     options.screenSize = {size.first, size.second};
     if (!settingsFile.empty())

@@ -12,4 +12,9 @@ void ClearLayerCommand::execute() {
     layers.getLayer(layerName).removeChildren();
 }
 
+void ClearAllLayerCommand::execute() {
+    for (const auto& layer : layers.getAllLayer())
+        layer->removeChildren();
+}
+
 } // namespace tormalo

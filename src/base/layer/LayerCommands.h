@@ -21,4 +21,10 @@ struct ClearLayerCommand {
     void execute();
 };
 
+struct ClearAllLayerCommand {
+    LayerModel& layers;
+
+    void execute();
+};
+
 } // namespace tormalo

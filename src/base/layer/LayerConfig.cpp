@@ -9,6 +9,7 @@ void LayerConfig::configure() {
 
     commands.map<AddToLayerSignal, AddToLayerCommand>();
     commands.map<ClearLayerSignal, ClearLayerCommand>();
+    commands.map<ClearAllLayerSignal, ClearAllLayerCommand>();
 }
 
 } // namespace tormalo

@@ -35,4 +35,7 @@ struct AddToLayerSignal : Signal<AddToLayerVO> {};
 
 struct ClearLayerSignal : Signal<LayerConstants> {};
 
+/// Empties all ten layers at once.
+struct ClearAllLayerSignal : Signal<> {};
+
 } // namespace tormalo

@@ -22,7 +22,8 @@ void StartGameCommand::execute() {
 }
 
 void ShowFirstScreenCommand::execute() {
-    showMenuScreen.dispatch({ScreenConstants::HOME});
+    const bool isNew = sessionStats.sessionStatsVO.startTutorial && stars.getTotalStars() == 0;
+    showMenuScreen.dispatch({isNew ? ScreenConstants::TUTORIAL_INTRODUCTION : ScreenConstants::HOME});
     removeLoadingScreen.dispatch();
 }
 

@@ -3,6 +3,8 @@
 
 #include "base/loading/LoadingScreen.h"
 #include "framework/context/CommandMap.h"
+#include "game/application/sessionStats/SessionStatsModel.h"
+#include "game/gameplay/stars/StarsModel.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 
 namespace tormalo {
@@ -15,8 +17,10 @@ struct StartGameCommand {
     void execute();
 };
 
-/// Opens the first screen and takes the splash off it.
+/// Opens the first screen and takes the splash off it. A player who is new to the game is led into the tutorial.
 struct ShowFirstScreenCommand {
+    const SessionStatsModel& sessionStats;
+    const StarsModel& stars;
     ShowMenuScreenSignal& showMenuScreen;
     RemoveLoadingScreenSignal& removeLoadingScreen;
 

@@ -14,16 +14,22 @@
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
 #include "game/engine/GameEngineConfig.h"
+#include "game/engineSagaMap/SagamapConfig.h"
 #include "game/facebook/GameFacebookConfig.h"
+#include "game/gameplay/ai/AIConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
+#include "game/gameplay/indicators/IndicatorsConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootoutConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
+#include "game/gameplay/shoot/ShootConfig.h"
 #include "game/gameplay/stars/StarsConfig.h"
 #include "game/gameplay/tournament/TournamentConfig.h"
 #include "game/gui/config/GUIConfig.h"
 #include "game/loading/TormaloLoadingScreenView.h"
 #include "game/tracking/TrackingConfig.h"
+#include "game/tutorial/TutorialConfig.h"
 
 namespace tormalo {
 
@@ -41,11 +47,17 @@ void GameConfig::configure() {
         EngineConfig,
         GameEngineConfig,
         RulesConfig,
+        IndicatorsConfig,
+        ShootConfig,
+        AIConfig,
         GameplayConfig,
+        PenaltyShootoutConfig,
         HistoryModeConfig,
+        SagamapConfig,
         StarsConfig,
         TournamentConfig,
         MissionsConfig,
+        TutorialConfig,
         SessionStatsConfig,
         GUIConfig>(injector);
     // clang-format on

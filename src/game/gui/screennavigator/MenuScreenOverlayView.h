@@ -4,6 +4,7 @@
 #include "base/social/SocialService.h"
 #include "base/ui/BaseUiView.h"
 #include "base/ui/PanelSignals.h"
+#include "game/gameplay/historyMode/HistoryModeSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 
 namespace tormalo {
@@ -32,6 +33,7 @@ private:
 struct MenuScreenOverlayMediator {
     MenuScreenOverlayView& view;
     ShowMenuScreenSignal& showMenuScreen;
+    DestroyHistoryModeDetailScreenSignal& destroyHistoryModeDetailScreen;
     ShowPopupSignal& showPopup;
     SocialService& social;
     const Settings& settings;

@@ -1,0 +1,71 @@
+#include "game/gui/tutorial/TutorialIntroductionScreenView.h"
+
+#include "base/application/AppJugglerCollection.h"
+#include "game/gui/GuiKit.h"
+#include "game/tutorial/TutorialViews.h"
+
+namespace tormalo {
+namespace {
+
+using namespace TutorialTeachings;
+
+/// The stadium is drawn for a screen this high, in its own pixels.
+constexpr double BACKGROUND_HEIGHT = 900;
+constexpr double SHADE_ALPHA = 0.3;
+constexpr double LOGO_ABOVE_MIDDLE = 50;
+constexpr double LOGO_SECONDS = 1;
+constexpr double TRAINER_BOTTOM = 20;
+
+} // namespace
+
+TutorialIntroductionScreenView::TutorialIntroductionScreenView() {
+    const Point screen = *size;
+    Image& background = add(makeImage("stadium_background_0", screen.y / BACKGROUND_HEIGHT));
+    background.setPosition((screen.x - background.width()) / 2, (screen.y - background.height()) / 2);
+    add(makeShade(screen, SHADE_ALPHA)).touchable = false;
+
+    Image& logo = add(makeImage("tormalo_logo"));
+    logo.alignPivot();
+    logo.setPosition(-logo.width() / 2, screen.y / 2 - LOGO_ABOVE_MIDDLE);
+    juggler(JugglerType::UI)
+        .tween(logo, LOGO_SECONDS)
+        .to(logo.x, screen.x / 2)
+        .ease(Easing::EASE_IN_OUT)
+        .onComplete([this] { showTrainer(); });
+}
+
+void TutorialIntroductionScreenView::showTrainer() {
+    tutorialTrainerView = &place<TutorialTrainerView>({.centerX = 0, .bottom = TRAINER_BOTTOM});
+    trainerVisible.dispatch();
+    addButton(makeTapScreen(*size));
+}
+
+void TutorialIntroductionScreenView::setText(std::string_view text) {
+    if (tutorialTrainerView)
+        tutorialTrainerView->setText(text);
+}
+
+void TutorialIntroductionScreenMediator::initialize() {
+    subscriptions += view.trainerVisible.connect([this] { showNextText(); });
+    subscriptions += view.onButton(BasicMenuConstants::TAP_SCREEN, [this] {
+        TeachingVO* introduction = tutorial.activeTeaching;
+        if (!introduction)
+            return;
+        if (introduction->preTeachingLeft())
+            showNextText();
+        else if (introduction->startCommand)
+            introduction->startCommand(commands);
+    });
+    activateTutorial.dispatch();
+    tutorial.setActiveTeaching(INTRODUCTION);
+}
+
+void TutorialIntroductionScreenMediator::showNextText() {
+    TeachingVO* introduction = tutorial.activeTeaching;
+    if (!introduction || !introduction->preTeachingLeft())
+        return;
+    view.setText(Loca::getString(preTextKey(introduction->name, introduction->currentPreTeaching())));
+    introduction->preTeachingShown();
+}
+
+} // namespace tormalo

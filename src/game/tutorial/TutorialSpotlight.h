@@ -1,0 +1,94 @@
+#pragma once
+/// The spotlight: the whole screen dimmed but for one spot on the board, which is usually also the only cell that takes
+/// taps.
+
+#include "base/engine/Camera.h"
+#include "base/layer/LayerSignals.h"
+#include "game/engine/BallEntityModel.h"
+#include "game/gameplay/game/UserInteractionModel.h"
+#include "game/tutorial/TutorialSignals.h"
+
+namespace tormalo {
+
+class Texture;
+
+/// Covers the screen in screen pixels. Its spot is the picture's round shape stretched over a rectangle; the dimming
+/// outside it is `dim` and inside it falls softly to `lit`. It takes no touches.
+class SpotlightView : public DisplayObject {
+public:
+    SpotlightView(const Texture& shape, double dim, double lit);
+
+    /// In screen pixels.
+    void setSpot(Point center, Point size);
+
+    Point spotCenter() const { return center_; }
+    Point spotSize() const { return size_; }
+
+    Rect localBounds() override;
+
+protected:
+    void draw(Painter& painter, const DrawState& state) override;
+
+private:
+    const Texture& shape_;
+    double dim_;
+    double lit_;
+    Point center_{};
+    Point size_{};
+};
+
+/// The run's one spotlight, made when it is first shown, at the screen's size then.
+class TutorialSpotlight {
+public:
+    SpotlightView& getSpotlight();
+
+private:
+    std::shared_ptr<SpotlightView> spotlight_;
+};
+
+struct ShowPlayerSpotlightCommand {
+    const Handle<PlayerNode>& player;
+    Engine& engine;
+    TutorialSpotlight& spotlight;
+    UserInteractionModel& interaction;
+    AddToLayerSignal& addToLayer;
+
+    void execute();
+};
+
+struct ShowBallSpotlightCommand {
+    const BallEntityModel& balls;
+    Engine& engine;
+    TutorialSpotlight& spotlight;
+    UserInteractionModel& interaction;
+    AddToLayerSignal& addToLayer;
+
+    void execute();
+};
+
+struct ShowPositionSpotlightCommand {
+    const CubePos& position;
+    Engine& engine;
+    TutorialSpotlight& spotlight;
+    UserInteractionModel& interaction;
+    AddToLayerSignal& addToLayer;
+
+    void execute();
+};
+
+struct ShowEngineSpotlightCommand {
+    const ShowSpotlightVO& spot;
+    Engine& engine;
+    TutorialSpotlight& spotlight;
+    AddToLayerSignal& addToLayer;
+
+    void execute();
+};
+
+struct RemoveSpotlightCommand {
+    ClearLayerSignal& clearLayer;
+
+    void execute();
+};
+
+} // namespace tormalo

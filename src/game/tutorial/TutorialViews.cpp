@@ -1,0 +1,121 @@
+#include "game/tutorial/TutorialViews.h"
+
+#include "base/application/AppJugglerCollection.h"
+#include "base/ui/TextHelper.h"
+#include "game/gui/GuiKit.h"
+#include "game/gui/animation/GuiAnimationHelper.h"
+
+namespace tormalo {
+namespace {
+
+using namespace TutorialTeachings;
+
+constexpr double TEXT_SIZE = 30;
+constexpr double TEXT_FADE_SECONDS = 0.3;
+constexpr double TAP_SIGN_DELAY_SECONDS = 0.8;
+constexpr double SHADE_ALPHA = 0.6;
+constexpr double TRAINER_BOTTOM = 20;
+constexpr double PANEL_TOP = 30;
+
+} // namespace
+
+TutorialTrainerView::TutorialTrainerView()
+    : text_([this]() -> TextField& {
+          add(makeImage("hud_tutorial_container_a")).setPosition(80, 200);
+          auto& text = add(TextHelper::createBasicTextRenderer({}, TEXT_SIZE, FontNames::KOMIKA_WHITE,
+                                                               {.width = 580, .height = 80, .wrap = true}));
+          text.setPosition(235, 212);
+          add(makeImage("char_trainer"));
+          return text;
+      }()),
+      tapToContinue_(add(makeImage("icon_taptocontinue"))) {
+    tapToContinue_.setPosition(810, 270);
+    tapToContinue_.visible = false;
+    touchable = false;
+}
+
+void TutorialTrainerView::setText(std::string_view text) {
+    text_.setText(text);
+    text_.alpha = 0;
+    juggler(JugglerType::UI).tween(text_, TEXT_FADE_SECONDS).to(text_.alpha, 1);
+
+    // Each text shows the sign after its own delay; an earlier delay still running may show it sooner.
+    tapToContinue_.visible = false;
+    juggler(JugglerType::UI).delayCall(*this, TAP_SIGN_DELAY_SECONDS, [&sign = tapToContinue_] {
+        sign.visible = true;
+    });
+}
+
+TutorialTrainerScreenView::TutorialTrainerScreenView()
+    : trainer_([this]() -> TutorialTrainerView& {
+          fillScreen();
+          addButton(makeTapScreen(*size, SHADE_ALPHA));
+          return place<TutorialTrainerView>({.centerX = 0, .bottom = TRAINER_BOTTOM});
+      }()) {}
+
+void TutorialTrainerScreenMediator::initialize() {
+    interaction.setCutscene(true);
+    subscriptions += view.onButton(TutorialScreenConstants::TAP_SCREEN, [this] { advance(); });
+    showNextText();
+}
+
+void TutorialTrainerScreenMediator::destroy() {
+    interaction.setCutscene(false);
+}
+
+void TutorialTrainerScreenMediator::showNextText() {
+    TeachingVO* teaching = tutorial.activeTeaching;
+    if (!teaching)
+        return;
+    if (teaching->preTeachingLeft()) {
+        view.setText(Loca::getString(preTextKey(teaching->name, teaching->currentPreTeaching())));
+        teaching->preTeachingShown();
+    } else if (teaching->postTeachingLeft()) {
+        view.setText(Loca::getString(postTextKey(teaching->name, teaching->currentPostTeaching())));
+        teaching->postTeachingShown();
+    }
+}
+
+void TutorialTrainerScreenMediator::advance() {
+    TeachingVO* teaching = tutorial.activeTeaching;
+    if (!teaching)
+        return;
+    switch (teaching->teachingPhase) {
+    case TeachingPhaseEnum::PRE:
+        if (teaching->preTeachingLeft()) {
+            showNextText();
+            return;
+        }
+        // The start command puts up its spotlight and hint while the overlay still holds the match. A failure
+        // teaching completes itself inside it, and so has removed the overlay already.
+        teaching->teachingPhase = TeachingPhaseEnum::MAIN;
+        if (teaching->startCommand)
+            teaching->startCommand(commands);
+        view.removeFromParent();
+        return;
+    case TeachingPhaseEnum::MAIN: return;
+    case TeachingPhaseEnum::POST:
+        if (teaching->postTeachingLeft())
+            showNextText();
+        else
+            markTeachingComplete.dispatch(teaching->name);
+        return;
+    }
+}
+
+TutorialPanelView::TutorialPanelView(std::string_view text)
+    : box_([this, text]() -> DisplayObject& {
+          fillScreen();
+          touchable = false;
+          auto& box = place<LayoutGroup>({.centerX = 0, .top = PANEL_TOP});
+          box.add(makeImage("hud_tutorial_container_b"));
+          const Rect frame = Assets::texture("hud_tutorial_container_b").frame();
+          box.place(makeLabel(text, TEXT_SIZE, {.width = frame.width - 2 * PANEL_TOP}), CENTERED);
+          return box;
+      }()) {}
+
+void TutorialPanelView::onAddedToStage() {
+    GuiAnimationHelper::openMenuAnimation(box_);
+}
+
+} // namespace tormalo
