@@ -4,7 +4,15 @@
 #include "base/engine/RenderSystems.h"
 #include "bench/Allocations.h"
 #include "framework/spriter/Spriter.h"
+#include "game/engine/GameEngineSignals.h"
+#include "game/engine/GameEntityCreator.h"
+#include "game/engine/PlayerEntityModel.h"
+#include "game/gameplay/ai/AiStrategy.h"
+#include "game/gameplay/match/MatchModel.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameHarness.h"
+
+#include <chrono>
 
 namespace tormalo {
 namespace {
@@ -68,6 +76,58 @@ void idleTickOfFiftyEntities(benchmark::State& state) {
         engine.update();
 }
 BENCHMARK(idleTickOfFiftyEntities)->Unit(benchmark::kMicrosecond);
+
+/// From the request to its first tick. The first board of a run also reads the skins of its figures, which later boards
+/// share; `firstMs` is that one.
+void buildingAMatchBoard(benchmark::State& state) {
+    GameHarness game;
+    game.skipSplash();
+    const auto start = std::chrono::steady_clock::now();
+    showBoard(game, 1, 2);
+    state.counters["firstMs"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    Engine& engine = game.get<Engine>();
+    const MatchVO& match = game.get<MatchModel>().currentMatchVO;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        engine.removeAllEntities();
+        game.get<GameEntityCreator>().createCamera();
+        game.step(GameHarness::FRAME_SECONDS);
+        state.ResumeTiming();
+        game.get<CreateMatchBoardSignal>().dispatch(match);
+        engine.update();
+    }
+}
+BENCHMARK(buildingAMatchBoard)->Unit(benchmark::kMillisecond);
+
+/// One choice of the computer on the kick-off board: with the ball at a field player's feet, in the keeper's hands, and
+/// loose.
+void computerDecision(benchmark::State& state) {
+    GameHarness game;
+    game.skipSplash();
+    showBoard(game, 1, 2);
+    MatchModel& match = game.get<MatchModel>();
+    match.currentMatchVO.matchState = MatchStateEnum::REGULAR_FIRST;
+    match.setActiveTeam(match.currentMatchVO.guestTeam);
+    const int team = match.currentMatchVO.guestTeam.id;
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode* holder = nullptr;
+    switch (state.range(0)) {
+    case 0: holder = players.getPlayersByTeam(team).back(); break;
+    case 1: holder = &players.getKeeperByTeam(team); break;
+    default: break;
+    }
+    if (holder) {
+        holder->entity.add<HasBallComponent>(GetBallEnum::TAKE);
+        game.get<BallEntityModel>().getBall()->worldPosition.fromVector3D(holder->cell());
+    }
+
+    const AiStrategy& strategy = game.get<AiStrategy>();
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(strategy.decide(team));
+}
+BENCHMARK(computerDecision)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tormalo

@@ -8,8 +8,14 @@
 #include "framework/spriter/Spriter.h"
 #include "framework/spriter/SpriterProject.h"
 #include "framework/util/Strings.h"
+#include "game/engine/BallEntityModel.h"
+#include "game/engine/PlayerEntityModel.h"
 #include "game/engine/PlayerSkins.h"
+#include "game/engine/Transformations.h"
+#include "game/gameplay/game/UserInteractionModel.h"
+#include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/stars/StarsModel.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameHarness.h"
 
 #include <nlohmann/json.hpp>
@@ -124,6 +130,11 @@ constexpr std::array COMMANDS{
     Command{"tap", 2, [](Call& call) { call.game.tap(call.arguments.point(0)); }},
     Command{"drag", 4, [](Call& call) { call.game.drag(call.arguments.point(0), call.arguments.point(2)); }},
     Command{"press", 1, [](Call& call) { call.game.press(call.arguments.words[0]); }},
+    Command{"cell", 2,
+            [](Call& call) {
+                const OffsetCoord cell{call.arguments.number<int>(0), call.arguments.number<int>(1)};
+                call.game.tap(cellOnScreen(call.game, cell));
+            }},
     Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
     Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
     Command{"match", 3, startMatch},
@@ -163,6 +174,76 @@ Json eventsOf(GameHarness& game) {
     return events;
 }
 
+Json cellOf(CubePos cube) {
+    const OffsetCoord cell = Transformations::defaultHex().fromCubePos(cube);
+    return Json::array({cell.col, cell.row});
+}
+
+Json cellsOf(const std::vector<CubePos>& cubes) {
+    Json cells = Json::array();
+    for (const CubePos cube : cubes)
+        cells.push_back(cellOf(cube));
+    return cells;
+}
+
+std::string upper(std::string_view name) {
+    std::string text(name);
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return text;
+}
+
+Json playerOf(const PlayerNode& player) {
+    const auto* moves = player.entity.find<PossibleMovePositionsComponent>();
+    const auto* shots = player.entity.find<PossibleShootPositionsComponent>();
+    return {
+        {"id", player.player.id},
+        {"team", upper(nameOf(player.team.origin))},
+        {"side", upper(nameOf(player.team.side))},
+        {"role", nameOf(player.player.rolePosition)},
+        {"cell", cellOf(player.cell())},
+        {"clash", std::lround(player.stats.clashPower)},
+        {"shot", std::lround(player.stats.accuracyShot)},
+        {"pass", std::lround(player.stats.accuracyPass)},
+        {"hasBall", player.holdsBall()},
+        {"selectable", player.entity.has<PlayerSelectableComponent>()},
+        {"selected", player.entity.has<SelectedComponent>()},
+        {"targets", cellsOf(shots   ? shots->fields
+                            : moves ? moves->fields
+                                    : std::vector<CubePos>{})},
+    };
+}
+
+/// Null unless a match's board stands.
+Json matchOf(GameHarness& game) {
+    const BallNode* ball = game.get<BallEntityModel>().getBall();
+    if (!ball)
+        return nullptr;
+    const MatchModel& match = game.get<MatchModel>();
+    const UserInteractionModel& interaction = game.get<UserInteractionModel>();
+    const MatchVO& played = match.currentMatchVO;
+    const FootballTeamVO* active = match.activeTeam();
+    const bool hasBegun = played.matchState.has_value();
+
+    Json players = Json::array();
+    for (const PlayerNode* player : game.get<PlayerEntityModel>().getAllPlayers())
+        players.push_back(playerOf(*player));
+    return {
+        {"mode", nameOf(played.gameMode)},
+        {"state", hasBegun ? Json(nameOf(*played.matchState)) : Json()},
+        {"timeCount", match.timeCount()},
+        {"actionsMade", match.actionsMade()},
+        {"active", hasBegun && active ? Json(upper(nameOf(active->origin))) : Json()},
+        {"computer", hasBegun && match.isAiTurn()},
+        {"score", Json::array({played.scoreVO.home, played.scoreVO.guest})},
+        {"locked", interaction.playerSelectionLocked || match.isActionRunning || match.isAiTurn()},
+        {"cutscene", interaction.isCutscene()},
+        {"paused", game.get<ApplicationModel>().isPause},
+        {"allowed", interaction.allowedTiles ? cellsOf(*interaction.allowedTiles) : Json()},
+        {"ball", cellOf(ball->cell())},
+        {"players", players},
+    };
+}
+
 Json stateOf(GameHarness& game) {
     VirtualDevice& device = game.device();
     return {
@@ -172,6 +253,7 @@ Json stateOf(GameHarness& game) {
         {"popups", game.popups()},
         {"buttons", buttonsOf(game)},
         {"texts", game.texts()},
+        {"match", matchOf(game)},
         {"events", eventsOf(game)},
         {"sounds", std::exchange(device.recorder.started, {})},
         {"links", std::exchange(device.links, {})},

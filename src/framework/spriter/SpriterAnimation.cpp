@@ -3,21 +3,25 @@
 #include "framework/display/Texture.h"
 #include "framework/spriter/SpriterProject.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace tormalo {
 
 SpriterAnimation::SpriterAnimation(std::string name, const XmlElement& scml, const TextureAtlas& atlas)
     : name_(std::move(name)), project_(std::make_shared<spriter::Project>(scml)), atlas_(&atlas) {
-    findTextures({});
+    findTextures({}, {});
 }
 
 SpriterAnimation SpriterAnimation::replace(const SpriterReplacement& replacement) const {
     SpriterAnimation skinned = *this;
+    skinned.findTextures(replacement.parts, replacement.name);
     skinned.name_ = replacement.name;
-    skinned.findTextures(replacement.parts);
     return skinned;
 }
 
-void SpriterAnimation::findTextures(const std::vector<SpriterReplacementPartVO>& replaced) {
+void SpriterAnimation::findTextures(const std::vector<SpriterReplacementPartVO>& replaced, std::string_view skin) {
     textures_.clear();
     for (const spriter::File& file : project_->files) {
         std::string_view spriteName = file.name;
@@ -25,7 +29,15 @@ void SpriterAnimation::findTextures(const std::vector<SpriterReplacementPartVO>&
             if (spriteName == part.originalName)
                 spriteName = part.replacementName;
         const Texture* texture = atlas_->findTexture(spriteName);
-        textures_.push_back(texture ? texture : atlas_->findTexture(split(spriteName, '/').back()));
+        if (!texture)
+            texture = atlas_->findTexture(split(spriteName, '/').back());
+        // A project may name a part that only its skins fill, but a skin stands for pictures that exist.
+        if (!texture && spriteName != file.name)
+            throw std::runtime_error(
+                fmt::format("The skin {} of {}.scml puts \"{}\" in the place of <file name=\"{}\">, "
+                            "and the atlas has no such picture",
+                            skin, name_, spriteName, file.name));
+        textures_.push_back(texture);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tormalo {
@@ -32,7 +33,7 @@ public:
     /// Throws when the document is faulty.
     SpriterAnimation(std::string name, const XmlElement& scml, const TextureAtlas& atlas);
 
-    /// The same project in a skin; nothing is parsed again.
+    /// The same project in a skin; nothing is parsed again. Throws when the skin names a picture that the atlas lacks.
     SpriterAnimation replace(const SpriterReplacement& replacement) const;
 
     const std::string& name() const { return name_; }
@@ -42,7 +43,7 @@ public:
     const Texture* textureOf(int file) const { return textures_[file]; }
 
 private:
-    void findTextures(const std::vector<SpriterReplacementPartVO>& replaced);
+    void findTextures(const std::vector<SpriterReplacementPartVO>& replaced, std::string_view skin);
 
     std::string name_;
     std::shared_ptr<const spriter::Project> project_;

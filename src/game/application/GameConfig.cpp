@@ -8,10 +8,13 @@
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
 #include "game/engine/GameEngineConfig.h"
+#include "game/gameplay/ai/AIConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
+#include "game/gameplay/indicators/IndicatorsConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
+#include "game/gameplay/shoot/ShootConfig.h"
 #include "game/gameplay/stars/StarsConfig.h"
 #include "game/gameplay/tournament/TournamentConfig.h"
 #include "game/gui/config/GUIConfig.h"
@@ -29,6 +32,9 @@ void GameConfig::configure() {
         EngineConfig,
         GameEngineConfig,
         RulesConfig,
+        IndicatorsConfig,
+        ShootConfig,
+        AIConfig,
         GameplayConfig,
         HistoryModeConfig,
         StarsConfig,

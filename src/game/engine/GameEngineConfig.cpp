@@ -8,11 +8,29 @@
 #include "game/engine/GameEntityCreator.h"
 #include "game/engine/IdGenerator.h"
 #include "game/engine/PlayerEntityModel.h"
+#include "game/gameplay/field/FootballFieldModel.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/player/FootballPlayerModel.h"
 #include "game/gameplay/rules/RulesModel.h"
 
 namespace tormalo {
+
+namespace {
+
+/// What the camera keeps in view around the pitch: the stands above it and the goals beside it.
+constexpr Point MARGIN{200, 100};
+
+} // namespace
+
+void CreateMatchBoardCommand::execute() {
+    const FootballFieldVO& field = *match.footballField;
+    creator.createBackground(field);
+    creator.createHexMap(field);
+    centerRect.dispatch(Rect{-MARGIN.x, -MARGIN.y, field.pixelSize.x + MARGIN.x, field.pixelSize.y + MARGIN.y});
+    creator.createBall(field.kickoffPoint);
+    creator.createTeam(match.homeTeam);
+    creator.createTeam(match.guestTeam);
+}
 
 void ClearEngineCommand::execute() {
     clearLayer.dispatch(LayerConstants::GAME);
@@ -34,6 +52,7 @@ void GameEngineConfig::configure() {
     injector.mapSingleton<PlayerEntityModel>();
     injector.mapSingleton<BallEntityModel>();
 
+    commands.map<CreateMatchBoardSignal, CreateMatchBoardCommand>();
     commands.map<ClearEngineSignal, ClearEngineCommand>();
 }
 

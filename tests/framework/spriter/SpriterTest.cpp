@@ -213,12 +213,19 @@ TEST_F(SpriterClip, ACallbackMayPlayAgainAndAnotherClipsEndRestartsNothing) {
 }
 
 TEST_F(SpriterClip, ASkinSwapsTexturesAndSharesTheProject) {
-    const auto skinned = rig.replace({"Red", {{"body", "shirt"}, {"shirt", "body_red"}, {"arms/arm", "wing"}}});
+    const auto skinned = rig.replace({"Red", {{"body", "shirt"}, {"shirt", "body_red"}, {"arms/arm", "arm"}}});
     EXPECT_EQ(skinned.textureOf(0), atlas.findTexture("body_red"));
-    EXPECT_EQ(skinned.textureOf(1), nullptr);
+    EXPECT_EQ(skinned.textureOf(1), atlas.findTexture("arm"));
     EXPECT_EQ(&skinned.project(), &rig.project());
     EXPECT_EQ(rig.textureOf(0), atlas.findTexture("body"));
     EXPECT_EQ(rig.textureOf(1), atlas.findTexture("arm"));
+
+    EXPECT_THAT(
+        [&] {
+            rig.replace({"Winged", {{"arms/arm", "wing"}}});
+        },
+        ThrowsMessage<std::runtime_error>(
+            HasSubstr(R"(The skin Winged of Rig.scml puts "wing" in the place of <file name="arms/arm">)")));
 }
 
 TEST_F(GameTest, TheRigsAreLoadedAndASkinIsMadeOncePerName) {

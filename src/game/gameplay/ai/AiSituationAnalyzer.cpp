@@ -17,7 +17,7 @@ constexpr int ADJACENT = 1;
 PlayerNode* AiSituationAnalyzer::getPlayerThatCanScore(double minWinChance) const {
     PlayerNode* holder = players.getPlayerNodeFromActiveTeamWithBall();
     const std::optional<CubePos> target = holder ? getBestGoalPosition(*holder) : std::nullopt;
-    return target && shootRules.getGoalChance(*holder, *target) > minWinChance ? holder : nullptr;
+    return target && shootRules.getGoalChanceVO(*holder, *target).winChance > minWinChance ? holder : nullptr;
 }
 
 std::vector<CubePos> AiSituationAnalyzer::getReachableGoalPosList(const PlayerNode& player) const {
@@ -31,7 +31,7 @@ std::optional<CubePos> AiSituationAnalyzer::getBestGoalPosition(const PlayerNode
     std::optional<CubePos> best;
     double bestChance = 0;
     for (const CubePos cell : getReachableGoalPosList(player)) {
-        if (const double chance = shootRules.getGoalChance(player, cell); chance > bestChance) {
+        if (const double chance = shootRules.getGoalChanceVO(player, cell).winChance; chance > bestChance) {
             best = cell;
             bestChance = chance;
         }

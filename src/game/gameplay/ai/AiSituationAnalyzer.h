@@ -25,7 +25,7 @@ struct PositionWithDistanceVO {
     int distance;
 };
 
-/// Reads the board as it is, changes nothing and draws nothing. Of equally good answers the first in board order, goal
+/// Reads the board as it is and changes nothing on it. Of equally good answers the first in board order, goal
 /// order or list order wins. A cell is free when nobody stands on it; a player who has no cell to go to is passed over.
 struct AiSituationAnalyzer {
     const PlayerEntityModel& players;

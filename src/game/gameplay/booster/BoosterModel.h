@@ -1,6 +1,7 @@
 #pragma once
 /// The boost that a rewarded video grants, from the grant to the end of the match that it serves.
 
+#include "base/util/MathBase.h"
 #include "framework/context/Signal.h"
 #include "framework/util/EnumNames.h"
 
@@ -24,6 +25,13 @@ constexpr std::string_view getTextureName(BoosterEnum booster) {
 constexpr std::string_view getDescriptionTextId(BoosterEnum booster) {
     return enumNames("CLASH_POWER_BOOSTER", "ACC_SHOOT_BOOSTER", "ACC_PASS_BOOSTER")
         .at(static_cast<std::size_t>(booster));
+}
+
+/// The three in an order drawn anew on each call, in which every order is as likely as any other.
+inline std::array<BoosterEnum, 3> shuffledBoosters() {
+    std::array boosters{BoosterEnum::ACC_PASS, BoosterEnum::ACC_SHOT, BoosterEnum::CLASH_POWER};
+    MathBase::shuffle(boosters);
+    return boosters;
 }
 
 struct BoosterActivatedSignal : Signal<BoosterEnum> {};

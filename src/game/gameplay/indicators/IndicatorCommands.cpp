@@ -75,7 +75,7 @@ void ShowPossibleShotsCommand::execute() {
 
 void ShowPossibleShotsCommand::showTarget(const PlayerNode& holder, CubePos cell) {
     if (match.currentMatchVO.footballField->isGoalForSide(cell, holder.team.side)) {
-        const std::string chance = asPercent(shootRules.getGoalChance(holder, cell));
+        const std::string chance = asPercent(shootRules.getGoalChanceVO(holder, cell).winChance);
         creator.createHexTile(std::make_shared<GoalTargetTileView>(chance), cell, LAYER_STATUS_TILES);
         return;
     }

@@ -31,6 +31,7 @@ MatchModel::MatchModel(ScoreChangedSignal& scoreChanged, ActiveTeamChangedSignal
 void MatchModel::beginMatch(MatchVO match) {
     currentMatchVO = std::move(match);
     isActionRunning = false;
+    hasEnded = false;
     lifetime.renew();
     activeOrigin_.reset();
     actionsMade_ = 0;

@@ -22,6 +22,9 @@ public:
     /// The turn may pass meanwhile, but no period ends and nobody acts; `AiTurnSignal` always follows.
     bool isActionRunning = false;
 
+    /// Set by the first end of the match, which is the only one that counts.
+    bool hasEnded = false;
+
     /// Ends with the match. It owns the delayed calls that run on another clock than the board's.
     Lifetime lifetime;
 

@@ -20,9 +20,9 @@ constexpr std::array DISTANCE_SHOOTER_TO_TARGET_FACTOR{1.0, 0.8, 0.5, 0.1};
 /// From a distance of 0 on: a shot straight at the keeper is as good as caught.
 constexpr std::array DISTANCE_KEEPER_TO_TARGET_FACTOR{20.0, 1.0, 0.6};
 
-/// The last factor holds for all that lies beyond the table.
+/// The last factor holds for all that lies beyond the table, as for a shot from the outer ring of the ring mode.
 double factorAt(std::span<const double> table, int index) {
-    return table[std::min(static_cast<std::size_t>(index), table.size() - 1)];
+    return table[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, table.size() - 1)];
 }
 
 int rollPercent() {
@@ -68,19 +68,21 @@ InterceptionChanceVO ShootRulesModel::getInterceptionChanceVO(double clashPower,
     return {chance, roll, chance > roll};
 }
 
-double ShootRulesModel::getGoalChance(const PlayerNode& shooter, CubePos target) const {
+GoalChanceVO ShootRulesModel::getGoalChanceVO(const PlayerNode& shooter, CubePos target, bool useModifier) const {
     const PlayerNode& keeper = players_.getKeeperByTeam(match_.currentMatchVO.getOppositeTeamById(shooter.team.id).id);
-    const int shooterDistance = HexCubeHelper::getHexDistanceByCubePos(shooter.cell(), target);
-    const int keeperDistance = HexCubeHelper::getHexDistanceByCubePos(keeper.cell(), target);
-    return duelChance(shooter.stats.accuracyShot * factorAt(DISTANCE_SHOOTER_TO_TARGET_FACTOR, shooterDistance - 1),
-                      keeper.stats.clashPower * factorAt(DISTANCE_KEEPER_TO_TARGET_FACTOR, keeperDistance));
-}
-
-GoalChanceVO ShootRulesModel::getGoalChanceVO(const PlayerNode& shooter, CubePos target) const {
-    const double modifier = match_.currentMatchVO.getTeamById(shooter.team.id).teamBoostVO.goalChanceModifier;
-    const double chance = getGoalChance(shooter, target) * modifier;
-    const double roll = MathBase::random();
-    return {chance, roll, roll < chance};
+    GoalChanceVO goal{};
+    goal.distanceShooterToTarget = HexCubeHelper::getHexDistanceByCubePos(shooter.cell(), target);
+    goal.distanceKeeperToTarget = HexCubeHelper::getHexDistanceByCubePos(keeper.cell(), target);
+    goal.realAccuracyShot = shooter.stats.accuracyShot * factorAt(DISTANCE_SHOOTER_TO_TARGET_FACTOR,
+                                                                  static_cast<int>(goal.distanceShooterToTarget) - 1);
+    goal.realKeeperClashPower = keeper.stats.clashPower * factorAt(DISTANCE_KEEPER_TO_TARGET_FACTOR,
+                                                                   static_cast<int>(goal.distanceKeeperToTarget));
+    goal.winChance = duelChance(goal.realAccuracyShot, goal.realKeeperClashPower);
+    if (useModifier)
+        goal.winChance *= match_.currentMatchVO.getTeamById(shooter.team.id).teamBoostVO.goalChanceModifier;
+    goal.roll = MathBase::random();
+    goal.willBeAGoal = goal.roll < goal.winChance;
+    return goal;
 }
 
 } // namespace tormalo

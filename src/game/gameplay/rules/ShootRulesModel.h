@@ -22,7 +22,13 @@ struct InterceptionChanceVO {
     bool isSuccessful;
 };
 
+/// The distances are in cells, and the two strengths those of the shooter and the keeper after their distance factors.
 struct GoalChanceVO {
+    unsigned distanceShooterToTarget;
+    unsigned distanceKeeperToTarget;
+    double realAccuracyShot;
+    double realKeeperClashPower;
+    /// May exceed 1 with a large modifier.
     double winChance;
     double roll;
     bool willBeAGoal;
@@ -42,12 +48,9 @@ public:
     /// Draws whether one opponent on the ball's line takes it.
     InterceptionChanceVO getInterceptionChanceVO(double clashPower, bool shootOnGoal) const;
 
-    /// The plain chance, from 0 to 1, that a shot which reaches this goal cell beats the keeper. It draws nothing, so
-    /// it is what the board shows and the computer weighs.
-    double getGoalChance(const PlayerNode& shooter, CubePos target) const;
-
-    /// Draws a shot that is played out: its chance is the plain one times the modifier of the shooter's team.
-    GoalChanceVO getGoalChanceVO(const PlayerNode& shooter, CubePos target) const;
+    /// Draws whether a shot that reaches this goal cell beats the keeper. Only a shot that is played out uses the
+    /// modifier of the shooter's team; the board's percentages and the computer weigh the plain chance.
+    GoalChanceVO getGoalChanceVO(const PlayerNode& shooter, CubePos target, bool useModifier = false) const;
 
 private:
     const RulesModel& rules_;

@@ -4,6 +4,11 @@
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/match/BoosterViews.h"
+#include "game/gui/match/CutsceneScreenViews.h"
+#include "game/gui/match/MatchHudBars.h"
+#include "game/gui/match/MatchScreenView.h"
+#include "game/gui/match/MissionAchievedView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
@@ -11,6 +16,7 @@
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
 #include "game/gui/menu/tournament/TournamentTableView.h"
+#include "game/gui/result/ResultScreenView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
 #include "game/gui/screennavigator/StarCounterView.h"
@@ -38,6 +44,15 @@ void GUIConfig::configure() {
     mediators.map<TileHistoryModeView, TileHistoryModeMediator>();
     mediators.map<TileTrainingModeView, TileTrainingModeMediator>();
     mediators.map<TutorialIntroductionScreenView, TutorialIntroductionScreenMediator>();
+    mediators.map<MatchScreenView, MatchScreenMediator>();
+    mediators.map<MatchTopBarView, MatchTopBarMediator>();
+    mediators.map<MatchBottomBarPlayerDetailView, MatchBottomBarPlayerDetailMediator>();
+    mediators.map<MissionAchievedView, MissionAchievedMediator>();
+    mediators.map<KickOffScreenView, KickOffScreenMediator>();
+    mediators.map<StateChangeScreenView, StateChangeScreenMediator>();
+    mediators.map<GoalScreenView, GoalScreenMediator>();
+    mediators.map<ResultScreenView, ResultScreenMediator>();
+    mediators.map<SelectBoosterView, SelectBoosterMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();

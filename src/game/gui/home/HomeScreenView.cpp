@@ -7,10 +7,10 @@ namespace {
 
 using enum MatchType;
 
-constexpr std::string_view BUTTON_PLAY = "BUTTON_PLAY";
-constexpr std::string_view BUTTON_TOURNAMENT = "BUTTON_TOURNAMENT";
-constexpr std::string_view BUTTON_MATCH = "BUTTON_MATCH";
-constexpr std::string_view BUTTON_PENALTY = "BUTTON_PENALTY";
+using TileHistoryModeConstants::BUTTON_PLAY;
+using TileTrainingModeConstants::BUTTON_MATCH;
+using TileTrainingModeConstants::BUTTON_PENALTY;
+using TileTrainingModeConstants::BUTTON_TOURNAMENT;
 
 constexpr double BUTTON_FONT_SIZE = 25;
 constexpr double BUTTON_GAP = 4;

@@ -6,6 +6,21 @@
 
 namespace tormalo {
 
+namespace TileHistoryModeConstants {
+inline constexpr std::string_view BUTTON_PLAY = "BUTTON_PLAY";
+} // namespace TileHistoryModeConstants
+
+namespace TileHotseatModeConstants {
+inline constexpr std::string_view BUTTON_MATCH = "BUTTON_MATCH";
+inline constexpr std::string_view BUTTON_PENALTY = "BUTTON_PENALTY";
+} // namespace TileHotseatModeConstants
+
+namespace TileTrainingModeConstants {
+inline constexpr std::string_view BUTTON_TOURNAMENT = "BUTTON_TOURNAMENT";
+inline constexpr std::string_view BUTTON_MATCH = "BUTTON_MATCH";
+inline constexpr std::string_view BUTTON_PENALTY = "BUTTON_PENALTY";
+} // namespace TileTrainingModeConstants
+
 /// Opens on the tile that was last centred in this run.
 class HomeScreenView : public BasicTileMenuScreen {
 public:

@@ -11,6 +11,9 @@
 #include "game/engine/TapBoardSystem.h"
 #include "game/engine/Transformations.h"
 #include "game/engine/WalkSystems.h"
+#include "game/gameplay/indicators/IndicatorCommands.h"
+#include "game/gameplay/match/PeriodCommands.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootOutSignals.h"
 #include "game/gameplay/shoot/ShootSignals.h"
 
 namespace tormalo {
@@ -36,6 +39,10 @@ void OpenMatchScreenCommand::execute() {
 void OpenMatchScreenCommand::mapCommands() {
     commands.map<TweenPathStartFirstStepSignal, TweenPathStartFirstStepCommand>();
     commands.map<TweenPathStepReachedSignal, TweenPathStepReachedCommand>();
+    // A shoot-out takes these three away, and only the next match brings them back.
+    commands.map<ClearAllIndicatorsSignal, ClearAllIndicatorsMacro>();
+    commands.map<ClearSelectedPlayerSignal, ClearSelectedPlayerCommand>();
+    commands.map<CutsceneStateChangedSignal, CutsceneStateChangedCommand>();
 }
 
 void OpenMatchScreenCommand::addSystems() {
@@ -62,6 +69,7 @@ void OpenMatchScreenCommand::startOrOfferBooster() {
     // A grant serves one match.
     if (std::exchange(boosters.grantedBoost, false)) {
         commands.mapOnce<BoosterActivatedSignal, StartBoostedMatchCommand>();
+        showSelectBooster.dispatch();
     } else {
         startMatch.dispatch(match.currentMatchVO);
     }
@@ -86,6 +94,14 @@ void DestroyMatchScreenCommand::execute() {
 
     commands.unmap<TweenPathStartFirstStepSignal, TweenPathStartFirstStepCommand>();
     commands.unmap<TweenPathStepReachedSignal, TweenPathStepReachedCommand>();
+
+    // Whatever a shoot-out hung on the match goes with it.
+    commands.unmapAll<PreparePenaltyShootOutSignal>();
+    commands.unmapAll<ShowPossibleShootsPenaltyShootOutSignal>();
+    commands.unmapAll<ShowPossibleJumpsPenaltyShootOutSignal>();
+    commands.unmapAll<ShootPenaltyShootOutSignal>();
+    commands.unmapAll<ShootDonePenaltyShootOutSignal>();
+    commands.unmapAll<ResetBallPenaltyShootOutSignal>();
 }
 
 } // namespace tormalo

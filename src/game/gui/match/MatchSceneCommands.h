@@ -11,6 +11,7 @@
 #include "game/engine/GameEntityCreator.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gui/match/MatchSceneSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 
 namespace tormalo {
@@ -28,6 +29,7 @@ struct OpenMatchScreenCommand {
     ResumeEngineSignal& resumeEngine;
     ShowMenuScreenSignal& showMenuScreen;
     StartMatchSignal& startMatch;
+    ShowSelectBoosterSignal& showSelectBooster;
 
     void execute();
 

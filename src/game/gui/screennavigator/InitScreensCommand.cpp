@@ -2,9 +2,11 @@
 
 #include "base/application/App.h"
 #include "game/gui/home/HomeScreenView.h"
+#include "game/gui/match/MatchScreenView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
+#include "game/gui/result/ResultScreenView.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
 #include "game/gui/tutorial/TutorialIntroductionScreenView.h"
 
@@ -14,6 +16,8 @@ void InitScreensCommand::execute() {
     using enum ScreenConstants;
     const auto container = std::make_shared<MenuScreenContainerView>();
     container->addScreen<HomeScreenView>(HOME);
+    container->addScreen<MatchScreenView>(MATCH);
+    container->addScreen<ResultScreenView>(MATCH_RESULT);
     container->addScreen<TournamentScreen>(TOURNAMENT);
     container->addScreen<MissionsScreen>(MISSIONS);
     container->addScreen<SelectOnePlayerScreen>(SELECT_ONE_PLAYER);

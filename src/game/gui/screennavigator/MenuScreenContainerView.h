@@ -29,6 +29,7 @@ public:
 
     /// None until the first screen is shown.
     std::optional<ScreenConstants> activeScreenID() const { return activeScreenID_; }
+    bool hasScreen(ScreenConstants id) const { return factories_.contains(id); }
 
 private:
     void onScreenChange(ScreenConstants id);

@@ -31,10 +31,11 @@ PauseMenuScreenView::PauseMenuScreenView() {
 }
 
 PauseMenuView::PauseMenuView() {
-    Box& column = add<Box>(BoxLayout::column(24));
+    Box& column = add<Box>(BoxLayout::column(40));
     column.add(makeImage("tormalo_logo"));
-    addButton(column.add(makeTextButton(BUTTON_RESUME, Loca::getString("PAUSE_MENU_RESUME"), Skins::ORANGE, 30)));
-    addButton(column.add(makeTextButton(BUTTON_EXIT, Loca::getString("PAUSE_MENU_EXIT"), Skins::ORANGE, 30)));
+    Box& buttons = column.add<Box>(BoxLayout::column(30));
+    addButton(buttons.add(makeTextButton(BUTTON_RESUME, Loca::getString("PAUSE_MENU_RESUME"), Skins::ORANGE, 30)));
+    addButton(buttons.add(makeTextButton(BUTTON_EXIT, Loca::getString("PAUSE_MENU_EXIT"), Skins::ORANGE, 30)));
 }
 
 void PauseMenuView::onAddedToStage() {

@@ -1,0 +1,122 @@
+#include "game/gui/match/BoosterViews.h"
+
+#include "base/application/AppJugglerCollection.h"
+#include "base/assets/AssetsSpriter.h"
+#include "base/util/MathBase.h"
+#include "framework/spriter/Spriter.h"
+#include "game/gui/GuiKit.h"
+
+namespace tormalo {
+namespace {
+
+constexpr Point CLIP_ORIGIN{60, 60};
+constexpr double REVEAL_SPEED = 2;
+constexpr double ELEMENT_SPACING = 200;
+constexpr double FADED_BALL_ALPHA = 0.4;
+constexpr double PICK_SHOWN_SECONDS = 1.5;
+
+std::shared_ptr<TextField> makeOverlayText(std::string_view text, double size, std::string_view font) {
+    return makeLabel(text, size, {.width = 700}, font);
+}
+
+} // namespace
+
+std::string boosterBonusText(BoosterEnum booster) {
+    return "+" + Loca::getString(getDescriptionTextId(booster), BOOSTER_BONUS_PERCENT);
+}
+
+ActiveBoosterView::ActiveBoosterView(BoosterEnum booster) : boosterEnum(booster) {
+    touchable = false;
+    place(makeImage(getTextureName(booster), 0.5), {.right = 0, .bottom = 0});
+    const TextBox box{.width = 400, .align = Align::END};
+    place(makeLocaLabel("ACTIVE_BOOSTER", 14, box, FontNames::KOMIKA_GOLD), {.right = 65, .bottom = 20});
+    place(makeLabel(boosterBonusText(booster), 15, box), {.right = 65, .bottom = 0});
+}
+
+BoosterElementView::BoosterElementView(BoosterEnum booster, std::string_view controlName)
+    : TapArea(controlName),
+      boosterEnum(booster),
+      medal_(add(makeImage(getTextureName(booster)))),
+      clip_(add<Spriter>(AssetsSpriter::getSpriterAnimation(AnimationProjects::BOOSTER))),
+      unknownBall_(add(makeImage("icon_boosters_unknownball"))) {
+    medal_.visible = false;
+    clip_.visible = false;
+    clip_.touchable = false;
+    clip_.setPosition(CLIP_ORIGIN.x, CLIP_ORIGIN.y);
+    isEnabled = false;
+}
+
+void BoosterElementView::enable() {
+    isEnabled = true;
+    tapped_ = triggered.connect([this] { reveal(); });
+}
+
+void BoosterElementView::disable() {
+    isEnabled = false;
+    tapped_.disconnect();
+    unknownBall_.alpha = FADED_BALL_ALPHA;
+}
+
+void BoosterElementView::reveal() {
+    unknownBall_.visible = false;
+    juggler(JugglerType::UI).add(clip_);
+    clip_.playbackSpeed = REVEAL_SPEED;
+    clip_.play(fmt::format("booster_{}", nameOf(boosterEnum)), {}, [this] {
+        medal_.visible = true;
+        juggler(JugglerType::UI).remove(clip_);
+        clip_.visible = false;
+        onRevealCompleteSignal.dispatch();
+    });
+    isEnabled = false;
+    tapped_.disconnect();
+    onSelectSignal.dispatch(boosterEnum);
+}
+
+SelectBoosterView::SelectBoosterView()
+    : prompt_((fillScreen(), add(makeShade(*size, 0.3)),
+               place(makeOverlayText(Loca::getString("COLLECT_BOOSTER"), 30, FontNames::KOMIKA_GOLD),
+                     {.centerX = 0, .centerY = -130}))),
+      title_(place(makeOverlayText(Loca::getString("ACTIVE_BOOSTER"), 25, FontNames::KOMIKA_GOLD),
+                   {.centerX = 0, .centerY = 100})),
+      bonus_(place(makeOverlayText({}, 30, FontNames::KOMIKA_WHITE), {.centerX = 0, .centerY = 130})) {
+    title_.visible = false;
+    bonus_.visible = false;
+
+    std::array boosters{BoosterEnum::ACC_PASS, BoosterEnum::ACC_SHOT, BoosterEnum::CLASH_POWER};
+    MathBase::shuffle(boosters);
+    Sprite& row = place<LayoutGroup>(CENTERED);
+    for (std::size_t i = 0; i < boosters.size(); ++i) {
+        auto& element = row.add<BoosterElementView>(boosters[i], fmt::format("BOOSTER_{}", i));
+        element.x = ELEMENT_SPACING * static_cast<double>(i);
+        element.enable();
+        listening_ += element.onSelectSignal.connect([this](BoosterEnum booster) { onSelect(booster); });
+        listening_ += element.onRevealCompleteSignal.connect([this] { onRevealComplete(); });
+        elements_.push_back(&element);
+    }
+}
+
+void SelectBoosterView::onSelect(BoosterEnum booster) {
+    selectedBooster = booster;
+    prompt_.visible = false;
+    for (BoosterElementView* element : elements_)
+        element->disable();
+}
+
+void SelectBoosterView::onRevealComplete() {
+    title_.visible = true;
+    bonus_.setText(boosterBonusText(*selectedBooster));
+    bonus_.visible = true;
+    onSelectBoosterSignal.dispatch(*selectedBooster);
+}
+
+void SelectBoosterMediator::initialize() {
+    subscriptions += view.onSelectBoosterSignal.connect([this](BoosterEnum booster) {
+        juggler(JugglerType::DEFAULT).delayCall(subscriptions, PICK_SHOWN_SECONDS, [this, booster] {
+            BoosterModel& model = boosters;
+            view.removeFromParent();
+            model.setActiveBooster(booster);
+        });
+    });
+}
+
+} // namespace tormalo

@@ -1,0 +1,109 @@
+#include "game/gui/match/CutsceneScreenViews.h"
+
+#include "base/application/AppJugglerCollection.h"
+#include "base/assets/AssetsSpriter.h"
+#include "framework/spriter/Spriter.h"
+#include "game/gui/GuiKit.h"
+
+namespace tormalo {
+namespace {
+
+using BasicMenuConstants::TAP_SCREEN;
+
+constexpr double SHADE_ALPHA = 0.3;
+constexpr double TEXT_SIZE = 48;
+constexpr double TEXT_RISE = 5;
+constexpr double FADE_SECONDS = 0.2;
+constexpr double FADE_IN_DELAY = 0.2;
+constexpr double FADE_OUT_DELAY = 1.8;
+
+/// The goal's clip stands lower, under the score.
+constexpr double GOAL_DROP = 75;
+constexpr double SCORE_SIZE = 120;
+constexpr double SCORE_RISE = 140;
+constexpr double SCORE_GROW_SECONDS = 1.4;
+
+/// Each banner reacts to the first end of its clip only: by then it has gone.
+CutsceneAnimation& addCutscene(BaseUiView& banner, std::string_view text, std::function<void()> onComplete,
+                               double drop = 0) {
+    CutsceneAnimation& cutscene = banner.add<CutsceneAnimation>(text, std::move(onComplete));
+    cutscene.setPosition(banner.size->x / 2, banner.size->y / 2 + drop);
+    return cutscene;
+}
+
+void closeOnSelection(BaseUiView& view, PlayerSelectedSignal& playerSelected, Subscriptions& subscriptions) {
+    subscriptions += view.onButton(TAP_SCREEN, [&view] { view.removeFromParent(); });
+    subscriptions += playerSelected.connect([&view](const Handle<PlayerNode>&) { view.removeFromParent(); });
+}
+
+} // namespace
+
+CutsceneAnimation::CutsceneAnimation(std::string_view text, std::function<void()> onComplete) {
+    touchable = false;
+    Spriter& clip = add<Spriter>(AssetsSpriter::getSpriterAnimation(AnimationProjects::CUTSCENES));
+    juggler(JugglerType::ENGINE).add(clip);
+    clip.play("standard", {}, std::move(onComplete));
+
+    TextField& label = add(makeLabel(text, TEXT_SIZE));
+    label.alignPivot();
+    label.y = -TEXT_RISE;
+    label.alpha = 0;
+    Juggler& ui = juggler(JugglerType::UI);
+    ui.tween(label, FADE_SECONDS).delay(FADE_IN_DELAY).to(label.alpha, 1);
+    ui.tween(label, FADE_SECONDS).delay(FADE_OUT_DELAY).to(label.alpha, 0);
+}
+
+KickOffScreenView::KickOffScreenView() {
+    fillScreen();
+    add(makeShade(*size, SHADE_ALPHA));
+    addCutscene(*this, Loca::getString("KICKOFF"), [this] { onButtonTriggered.dispatch(TAP_SCREEN); });
+}
+
+StateChangeScreenView::StateChangeScreenView(std::string_view stateText) {
+    fillScreen();
+    add(makeShade(*size, SHADE_ALPHA));
+    addCutscene(*this, stateText, [this] { onButtonTriggered.dispatch(TAP_SCREEN); });
+}
+
+GoalScreenView::GoalScreenView(std::string_view result)
+    : score_((fillScreen(), addButton(makeTapScreen(*size, SHADE_ALPHA)),
+              addCutscene(
+                  *this, Loca::getString("GOAL"), [this] { animationCompleteSignal.dispatch(); }, GOAL_DROP),
+              add(makeLabel(result, SCORE_SIZE)))) {
+    score_.alignPivot();
+    score_.setPosition(size->x / 2, size->y / 2 - SCORE_RISE + GOAL_DROP);
+    score_.setScale(0);
+    score_.alpha = 0;
+}
+
+void GoalScreenView::onAddedToStage() {
+    juggler(JugglerType::DEFAULT)
+        .tween(score_, SCORE_GROW_SECONDS)
+        .to(score_.scaleX, 1)
+        .to(score_.scaleY, 1)
+        .to(score_.alpha, 1)
+        .ease(Easing::EASE_IN_OUT);
+}
+
+void KickOffScreenMediator::initialize() {
+    closeOnSelection(view, playerSelected, subscriptions);
+}
+
+void KickOffScreenMediator::destroy() {
+    kickOff.dispatch();
+}
+
+void StateChangeScreenMediator::initialize() {
+    closeOnSelection(view, playerSelected, subscriptions);
+}
+
+void GoalScreenMediator::initialize() {
+    closeOnSelection(view, playerSelected, subscriptions);
+    subscriptions += view.animationCompleteSignal.connect([this] { view.removeFromParent(); });
+}
+
+void GoalScreenMediator::destroy() {
+    afterGoalCelebration.dispatch();
+}
+
+} // namespace tormalo

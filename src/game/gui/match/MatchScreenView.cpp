@@ -1,0 +1,63 @@
+#include "game/gui/match/MatchScreenView.h"
+
+#include "game/gui/GuiKit.h"
+#include "game/gui/match/BoosterViews.h"
+#include "game/gui/match/MatchHudBars.h"
+#include "game/gui/match/MissionAchievedView.h"
+#include "game/gui/menu/pause/PauseMenuView.h"
+
+namespace tormalo {
+namespace {
+
+using namespace MatchScreenConstants;
+
+} // namespace
+
+MatchScreenView::MatchScreenView()
+    : pauseButton_(addButton(makeIconButton(BUTTON_PAUSE, "icon_pause"), {.left = 10, .top = 10})),
+      topBar_(place<MatchTopBarView>({.centerX = 0, .top = 0})) {
+    place<MatchBottomBarPlayerDetailView>({.centerX = 0, .bottom = 0}).visible = false;
+    // The shoot-out's bar comes here.
+    add<MissionAchievedView>(*size);
+    hideMenus();
+}
+
+void MatchScreenView::hideMenus() {
+    pauseButton_.visible = false;
+    topBar_.visible = false;
+}
+
+void MatchScreenView::showMenus() {
+    pauseButton_.visible = true;
+    topBar_.visible = true;
+}
+
+void MatchScreenView::setActiveBooster(std::optional<BoosterEnum> booster) {
+    if (booster)
+        place<ActiveBoosterView>({.right = 5, .bottom = 5}, *booster);
+}
+
+void MatchScreenView::setTimeCount(std::string_view timeString) {
+    if (!timeText_)
+        timeText_ = &place(makeLabel({}, 30), {.right = 13, .top = 0});
+    timeText_->setText(timeString);
+}
+
+void MatchScreenMediator::initialize() {
+    subscriptions += view.onButton(BUTTON_PAUSE, [this] { pause(); });
+    subscriptions += startMatch.connect([this](const MatchVO&) {
+        view.setActiveBooster(boosters.activeBooster);
+        view.showMenus();
+    });
+    subscriptions += timeCountChanged.connect([this](int) { view.setTimeCount(match.getTimeString()); });
+    subscriptions += pauseGame.connect([this] { view.visible = false; });
+    subscriptions += resumeGame.connect([this] { view.visible = true; });
+    subscriptions += cutsceneStateChanged.connect([this](bool isCutscene) { view.visible = !isCutscene; });
+}
+
+void MatchScreenMediator::pause() {
+    pauseGame.dispatch();
+    addToLayer.dispatch({LayerConstants::UI, std::make_shared<PauseMenuScreenView>()});
+}
+
+} // namespace tormalo

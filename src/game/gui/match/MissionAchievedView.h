@@ -1,0 +1,26 @@
+#pragma once
+/// The notice at the lower left of the match screen when a mission reaches a new star level.
+
+#include "base/ui/BaseUiView.h"
+#include "game/gameplay/missions/MissionsSignals.h"
+
+namespace tormalo {
+
+/// Covers the screen and takes no touches. Notices that come together lie on top of each other, and each goes by
+/// itself; the wait before it goes stands still while the match is paused.
+class MissionAchievedView : public BaseUiView {
+public:
+    explicit MissionAchievedView(Point screenSize);
+
+    void showMissionProgress(std::string_view missionDesc);
+};
+
+struct MissionAchievedMediator {
+    MissionAchievedView& view;
+    MissionHasProgressSignal& missionHasProgress;
+    Subscriptions subscriptions{};
+
+    void initialize();
+};
+
+} // namespace tormalo

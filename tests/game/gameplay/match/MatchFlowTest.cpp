@@ -1,0 +1,261 @@
+#include "base/application/AppJugglerCollection.h"
+#include "base/application/ApplicationSignals.h"
+#include "base/engine/HexCubeHelper.h"
+#include "game/engine/BallEntityModel.h"
+#include "game/engine/PlayerEntityModel.h"
+#include "game/gameplay/booster/BoosterModel.h"
+#include "game/gameplay/clash/ClashSignals.h"
+#include "game/gameplay/field/FootballFieldModel.h"
+#include "game/gameplay/game/UserInteractionModel.h"
+#include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/rules/MoveRulesModel.h"
+#include "game/gameplay/rules/RulesModel.h"
+#include "game/gameplay/shoot/ShootSignals.h"
+#include "game/tracking/GameTrackingSignals.h"
+#include "support/GameTest.h"
+#include "support/MatchShortcuts.h"
+
+#include <map>
+
+namespace tormalo {
+namespace {
+
+using namespace testing;
+using enum MatchStateEnum;
+
+/// A match between two humans, at rest after its kick-off.
+struct MatchFlow : GameTest {
+    MatchModel& match = game.get<MatchModel>();
+    UserInteractionModel& interaction = game.get<UserInteractionModel>();
+    MatchVO& played = match.currentMatchVO;
+
+    MatchFlow() { start(); }
+
+    void start() {
+        game.startMatch(MatchType::TYPE_TWO_PLAYER, 1, 2);
+        awaitPlayersTurn(game);
+        game.device().recorder.started.clear();
+    }
+
+    int u() const { return played.unitsPerHalfTime; }
+
+    std::vector<std::string> takeSounds() { return std::exchange(game.device().recorder.started, {}); }
+
+    bool isAnyoneWalking() { return !game.get<Engine>().nodes<PlayerWithPathNode>().empty(); }
+};
+
+struct TimeCase {
+    MatchStateEnum state;
+    int unitsPastEnd; ///< Of the period in play; negative for a count within it.
+    ScoreVO score;
+    int unitsPerExtraTime;
+    bool penaltyShootOut;
+    MatchStateEnum next;
+};
+
+TEST_F(MatchFlow, TheTimeCheckMovesThePeriodsOnAndMarksTheScore) {
+    const std::vector<TimeCase> cases{
+        {REGULAR_FIRST, -1, {}, 15, true, REGULAR_FIRST},
+        {REGULAR_FIRST, 0, {}, 15, true, REGULAR_SECOND},
+        {REGULAR_SECOND, 0, {1, 1}, 15, false, EXTRA_FIRST},
+        {REGULAR_SECOND, 2, {2, 1}, 15, true, GAME_OVER},
+        {REGULAR_SECOND, 0, {1, 1}, 0, true, PENALTY_SHOOT_OUT},
+        {REGULAR_SECOND, 0, {1, 1}, 0, false, GAME_OVER},
+        {EXTRA_FIRST, 0, {1, 1}, 15, true, EXTRA_SECOND},
+        {EXTRA_SECOND, -1, {1, 1}, 15, true, EXTRA_SECOND},
+        {EXTRA_SECOND, 0, {1, 1, true}, 15, true, PENALTY_SHOOT_OUT},
+        {EXTRA_SECOND, 0, {1, 1, true}, 15, false, GAME_OVER},
+    };
+    for (const TimeCase& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {:+}", nameOf(test.state), test.unitsPastEnd));
+        played.matchState = test.state;
+        played.scoreVO = test.score;
+        played.unitsPerExtraTime = test.unitsPerExtraTime;
+        played.penaltyShootOut = test.penaltyShootOut;
+        const int periods = static_cast<int>(test.state) + 1;
+        const int halves = std::min(periods, 2);
+        match.setTimeCount(halves * u() + (periods - halves) * test.unitsPerExtraTime + test.unitsPastEnd);
+        game.get<CheckTimeCountSignal>().dispatch();
+
+        EXPECT_EQ(played.matchState, test.next);
+        EXPECT_EQ(played.scoreVO.inExtra, test.next == EXTRA_FIRST || (test.score.inExtra && test.next == GAME_OVER));
+        EXPECT_EQ(played.scoreVO.onPenalties, test.next == PENALTY_SHOOT_OUT);
+        game.step(0.1);
+    }
+}
+
+TEST_F(MatchFlow, NoPeriodEndsWhileAnActionRuns) {
+    match.isActionRunning = true;
+    match.setTimeCount(u());
+    game.get<CheckTimeCountSignal>().dispatch();
+    EXPECT_EQ(played.matchState, REGULAR_FIRST);
+
+    match.isActionRunning = false;
+    game.get<CheckTimeCountSignal>().dispatch();
+    EXPECT_EQ(played.matchState, REGULAR_SECOND);
+}
+
+TEST_F(MatchFlow, AtHalfTimeTheSidesChangeAndTheOtherSideKicksOffOnceAllAreBack) {
+    const OriginEnum firstKickOff = played.kickoff;
+    match.setTimeCount(u());
+    game.get<CheckTimeCountSignal>().dispatch();
+
+    EXPECT_EQ(played.homeTeam.side, SideEnum::RIGHT);
+    EXPECT_EQ(match.activeTeam()->origin, opposite(firstKickOff));
+    EXPECT_TRUE(interaction.isCutscene());
+    for (const PlayerNode* player : game.get<PlayerEntityModel>().getAllPlayers()) {
+        EXPECT_EQ(player->team.side, played.getTeamById(player->team.id).side);
+        EXPECT_EQ(player->view.mirrorValue, mirrorValue(player->team.side));
+    }
+    EXPECT_THAT(takeSounds(), Contains("end_whistle"));
+
+    ASSERT_TRUE(game.stepUntil([&] { return !interaction.isCutscene(); }, 10));
+    EXPECT_THAT(takeSounds(), Contains("whistle"));
+    EXPECT_FALSE(interaction.playerSelectionLocked);
+    for (const PlayerNode* player : game.get<PlayerEntityModel>().getAllPlayers())
+        EXPECT_EQ(player->cell(), player->initialPosition);
+}
+
+TEST_F(MatchFlow, AKickOntoTwoPlayersThatEndsTheHalfChangesItOnceAfterTheirClash) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& keeper = players.getKeeperByTeam(match.activeTeam()->id);
+    std::vector<CubePos> ring = HexCubeHelper::getRing(keeper.cell(), 1);
+    std::erase_if(ring, [&](CubePos cell) { return !played.footballField->isOutfield(cell); });
+    ASSERT_FALSE(ring.empty());
+    // A keeper's pass to a neighbour can neither miss nor be intercepted.
+    const CubePos target = ring.front();
+    for (PlayerNode* player : {players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).front(),
+                               players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front()})
+        player->worldPosition.fromVector3D(target);
+    game.get<BallEntityModel>().getBall()->worldPosition.fromVector3D(keeper.cell());
+    keeper.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+    match.setTimeCount(u() - 1);
+
+    std::vector<std::string> happened;
+    Subscriptions watching;
+    watching += game.get<ClashFinishedSignal>().connect([&] { happened.push_back("clash"); });
+    watching += game.get<MatchStateChangedSignal>().connect([&](MatchStateEnum state) {
+        happened.push_back(fmt::format("{} while {}", nameOf(state), match.isActionRunning ? "acting" : "at rest"));
+    });
+    game.get<KickBallSignal>().dispatch({target, keeper.player.id});
+    ASSERT_TRUE(game.stepUntil([&] { return !happened.empty() && !interaction.isCutscene(); }, 15));
+    game.step(1);
+    EXPECT_THAT(happened, ElementsAre("clash", "REGULAR_SECOND while at rest"));
+    EXPECT_EQ(match.actionsMade(), 0);
+}
+
+TEST_F(MatchFlow, AWalkBackThatNobodyNeedsStillEndsTheCutscene) {
+    ASSERT_FALSE(isAnyoneWalking());
+    interaction.setCutscene(true);
+    game.get<ReturnToStartPositionsSignal>().dispatch();
+
+    EXPECT_FALSE(interaction.isCutscene());
+    EXPECT_THAT(takeSounds(), ElementsAre("whistle"));
+}
+
+TEST_F(MatchFlow, AGoalOnTheLastUnitEndsThePeriodAndOneInTheNextPeriodsFirstTurnRestarts) {
+    game.get<RulesModel>().timeCountMode = TimeCountEnum::TURNS;
+    const struct {
+        MatchStateEnum state;
+        MatchStateEnum after;
+    } cases[]{{REGULAR_FIRST, REGULAR_SECOND}, {REGULAR_SECOND, REGULAR_SECOND}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(nameOf(test.state));
+        played.matchState = test.state;
+        match.setTimeCount(u());
+        interaction.setCutscene(true);
+        game.get<AfterGoalCelebrationSignal>().dispatch();
+        EXPECT_EQ(played.matchState, test.after);
+        ASSERT_TRUE(game.stepUntil([&] { return !interaction.isCutscene(); }, 10));
+    }
+}
+
+TEST_F(MatchFlow, ACutsceneThatTheLastMatchLeftRunningTriggersNothingInTheNext) {
+    finishMatch(game, {1, 0});
+    interaction.setCutscene(true);
+    game.get<EndMatchSignal>().dispatch({played, EndMatchReasonEnum::REGULAR});
+    game.step(1);
+    takeSounds();
+
+    game.startMatch(MatchType::TYPE_TWO_PLAYER, 1, 2);
+    EXPECT_FALSE(interaction.isCutscene());
+    EXPECT_THAT(takeSounds(), Not(Contains("whistle")));
+    EXPECT_THAT(game.get<PlayerEntityModel>().getSelectablePlayers(), IsEmpty());
+
+    awaitPlayersTurn(game);
+    EXPECT_THAT(takeSounds(), Contains("whistle")) << "the kick-off whistles";
+}
+
+TEST_F(MatchFlow, AMatchEndsOnceAndItsResultWaitGoesWithIt) {
+    int ends = 0;
+    const Subscription counted = game.get<TrackMatchEndSignal>().connect([&] { ++ends; });
+    game.get<ShowResultSignal>().dispatch();
+    game.get<ShowResultSignal>().dispatch();
+    EXPECT_THAT(takeSounds(), ElementsAre("end_whistle"));
+
+    game.step(1);
+    game.get<EndMatchSignal>().dispatch({played, EndMatchReasonEnum::ABORT});
+    game.get<EndMatchSignal>().dispatch({played, EndMatchReasonEnum::ABORT});
+    game.step(4);
+    EXPECT_EQ(game.screen(), "HOME");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MatchFlow, AResultThatFallsDueInAPauseEndsThePause) {
+    game.get<PauseGameSignal>().dispatch();
+    game.get<ShowResultSignal>().dispatch();
+    game.step(3.5);
+
+    EXPECT_EQ(game.screen(), "MATCH_RESULT");
+    EXPECT_FALSE(game.get<ApplicationModel>().isPause);
+    EXPECT_FALSE(juggler(JugglerType::ENGINE).paused);
+}
+
+TEST_F(MatchFlow, APauseHoldsTheBoardAndAResumeGoesOn) {
+    const int before = match.timeCount();
+    PlayerNode& walker = *game.get<PlayerEntityModel>().getPlayersFromActiveTeam().back();
+    const CubePos target = game.get<MoveRulesModel>().getPossibleMovesComponent(walker).fields.front();
+    game.get<PauseGameSignal>().dispatch();
+    game.get<MovePlayerSignal>().dispatch({target, walker});
+    game.step(5);
+    EXPECT_TRUE(isAnyoneWalking());
+
+    game.get<ResumeGameSignal>().dispatch();
+    ASSERT_TRUE(game.stepUntil([&] { return !isAnyoneWalking(); }, 5));
+    EXPECT_EQ(match.timeCount(), before + 1);
+}
+
+TEST(Boosters, EveryOrderOfTheThreeIsAsLikely) {
+    TestGame game;
+    std::map<std::array<BoosterEnum, 3>, int> orders;
+    constexpr int DRAWS = 6000;
+    for (int draw = 0; draw < DRAWS; ++draw)
+        ++orders[shuffledBoosters()];
+    EXPECT_EQ(orders.size(), 6u);
+    for (const auto& [order, count] : orders)
+        EXPECT_NEAR(count, DRAWS / 6, 150);
+}
+
+TEST_F(MatchFlow, AGrantedBoosterStartsTheMatchWithTheHomeTeamsPickedStatRaised) {
+    game.get<EndMatchSignal>().dispatch({played, EndMatchReasonEnum::ABORT});
+    game.step(1);
+    BoosterModel& boosters = game.get<BoosterModel>();
+    boosters.grantedBoost = true;
+    game.startMatch(MatchType::TYPE_ONE_PLAYER, 1, 2);
+    EXPECT_FALSE(boosters.grantedBoost);
+    EXPECT_THAT(game.get<PlayerEntityModel>().getAllPlayers(), IsEmpty()) << "the board waits for the pick";
+
+    boosters.setActiveBooster(BoosterEnum::ACC_PASS);
+    EXPECT_EQ(game.get<PlayerEntityModel>().getAllPlayers().size(), 10u);
+    const FootballTeamBoostVO& home = played.homeTeam.teamBoostVO;
+    EXPECT_THAT(std::tuple(home.accuracyPassModifier, home.accuracyShotModifier, home.clashPowerModifier),
+                FieldsAre(DoubleEq(1.2), 1, 1));
+    EXPECT_EQ(played.guestTeam.teamBoostVO.accuracyPassModifier, 1);
+
+    game.get<EndMatchSignal>().dispatch({played, EndMatchReasonEnum::ABORT});
+    EXPECT_FALSE(boosters.activeBooster);
+    game.step(2);
+}
+
+} // namespace
+} // namespace tormalo

@@ -1,0 +1,16 @@
+#pragma once
+/// Puts a match's board on the screen without playing it, for what looks at the board alone.
+
+#include "base/engine/HexCoordinates.h"
+#include "support/GameHarness.h"
+
+namespace tormalo {
+
+/// From any screen: a two-player match of these teams, laid out as its start lays it out, on a board that draws,
+/// sorts and takes taps, and that nothing else runs on. The screens are hidden, and no play begins.
+void showBoard(GameHarness& game, int homeTeamId, int guestTeamId);
+
+/// Where the middle of a cell of the board shown is on the screen, in offset coordinates. Throws without a board.
+Point cellOnScreen(GameHarness& game, OffsetCoord cell);
+
+} // namespace tormalo
