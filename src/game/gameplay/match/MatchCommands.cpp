@@ -123,6 +123,9 @@ void EndMatchCommand::execute() {
             showRateMePopup.dispatch();
         break;
     case TUTORIAL:
+        tutorialEndMatch.dispatch(end);
+        showMenuScreen.dispatch({ScreenConstants::HOME});
+        break;
     case HOTSEAT:
     case PENALTY_SHOOT_OUT_HOTSEAT:
     case AIVSAI: showMenuScreen.dispatch({ScreenConstants::HOME}); break;

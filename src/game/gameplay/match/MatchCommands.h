@@ -19,6 +19,7 @@
 #include "game/gui/menu/rateMe/RateMeSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "game/tracking/GameTrackingSignals.h"
+#include "game/tutorial/TutorialSignals.h"
 
 namespace tormalo {
 
@@ -87,6 +88,7 @@ struct EndMatchCommand {
     DestroyMatchScreenSignal& destroyMatchScreen;
     EndHistoryMatchSignal& endHistoryMatch;
     EndTournamentMatchSignal& endTournamentMatch;
+    TutorialEndMatchSignal& tutorialEndMatch;
     ShowMenuScreenSignal& showMenuScreen;
     ShowRateMePopupSignal& showRateMePopup;
     TrackMatchEndSignal& trackMatchEnd;
