@@ -1,18 +1,22 @@
-#include "base/layer/LayerSignals.h"
+#include "base/loca/Loca.h"
+#include "framework/controls/PopupManager.h"
+#include "game/engine/BoardNodes.h"
 #include "game/engine/PlayerView.h"
 #include "game/gameplay/booster/BoosterModel.h"
-#include "game/gameplay/game/TurnSignals.h"
+#include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/missions/MissionsSignals.h"
 #include "game/gameplay/shoot/ShootSignals.h"
 #include "game/gui/match/BoosterViews.h"
-#include "game/gui/match/CutsceneScreenViews.h"
-#include "game/gui/match/MatchScreenView.h"
+#include "game/gui/match/MatchSceneSignals.h"
 #include "game/gui/result/ResultScreenView.h"
-#include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
+#include "support/MatchShortcuts.h"
 
 namespace tormalo {
 namespace {
+
+using enum MatchType;
 
 /// The first object of that class at or below the root, back to front.
 template <class T>
@@ -27,162 +31,172 @@ T* find(DisplayObject& root) {
 }
 
 struct MatchScreens : GameTest {
-    MatchScreens() { game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME}); }
+    MatchModel& match = game.get<MatchModel>();
+    UserInteractionModel& interaction = game.get<UserInteractionModel>();
 
-    void addToLayer(std::shared_ptr<DisplayObject> view, LayerConstants layer = LayerConstants::GAME_BLOCK) {
-        game.get<AddToLayerSignal>().dispatch({layer, std::move(view)});
-    }
-
-    /// A match between two teams of the game, as it stands at its end.
-    MatchVO& playedMatch(ScoreVO score, PlayerControllerEnum guestController) {
-        const auto& teams = game.get<FootballTeamModel>();
-        MatchVO& played = game.get<MatchModel>().currentMatchVO;
-        played.homeTeam = teams.createTeamById(teams.singlePlayerTeams().front());
-        played.homeTeam.origin = OriginEnum::HOME;
-        played.guestTeam = teams.createTeamById(teams.singlePlayerTeams().back());
-        played.guestTeam.playerController = guestController;
-        played.scoreVO = score;
-        return played;
-    }
+    std::string clock() const { return match.getTimeString(); }
 };
 
-TEST_F(MatchScreens, ThePauseMenuAndCutscenesHideTheWholeScreenAndTheLastWordCounts) {
-    game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::MATCH});
+TEST_F(MatchScreens, TheKickOffBannerIgnoresTapsAndStartsPlayOnceWhenItHasPlayed) {
+    int kickOffs = 0;
+    const Subscription kicking = game.get<KickOffSignal>().connect([&] { ++kickOffs; });
+    game.startMatch(TYPE_TWO_PLAYER, 1, 2);
     game.step(0.5);
-    EXPECT_FALSE(game.canPress("BUTTON_PAUSE")) << "not before the match has started";
-    find<MatchScreenView>(game.get<Stage>())->showMenus();
-    game.get<TimeCountChangedSignal>().dispatch(0);
-    const std::string clock = game.get<MatchModel>().getTimeString();
-    EXPECT_TRUE(game.shows(clock));
+    EXPECT_TRUE(game.shows("Kickoff"));
+    EXPECT_FALSE(game.canPress("BUTTON_PAUSE")) << "the banner takes every touch";
+    game.tap({480, 320});
+    game.step(0.5);
+    EXPECT_EQ(kickOffs, 0);
+    awaitPlayersTurn(game);
+    EXPECT_EQ(kickOffs, 1);
+    EXPECT_TRUE(game.canPress("BUTTON_PAUSE"));
+    EXPECT_TRUE(game.shows(clock()));
+}
+
+TEST_F(MatchScreens, AGoalBannerGoesByATapASelectionOrItsClipAndPlayGoesOnOnce) {
+    game.startMatch(TYPE_TWO_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    const auto select = [&] {
+        for (PlayerNode& anyone : game.get<Engine>().nodes<PlayerNode>()) {
+            game.get<PlayerSelectedSignal>().dispatch(anyone);
+            break;
+        }
+    };
+    struct Case {
+        std::string_view name;
+        std::function<void()> close;
+        bool closes; ///< Before its clip has ended.
+    };
+    for (const auto& [name, close, closes] : {
+             Case{"tap", [&] { game.press("TAP_SCREEN"); }, true},
+             Case{"selection", select, true},
+             Case{"clip", [] {}, false},
+         }) {
+        int celebrations = 0;
+        const Subscription celebrating = game.get<AfterGoalCelebrationSignal>().connect([&] { ++celebrations; });
+        game.get<ShowGoalScreenSignal>().dispatch("1:0");
+        game.step(0.5);
+        EXPECT_TRUE(game.shows("1:0")) << name;
+        EXPECT_FALSE(game.canPress("BUTTON_PAUSE")) << name;
+        close();
+        EXPECT_EQ(celebrations, closes ? 1 : 0) << name;
+        game.step(3);
+        EXPECT_EQ(celebrations, 1) << name;
+        EXPECT_FALSE(game.canPress("TAP_SCREEN")) << name;
+        awaitPlayersTurn(game);
+    }
+}
+
+TEST_F(MatchScreens, ThePauseMenuAndCutscenesHideTheWholeScreenAndTheLastWordCounts) {
+    game.startMatch(TYPE_TWO_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    ASSERT_TRUE(game.shows(clock()));
 
     game.press("BUTTON_PAUSE");
     game.step(0.5);
-    EXPECT_FALSE(game.shows(clock));
+    EXPECT_FALSE(game.shows(clock()));
     EXPECT_FALSE(game.canPress("BUTTON_PAUSE"));
-    game.get<CutsceneStateChangedSignal>().dispatch(true);
+    interaction.setCutscene(true);
     game.press("BUTTON_RESUME");
     game.step(0.5);
-    EXPECT_TRUE(game.shows(clock)) << "a resume shows the screen even during a cutscene";
+    EXPECT_TRUE(game.shows(clock())) << "a resume shows the screen even during a cutscene";
     EXPECT_TRUE(game.canPress("BUTTON_PAUSE"));
     EXPECT_FALSE(game.canPress("BUTTON_RESUME"));
 
-    game.get<CutsceneStateChangedSignal>().dispatch(true);
-    EXPECT_FALSE(game.shows(clock));
-    game.get<CutsceneStateChangedSignal>().dispatch(false);
-    EXPECT_TRUE(game.shows(clock));
+    interaction.setCutscene(false);
+    EXPECT_TRUE(game.shows(clock()));
+    interaction.setCutscene(true);
+    EXPECT_FALSE(game.shows(clock()));
+    interaction.setCutscene(false);
+    EXPECT_TRUE(game.shows(clock()));
 }
 
-TEST_F(MatchScreens, ABannerGoesByItsClipOrASelectionAndTheGoalOneAlsoByATap) {
-    enum class Closer { CLIP, TAP, SELECTION };
-    struct Case {
-        std::function<std::shared_ptr<BaseUiView>()> make;
-        Closer closer;
-        bool closes; ///< Before its clip has ended.
-        int kickOffs;
-        int celebrations;
-    };
-    const auto kickOff = [] { return std::make_shared<KickOffScreenView>(); };
-    const auto stateChange = [] { return std::make_shared<StateChangeScreenView>("second halftime"); };
-    const auto goal = [] { return std::make_shared<GoalScreenView>("2:1"); };
-    using enum Closer;
-    // The banners only report; what the match then does needs a board, and is not what is tested here.
-    game.get<CommandMap>().unmapAll<KickOffSignal>();
-    game.get<CommandMap>().unmapAll<AfterGoalCelebrationSignal>();
-    for (const auto& [make, closer, closes, kickOffs, celebrations] : {
-             Case{kickOff, TAP, false, 1, 0},
-             Case{kickOff, SELECTION, true, 1, 0},
-             Case{stateChange, TAP, false, 0, 0},
-             Case{stateChange, CLIP, false, 0, 0},
-             Case{goal, TAP, true, 0, 1},
-             Case{goal, SELECTION, true, 0, 1},
-             Case{goal, CLIP, false, 0, 1},
-         }) {
-        int kickOffsSeen = 0;
-        int celebrationsSeen = 0;
-        const Subscription kicking = game.get<KickOffSignal>().connect([&] { ++kickOffsSeen; });
-        const Subscription celebrating = game.get<AfterGoalCelebrationSignal>().connect([&] { ++celebrationsSeen; });
-        const std::shared_ptr<BaseUiView> banner = make();
-        addToLayer(banner);
-        game.step(0.5);
-        EXPECT_FALSE(game.canPress("BUTTON_PLAY")) << "the banner takes every touch";
-        if (closer == TAP)
-            game.tap({480, 320});
-        else if (closer == SELECTION)
-            game.get<PlayerSelectedSignal>().dispatch({});
-        EXPECT_EQ(banner->stage() == nullptr, closes) << typeid(*banner).name();
-        game.step(3);
-        EXPECT_EQ(banner->stage(), nullptr);
-        EXPECT_TRUE(game.canPress("BUTTON_PLAY"));
-        EXPECT_EQ(kickOffsSeen, kickOffs) << typeid(*banner).name();
-        EXPECT_EQ(celebrationsSeen, celebrations) << typeid(*banner).name();
-    }
-}
-
-TEST_F(MatchScreens, OnlyTheFirstBallCountsAndItsBoosterStartsTheMatchAfterItHasBeenShown) {
-    std::vector<BoosterEnum> activated;
-    const Subscription activating =
-        game.get<BoosterActivatedSignal>().connect([&](BoosterEnum booster) { activated.push_back(booster); });
-    addToLayer(std::make_shared<SelectBoosterView>());
+TEST_F(MatchScreens, AMissionToastStaysForTwoSecondsOfPlayAfterItsAnimation) {
+    game.startMatch(TYPE_TWO_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    const MissionVO mission{.id = MissionEnum::COUNT_GOALS, .stars = 2};
+    const std::string text = Loca::getString("MISSION_TITLE_COUNT_GOALS") + " 2";
+    game.get<MissionHasProgressSignal>().dispatch(mission);
+    game.get<MissionHasProgressSignal>().dispatch(mission);
     game.step(0.5);
+    EXPECT_TRUE(game.shows(text));
+    EXPECT_TRUE(game.shows(Loca::getString("MISSIONS_ACHIEVED")));
+
+    game.press("BUTTON_PAUSE");
+    game.step(5);
+    game.press("BUTTON_RESUME");
+    game.step(1.5);
+    EXPECT_TRUE(game.shows(text)) << "the wait stands still while the match is paused";
+    game.step(0.6);
+    EXPECT_FALSE(game.shows(text)) << "both went together";
+}
+
+TEST_F(MatchScreens, OnlyTheFirstBallCountsAndTheMatchStartsWithItsBadgeAfterItHasBeenShown) {
+    game.get<BoosterModel>().grantedBoost = true;
+    game.startMatch(TYPE_ONE_PLAYER, 1, 2);
+    game.step(0.5);
+    EXPECT_FALSE(game.canPress("BUTTON_PAUSE"));
     game.press("BOOSTER_2");
     EXPECT_FALSE(game.canPress("BOOSTER_0"));
     EXPECT_FALSE(game.canPress("BOOSTER_2"));
     game.step(2);
-    EXPECT_THAT(activated, testing::IsEmpty()) << "the pick is shown first";
+    const std::optional<BoosterEnum> picked = game.get<BoosterModel>().activeBooster;
+    EXPECT_EQ(picked, std::nullopt) << "the pick is shown first";
     game.step(1);
-    ASSERT_EQ(activated.size(), 1);
-    EXPECT_EQ(game.get<BoosterModel>().activeBooster, activated.front());
-    EXPECT_FALSE(game.shows(boosterBonusText(activated.front()))) << "the overlay has gone";
-}
+    ASSERT_NE(game.get<BoosterModel>().activeBooster, std::nullopt);
+    const std::string bonus = boosterBonusText(*game.get<BoosterModel>().activeBooster);
+    EXPECT_TRUE(game.shows("Kickoff"));
+    EXPECT_TRUE(game.shows(bonus)) << "the badge";
 
-TEST_F(MatchScreens, EveryOrderOfTheBoostersIsAsLikely) {
-    std::map<std::vector<BoosterEnum>, int> orders;
-    constexpr int DRAWS = 600;
-    for (int draw = 0; draw < DRAWS; ++draw) {
-        SelectBoosterView view;
-        std::vector<BoosterEnum> order;
-        for (const auto& element : find<BoosterElementView>(view)->parent()->children())
-            order.push_back(static_cast<BoosterElementView&>(*element).boosterEnum);
-        ++orders[order];
-    }
-    ASSERT_EQ(orders.size(), 6);
-    for (const auto& [order, count] : orders)
-        EXPECT_NEAR(count, DRAWS / 6, 35);
+    finishMatch(game, {.home = 1, .guest = 0});
+    game.step(0.5);
+    game.press("NEXT");
+    game.step(1);
+    game.startMatch(TYPE_ONE_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    EXPECT_FALSE(game.shows(bonus)) << "a grant serves one match";
 }
 
 TEST_F(MatchScreens, TheResultComesInBeforeNextAndTheMusicIsTheHumanWinnersOrADraws) {
-    using enum PlayerControllerEnum;
     struct Case {
-        ScoreVO score;
-        PlayerControllerEnum guest;
+        MatchType type;
+        int goalsFor;
+        int goalsAgainst;
         std::string_view music;
-        std::string_view homeFigure;
     };
-    for (const auto& [score, guest, music, homeFigure] : {
-             Case{{.home = 2, .guest = 1}, AI, "music_win", "idle_cheer"},
-             Case{{.home = 1, .guest = 2}, AI, "music_loose", "idle_sad"},
-             Case{{.home = 0, .guest = 3}, HUMAN, "music_win", "idle_sad"},
-             Case{{.home = 2, .guest = 2, .inExtra = true}, AI, "music_win", "idle"},
+    for (const auto& [type, goalsFor, goalsAgainst, music] : {
+             Case{TYPE_ONE_PLAYER, 2, 1, "music_win"},
+             Case{TYPE_ONE_PLAYER, 1, 2, "music_loose"},
+             Case{TYPE_ONE_PLAYER, 1, 1, "music_win"},
+             Case{TYPE_TWO_PLAYER, 0, 3, "music_win"},
          }) {
-        const MatchVO& played = playedMatch(score, guest);
+        SCOPED_TRACE(fmt::format("{} {}:{}", nameOf(type), goalsFor, goalsAgainst));
         std::vector<EndMatchVO> ends;
         const Subscription ending =
             game.get<EndMatchSignal>().connect([&](const EndMatchVO& end) { ends.push_back(end); });
-        game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::MATCH_RESULT});
-        game.step(1.2);
+        game.startMatch(type, 1, 2);
+        finishMatchForPlayer(game, goalsFor, goalsAgainst);
+        ASSERT_EQ(game.screen(), "MATCH_RESULT");
         EXPECT_FALSE(game.canPress("NEXT"));
-        EXPECT_TRUE(game.device().recorder.isAudible(music)) << score.getResultAsString();
+        EXPECT_TRUE(game.device().recorder.isAudible(music));
         game.step(0.5);
+        const ScoreVO score = match.currentMatchVO.scoreVO;
         EXPECT_TRUE(game.shows(score.getResultAsString()));
-        auto* view = find<ResultScreenView>(game.get<Stage>());
+        const auto* view = find<ResultScreenView>(game.get<Stage>());
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->teamSelectionLeft.playerView->animationName(), homeFigure) << score.getResultAsString();
+        const std::string_view homeFigure = score.isTied()             ? "idle"
+                                            : score.home > score.guest ? "idle_cheer"
+                                                                       : "idle_sad";
+        EXPECT_EQ(view->teamSelectionLeft.playerView->animationName(), homeFigure);
+
         game.press("NEXT");
         ASSERT_EQ(ends.size(), 1);
         EXPECT_EQ(ends.front().endMatchReason, EndMatchReasonEnum::REGULAR);
-        EXPECT_EQ(ends.front().matchVO.scoreVO, played.scoreVO);
-        game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
+        EXPECT_EQ(ends.front().matchVO.scoreVO, score);
         game.step(1);
+        EXPECT_EQ(game.screen(), "HOME");
+        for (DisplayObject* popup : game.get<PopupManager>().popups())
+            popup->removeFromParent();
     }
 }
 

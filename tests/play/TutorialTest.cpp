@@ -7,6 +7,7 @@
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/rules/RulesModel.h"
 #include "game/tutorial/TutorialSignals.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 
 #include <random>
@@ -44,7 +45,7 @@ public:
             interaction.isCutscene())
             return;
         if (const auto cell = pickCell()) {
-            game_.tapCell(Transformations::defaultHex().fromCubePos(*cell));
+            game_.tap(cellOnScreen(game_, Transformations::defaultHex().fromCubePos(*cell)));
             ++taps_;
         }
     }

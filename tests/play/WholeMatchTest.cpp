@@ -3,6 +3,7 @@
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/rules/RulesModel.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 
 #include <random>
@@ -98,7 +99,7 @@ public:
             interaction.playerSelectionLocked || interaction.isCutscene())
             return;
         if (const auto cell = pickCell())
-            game_.tapCell(*cell);
+            game_.tap(cellOnScreen(game_, *cell));
     }
 
 private:

@@ -1,17 +1,12 @@
 #include "support/GameHarness.h"
 
-#include "base/engine/Camera.h"
-#include "base/engine/GameContainer.h"
-#include "base/engine/TouchSystems.h"
 #include "base/layer/LayerModel.h"
 #include "framework/controls/PopupManager.h"
 #include "framework/display/TextField.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
-#include "game/engine/BoardConstants.h"
 #include "game/gameplay/team/FootballTeamModel.h"
 #include "game/gameplay/team/TeamSignals.h"
 #include "game/gui/screennavigator/MenuScreenContainerView.h"
-#include "support/StandIns.h"
 
 #include <filesystem>
 
@@ -101,8 +96,6 @@ void GameHarness::launch() {
             get<SessionStatsModel>().sessionStatsVO.startTutorial = false;
             get<SaveSessionStatsSignal>().dispatch();
         });
-    standIns_.clear();
-    standInForMissingViews(game_->injector(), standIns_);
 }
 
 void GameHarness::frame() {
@@ -153,20 +146,6 @@ void GameHarness::press(std::string_view name) {
     if (button == reachable.end())
         throw std::runtime_error(fmt::format("No button \"{}\" can be reached", name));
     tap(button->position);
-}
-
-void GameHarness::tapCell(OffsetCoord cell) {
-    Engine& engine = get<Engine>();
-    const TapableTileMapNode* board = engine.nodes<TapableTileMapNode>().first();
-    const CameraNode* camera = engine.nodes<CameraNode>().first();
-    if (!board || !camera)
-        throw std::runtime_error("No board is shown");
-    if (!board->grid.gridRect().contains(cell))
-        throw std::runtime_error(fmt::format("The board has no cell {} {}", cell.col, cell.row));
-    const Point tileMiddle{TileMapConstants::MATCH_TILE_SIZE_X / 2.0, TileMapConstants::MATCH_TILE_SIZE_Y / 2.0};
-    const Point pixel = board->transformation.gridToPixel(cell) + tileMiddle;
-    const GameContainer& container = get<GameContainer>();
-    tap(Point{container.x, container.y} + pixel * camera->camera.zoom());
 }
 
 void GameHarness::startMatch(MatchType type, int homeTeamId, int guestTeamId) {

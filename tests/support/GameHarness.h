@@ -1,7 +1,6 @@
 #pragma once
 /// Runs the real game on a virtual device, and plays it as a user would. Tests, the driver and the benchmarks share it.
 
-#include "base/engine/HexCoordinates.h"
 #include "base/tracking/TrackingSignals.h"
 #include "game/application/TormaloMain.h"
 #include "game/gui/controller/MatchEntrySignals.h"
@@ -64,9 +63,6 @@ public:
     void drag(Point from, Point to);
     void press(std::string_view name);
 
-    /// A tap on the middle of that cell of the match board.
-    void tapCell(OffsetCoord cell);
-
     /// From the home screen, as the team selection would, with the teams' default formations.
     void startMatch(MatchType type, int homeTeamId, int guestTeamId);
 
@@ -102,7 +98,6 @@ private:
     std::vector<TrackEventVO> events_;
     Subscription eventTracked_;
     Subscription tutorialPlayed_;
-    Subscriptions standIns_;
     std::optional<VirtualDevice> device_;
     std::optional<TormaloMain> game_;
     long frames_ = 0;

@@ -8,11 +8,13 @@
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
 #include "game/engine/GameEngineConfig.h"
+#include "game/engineSagaMap/SagamapConfig.h"
 #include "game/gameplay/ai/AIConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
 #include "game/gameplay/indicators/IndicatorsConfig.h"
 #include "game/gameplay/missions/MissionsConfig.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootoutConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
 #include "game/gameplay/shoot/ShootConfig.h"
 #include "game/gameplay/stars/StarsConfig.h"
@@ -36,7 +38,9 @@ void GameConfig::configure() {
         ShootConfig,
         AIConfig,
         GameplayConfig,
+        PenaltyShootoutConfig,
         HistoryModeConfig,
+        SagamapConfig,
         StarsConfig,
         TournamentConfig,
         MissionsConfig,

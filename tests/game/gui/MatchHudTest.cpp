@@ -1,6 +1,7 @@
 #include "base/assets/Assets.h"
 #include "base/layer/LayerModel.h"
 #include "framework/display/Images.h"
+#include "game/gui/constants/GuiConstants.h"
 #include "game/gui/match/MatchHudBars.h"
 #include "support/GameTest.h"
 
@@ -60,6 +61,22 @@ TEST_F(MatchHud, TheScoreReadsHomeFirstAndOnlyLogosGlow) {
     EXPECT_EQ(logos[0]->glow, 0);
     EXPECT_GT(logos[1]->glow, 0);
     EXPECT_EQ(&static_cast<Image&>(*logos[0]).texture(), &Assets::texture("icon_logo_unknown"));
+}
+
+TEST_F(MatchHud, TheTopBarMakesWayForTheTutorialsPanelOnly) {
+    auto& bar = show<MatchTopBarView>();
+    const auto showPanel = [&](std::string_view name) {
+        game.get<ShowPanelSignal>().dispatch({name, std::make_shared<BaseUiView>(), LayerConstants::TUTORIAL});
+    };
+    showPanel("ANOTHER_PANEL");
+    EXPECT_TRUE(bar.visible);
+    showPanel(PanelNames::TUTORIAL_PANEL);
+    game.get<ClosePanelSignal>().dispatch({PanelNames::TUTORIAL_PANEL});
+    showPanel(PanelNames::TUTORIAL_PANEL);
+    EXPECT_FALSE(bar.visible);
+    bar.visible = false;
+    game.get<ClosePanelSignal>().dispatch({PanelNames::TUTORIAL_PANEL});
+    EXPECT_TRUE(bar.visible);
 }
 
 TEST_F(MatchHud, AKeeperShowsHisOwnRowFurtherRightAndEveryStatShowsAtLeastOneBar) {

@@ -1,6 +1,7 @@
 #include "game/gameplay/ai/AiTurn.h"
 
 #include "base/application/AppJugglerCollection.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootOutStates.h"
 
 namespace tormalo {
 namespace {
@@ -90,7 +91,9 @@ void AiTurnCommand::execute() {
     if (!match.isAiTurn() || match.isActionRunning || interaction.isCutscene() ||
         match.isInState(MatchStateEnum::GAME_OVER))
         return;
-    if (!match.isInState(MatchStateEnum::PENALTY_SHOOT_OUT))
+    if (match.isInState(MatchStateEnum::PENALTY_SHOOT_OUT))
+        choosePenaltyGoalCell(shootOut, match, players);
+    else
         computer.beginAction();
 }
 

@@ -4,6 +4,7 @@
 #include "game/gameplay/ai/AiSignals.h"
 #include "game/gameplay/ai/AiStrategy.h"
 #include "game/gameplay/game/UserInteractionModel.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootOutModels.h"
 #include "game/gameplay/shoot/ShootSignals.h"
 
 namespace tormalo {
@@ -56,11 +57,13 @@ private:
     Lifetime pending_;
 };
 
-/// Passes the call on only when the computer may act now.
+/// Passes the call on only when the computer may act now. In a shoot-out it chooses at once.
 struct AiTurnCommand {
     const MatchModel& match;
     const UserInteractionModel& interaction;
     AiPlayer& computer;
+    const PlayerEntityModel& players;
+    PenaltyShootOutModel& shootOut;
 
     void execute();
 };

@@ -1,6 +1,7 @@
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
 
 #include "game/gameplay/historyMode/HistoryModeDataCommands.h"
+#include "game/gameplay/historyMode/HistoryModeMatchCommands.h"
 #include "game/gameplay/sagamap/SagamapModel.h"
 
 namespace tormalo {
@@ -10,6 +11,8 @@ void HistoryModeConfig::configure() {
     injector.mapSingleton<SagamapModel>();
 
     commands.map<SaveHistoryModeProgressSignal, SaveHistoryModeProgressCommand>();
+    commands.map<StartHistoryMatchSignal, StartHistoryMatchCommand>();
+    commands.map<EndHistoryMatchSignal, EndHistoryMatchCommand>();
 }
 
 } // namespace tormalo

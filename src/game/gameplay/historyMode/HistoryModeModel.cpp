@@ -9,6 +9,11 @@ HistoryModeEventVO* HistoryModeModel::getEventById(int eventId) {
     return found == events.end() ? nullptr : &*found;
 }
 
+HistoryModeEventVO* HistoryModeModel::getNextEventById(int eventId) {
+    const auto found = std::ranges::find(events, eventId, &HistoryModeEventVO::id);
+    return found == events.end() || std::next(found) == events.end() ? nullptr : &*std::next(found);
+}
+
 int HistoryModeModel::getTotalStars() const {
     int stars = 0;
     for (const HistoryModeEventVO& event : events)

@@ -18,6 +18,8 @@ struct HistoryModeModel {
 
     /// Null when there is none.
     HistoryModeEventVO* getEventById(int eventId);
+    /// The event that winning this one opens; null after the last.
+    HistoryModeEventVO* getNextEventById(int eventId);
 
     int getTotalStars() const;
 

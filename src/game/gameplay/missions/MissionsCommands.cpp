@@ -17,8 +17,17 @@ std::vector<MissionVO> parseMissions(const XmlElement& missionsConfig) {
     std::vector<MissionVO> missions;
     for (const XmlElement& element : missionsConfig.child("missions").children("mission")) {
         MissionVO mission{.id = element.get<MissionEnum>("id"), .levels = {}};
-        for (const XmlElement& level : element.child("levels").children("level"))
-            mission.levels.push_back(level.as<int>());
+        if (std::ranges::count(missions, mission.id, &MissionVO::id) > 0)
+            element.fail(fmt::format("repeats the mission {}", nameOf(mission.id)));
+        for (const XmlElement& level : element.child("levels").children("level")) {
+            const int goal = level.as<int>();
+            // Each level reached earns a star, so a level that is no higher than the one before could never count.
+            if (goal <= (mission.levels.empty() ? 0 : mission.levels.back()))
+                level.fail("is not above the level before it");
+            mission.levels.push_back(goal);
+        }
+        if (mission.levels.empty())
+            element.fail("has no levels");
         missions.push_back(std::move(mission));
     }
     return missions;

@@ -32,6 +32,10 @@ bool PenaltyScoreVO::shootResultValid() const {
     return firstRoundDone() && home_.size() == guest_.size() && !isTied();
 }
 
+bool PenaltyScoreVO::forceHideBalls() const {
+    return forceHideBalls_ && isTied() && firstRoundDone() && home_.size() == guest_.size();
+}
+
 void PenaltyScoreVO::configureResultListIndex() {
     resultListIndex_ = firstRoundDone() ? pairsDone() : 0;
 }

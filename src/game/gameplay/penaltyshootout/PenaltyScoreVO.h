@@ -30,10 +30,18 @@ public:
     /// The bar shows the first five kicks, and after them one pair at a time. This moves it on between two kicks.
     void configureResultListIndex();
 
+    /// The first kick of each side that the bar shows.
+    int resultListIndex() const { return resultListIndex_; }
+
     /// How many kicks of a side the bar has room for, and those of them that have been taken.
     int ballsToDisplay() const { return resultListIndex_ < SHOOTS_IN_A_ROW ? SHOOTS_IN_A_ROW : 1; }
     Results ballsToDisplayHome() const { return displayed(home_); }
     Results ballsToDisplayGuest() const { return displayed(guest_); }
+
+    /// Empties the bar's slots for the start of a sudden-death pair; at any other time it has no effect. The bar clears
+    /// it after drawing.
+    bool forceHideBalls() const;
+    void setForceHideBalls(bool hide) { forceHideBalls_ = hide; }
 
 private:
     int pairsDone() const;
@@ -43,6 +51,7 @@ private:
     Results home_;
     Results guest_;
     int resultListIndex_ = 0;
+    bool forceHideBalls_ = false;
 };
 
 } // namespace tormalo

@@ -3,12 +3,17 @@
 #include "base/ui/PanelCommands.h"
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/controller/MatchEntryCommands.h"
+#include "game/gui/historyMode/HistoryModeDetailScreenView.h"
+#include "game/gui/historyMode/HistoryModePopups.h"
+#include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/CutsceneScreenViews.h"
+#include "game/gui/match/MatchBannerCommands.h"
 #include "game/gui/match/MatchHudBars.h"
 #include "game/gui/match/MatchScreenView.h"
 #include "game/gui/match/MissionAchievedView.h"
+#include "game/gui/match/PenaltyShootOutBarView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
@@ -31,10 +36,16 @@ void GUIConfig::configure() {
     commands.map<ShowUiBlockerSignal, ShowUiBlockerCommand>();
     commands.map<ShowPopupSignal, ShowPopupCommand>();
     commands.map<OpenStartSingleMatchScreenSignal, OpenStartSingleMatchScreenCommand>();
+    commands.map<ShowKickOffScreenSignal, ShowKickOffScreenCommand>();
+    commands.map<ShowStateChangeScreenSignal, ShowStateChangeScreenCommand>();
+    commands.map<ShowGoalScreenSignal, ShowGoalScreenCommand>();
+    commands.map<ShowSelectBoosterSignal, ShowSelectBoosterCommand>();
 
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();
     mediators.map<YesNoPopupView, YesNoPopupMediator>();
+    mediators.map<StartMatchPopupView, StartMatchPopupMediator>();
+    mediators.map<EndMatchPopupView, EndMatchPopupMediator>();
 
     // Screens
     mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
@@ -43,16 +54,19 @@ void GUIConfig::configure() {
     mediators.map<TileHotseatModeView, TileHotseatModeMediator>();
     mediators.map<TileHistoryModeView, TileHistoryModeMediator>();
     mediators.map<TileTrainingModeView, TileTrainingModeMediator>();
-    mediators.map<TutorialIntroductionScreenView, TutorialIntroductionScreenMediator>();
     mediators.map<MatchScreenView, MatchScreenMediator>();
     mediators.map<MatchTopBarView, MatchTopBarMediator>();
     mediators.map<MatchBottomBarPlayerDetailView, MatchBottomBarPlayerDetailMediator>();
     mediators.map<MissionAchievedView, MissionAchievedMediator>();
+    mediators.map<PenaltyShootOutBarView, PenaltyShootOutBarMediator>();
     mediators.map<KickOffScreenView, KickOffScreenMediator>();
     mediators.map<StateChangeScreenView, StateChangeScreenMediator>();
     mediators.map<GoalScreenView, GoalScreenMediator>();
     mediators.map<ResultScreenView, ResultScreenMediator>();
     mediators.map<SelectBoosterView, SelectBoosterMediator>();
+    mediators.map<HistoryModeScreenView, HistoryModeScreenMediator>();
+    mediators.map<HistoryModeDetailScreenView, HistoryModeDetailScreenMediator>();
+    mediators.map<TutorialIntroductionScreenView, TutorialIntroductionScreenMediator>();
 
     // Menus
     mediators.map<PauseMenuView, PauseMenuMediator>();

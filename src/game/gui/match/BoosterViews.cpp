@@ -2,7 +2,6 @@
 
 #include "base/application/AppJugglerCollection.h"
 #include "base/assets/AssetsSpriter.h"
-#include "base/util/MathBase.h"
 #include "framework/spriter/Spriter.h"
 #include "game/gui/GuiKit.h"
 
@@ -15,6 +14,7 @@ constexpr double ELEMENT_SPACING = 200;
 constexpr double FADED_BALL_ALPHA = 0.4;
 constexpr double PICK_SHOWN_SECONDS = 1.5;
 
+/// A longer text in another language shrinks to this width.
 std::shared_ptr<TextField> makeOverlayText(std::string_view text, double size, std::string_view font) {
     return makeLabel(text, size, {.width = 700}, font);
 }
@@ -82,8 +82,7 @@ SelectBoosterView::SelectBoosterView()
     title_.visible = false;
     bonus_.visible = false;
 
-    std::array boosters{BoosterEnum::ACC_PASS, BoosterEnum::ACC_SHOT, BoosterEnum::CLASH_POWER};
-    MathBase::shuffle(boosters);
+    const std::array boosters = shuffledBoosters();
     Sprite& row = place<LayoutGroup>(CENTERED);
     for (std::size_t i = 0; i < boosters.size(); ++i) {
         auto& element = row.add<BoosterElementView>(boosters[i], fmt::format("BOOSTER_{}", i));

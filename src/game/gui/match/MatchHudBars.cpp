@@ -17,7 +17,7 @@ constexpr double SCORE_Y = 20;
 constexpr Point HOME_LOGO{175, 20};
 constexpr Point GUEST_LOGO{305, 20};
 constexpr double LOGO_SCALE = 0.6;
-constexpr double LOGO_GLOW = 2;
+constexpr double LOGO_GLOW = 4;
 
 /// The first dot stands next to the active side's logo, and the row runs outwards.
 constexpr double DOTS_Y = 15;
@@ -27,8 +27,8 @@ constexpr double DOT_SPACING = 19;
 
 constexpr double BAR_SPACING = 9;
 
-Image& addCentered(Sprite& parent, std::string_view texture, Point middle, double scale = 1) {
-    Image& image = parent.add(makeImage(texture, scale));
+Image& addCentered(Sprite& parent, std::shared_ptr<Image> picture, Point middle) {
+    Image& image = parent.add(std::move(picture));
     image.alignPivot();
     image.setPosition(middle.x, middle.y);
     return image;
@@ -59,14 +59,8 @@ MatchTopBarView::MatchTopBarView()
 
 void MatchTopBarView::setTeamIcons(std::string_view homeLogo, std::string_view guestLogo) {
     logos_.removeChildren();
-    const auto addLogo = [this](std::string_view logo, Point middle) -> Image& {
-        Image& image = logos_.add(makeImage(TormaloAssets::getLogoTexture(logo), LOGO_SCALE));
-        image.alignPivot();
-        image.setPosition(middle.x, middle.y);
-        return image;
-    };
-    homeLogo_ = &addLogo(homeLogo, HOME_LOGO);
-    guestLogo_ = &addLogo(guestLogo, GUEST_LOGO);
+    homeLogo_ = &addCentered(logos_, makeImage(TormaloAssets::getLogoTexture(homeLogo), LOGO_SCALE), HOME_LOGO);
+    guestLogo_ = &addCentered(logos_, makeImage(TormaloAssets::getLogoTexture(guestLogo), LOGO_SCALE), GUEST_LOGO);
 }
 
 void MatchTopBarView::setScore(int homeScore, int guestScore) {
@@ -84,8 +78,8 @@ void MatchTopBarView::setActionsInTurn(int max, int current, OriginEnum origin) 
     actionDots_.removeChildren();
     for (int i = 0; i < max; ++i) {
         const Point middle{-DOT_SPACING * i, 0};
-        addCentered(actionDots_, "hud_point_b", middle);
-        Image& filled = addCentered(actionDots_, "hud_point_a", middle);
+        addCentered(actionDots_, makeImage("hud_point_b"), middle);
+        Image& filled = addCentered(actionDots_, makeImage("hud_point_a"), middle);
         if (max - i == current) {
             Juggler& engine = juggler(JugglerType::ENGINE);
             engine.tween(filled, 0.5).to(filled.alpha, 0).ease(Easing::EASE_OUT);

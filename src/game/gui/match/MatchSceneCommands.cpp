@@ -13,7 +13,7 @@
 #include "game/engine/WalkSystems.h"
 #include "game/gameplay/indicators/IndicatorCommands.h"
 #include "game/gameplay/match/PeriodCommands.h"
-#include "game/gameplay/penaltyshootout/PenaltyShootOutSignals.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootOutCommands.h"
 #include "game/gameplay/shoot/ShootSignals.h"
 
 namespace tormalo {
@@ -96,12 +96,7 @@ void DestroyMatchScreenCommand::execute() {
     commands.unmap<TweenPathStepReachedSignal, TweenPathStepReachedCommand>();
 
     // Whatever a shoot-out hung on the match goes with it.
-    commands.unmapAll<PreparePenaltyShootOutSignal>();
-    commands.unmapAll<ShowPossibleShootsPenaltyShootOutSignal>();
-    commands.unmapAll<ShowPossibleJumpsPenaltyShootOutSignal>();
-    commands.unmapAll<ShootPenaltyShootOutSignal>();
-    commands.unmapAll<ShootDonePenaltyShootOutSignal>();
-    commands.unmapAll<ResetBallPenaltyShootOutSignal>();
+    unmapPenaltyShootOutCommands(commands);
 }
 
 } // namespace tormalo

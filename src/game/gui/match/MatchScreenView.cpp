@@ -4,20 +4,19 @@
 #include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/MatchHudBars.h"
 #include "game/gui/match/MissionAchievedView.h"
+#include "game/gui/match/PenaltyShootOutBarView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 
 namespace tormalo {
-namespace {
 
 using namespace MatchScreenConstants;
-
-} // namespace
 
 MatchScreenView::MatchScreenView()
     : pauseButton_(addButton(makeIconButton(BUTTON_PAUSE, "icon_pause"), {.left = 10, .top = 10})),
       topBar_(place<MatchTopBarView>({.centerX = 0, .top = 0})) {
     place<MatchBottomBarPlayerDetailView>({.centerX = 0, .bottom = 0}).visible = false;
-    // The shoot-out's bar comes here.
+    // Its mediator shows it during a shoot-out.
+    place<PenaltyShootOutBarView>({.centerX = 0, .bottom = 0}).visible = false;
     add<MissionAchievedView>(*size);
     hideMenus();
 }

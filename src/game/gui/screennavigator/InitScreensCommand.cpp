@@ -1,6 +1,8 @@
 #include "game/gui/screennavigator/InitScreensCommand.h"
 
 #include "base/application/App.h"
+#include "game/gui/historyMode/HistoryModeDetailScreenView.h"
+#include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/match/MatchScreenView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
@@ -18,6 +20,8 @@ void InitScreensCommand::execute() {
     container->addScreen<HomeScreenView>(HOME);
     container->addScreen<MatchScreenView>(MATCH);
     container->addScreen<ResultScreenView>(MATCH_RESULT);
+    container->addScreen<HistoryModeScreenView>(HISTORY_MODE);
+    container->addScreen<HistoryModeDetailScreenView>(HISTORY_MODE_DETAIL);
     container->addScreen<TournamentScreen>(TOURNAMENT);
     container->addScreen<MissionsScreen>(MISSIONS);
     container->addScreen<SelectOnePlayerScreen>(SELECT_ONE_PLAYER);

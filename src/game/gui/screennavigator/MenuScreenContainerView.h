@@ -29,7 +29,6 @@ public:
 
     /// None until the first screen is shown.
     std::optional<ScreenConstants> activeScreenID() const { return activeScreenID_; }
-    bool hasScreen(ScreenConstants id) const { return factories_.contains(id); }
 
 private:
     void onScreenChange(ScreenConstants id);

@@ -46,6 +46,7 @@ void MenuScreenOverlayMediator::goBack() {
     if (view.activeScreenID == HISTORY_MODE) {
         showMenuScreen.dispatch({.screenName = HOME, .transition = ScreenTransition::SLIDE_DOWN});
     } else if (view.activeScreenID == HISTORY_MODE_DETAIL) {
+        destroyHistoryModeDetailScreen.dispatch();
         showMenuScreen.dispatch({HISTORY_MODE});
     }
 }

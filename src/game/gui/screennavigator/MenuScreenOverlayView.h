@@ -2,6 +2,7 @@
 /// The logo, title, star counter and buttons that stay in place above the home and history screens.
 
 #include "base/ui/BaseUiView.h"
+#include "game/gameplay/historyMode/HistoryModeSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 
 namespace tormalo {
@@ -30,6 +31,7 @@ private:
 struct MenuScreenOverlayMediator {
     MenuScreenOverlayView& view;
     ShowMenuScreenSignal& showMenuScreen;
+    DestroyHistoryModeDetailScreenSignal& destroyHistoryModeDetailScreen;
     Subscriptions subscriptions{};
 
     void initialize();

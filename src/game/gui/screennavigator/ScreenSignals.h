@@ -6,6 +6,8 @@
 
 namespace tormalo {
 
+struct HistoryModeEventVO;
+
 enum class ScreenConstants {
     HOME,
     MATCH,
@@ -26,7 +28,8 @@ constexpr auto namesOf(ScreenConstants) {
 
 /// Handed to a screen whose constructor takes it.
 struct ScreenProperties {
-    MatchType matchType{}; ///< For SELECT_TWO_PLAYER.
+    MatchType matchType{};                                  ///< For SELECT_TWO_PLAYER.
+    const HistoryModeEventVO* historyModeEventVO = nullptr; ///< For HISTORY_MODE_DETAIL.
 };
 
 struct ShowMenuScreenVO {

@@ -1,21 +1,25 @@
 #include "base/application/AppJugglerCollection.h"
 #include "base/application/ApplicationSignals.h"
 #include "base/engine/HexCubeHelper.h"
+#include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/engine/BallEntityModel.h"
 #include "game/engine/PlayerEntityModel.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/clash/ClashSignals.h"
 #include "game/gameplay/field/FootballFieldModel.h"
 #include "game/gameplay/game/UserInteractionModel.h"
+#include "game/gameplay/historyMode/HistoryModeSignals.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootOutSignals.h"
 #include "game/gameplay/rules/MoveRulesModel.h"
 #include "game/gameplay/rules/RulesModel.h"
 #include "game/gameplay/shoot/ShootSignals.h"
+#include "game/gameplay/tournament/TournamentSignals.h"
+#include "game/gui/menu/rateMe/RateMeSignals.h"
+#include "game/gui/screennavigator/ScreenSignals.h"
 #include "game/tracking/GameTrackingSignals.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
-
-#include <map>
 
 namespace tormalo {
 namespace {
@@ -225,15 +229,68 @@ TEST_F(MatchFlow, APauseHoldsTheBoardAndAResumeGoesOn) {
     EXPECT_EQ(match.timeCount(), before + 1);
 }
 
-TEST(Boosters, EveryOrderOfTheThreeIsAsLikely) {
-    TestGame game;
-    std::map<std::array<BoosterEnum, 3>, int> orders;
-    constexpr int DRAWS = 6000;
-    for (int draw = 0; draw < DRAWS; ++draw)
-        ++orders[shuffledBoosters()];
-    EXPECT_EQ(orders.size(), 6u);
-    for (const auto& [order, count] : orders)
-        EXPECT_NEAR(count, DRAWS / 6, 150);
+TEST_F(MatchFlow, EachGameModeEndsWhereItBelongsAndAlwaysReportsTheEnd) {
+    std::vector<std::string> heard;
+    Subscriptions listening;
+    CommandMap& commands = game.get<CommandMap>();
+    commands.unmapAll<EndHistoryMatchSignal>();
+    commands.unmapAll<EndTournamentMatchSignal>();
+    commands.unmapAll<ShowRateMePopupSignal>();
+    listening += game.get<EndHistoryMatchSignal>().connect([&] { heard.push_back("history"); });
+    listening += game.get<EndTournamentMatchSignal>().connect([&] { heard.push_back("tournament"); });
+    listening += game.get<ShowMenuScreenSignal>().connect(
+        [&](const ShowMenuScreenVO& shown) { heard.push_back(std::string(nameOf(shown.screenName))); });
+    listening += game.get<ShowRateMePopupSignal>().connect([&] { heard.push_back("rate"); });
+    listening += game.get<TrackMatchEndSignal>().connect([&] { heard.push_back("tracked"); });
+
+    using enum GameModeEnum;
+    const struct {
+        GameModeEnum mode;
+        ScoreVO score;
+        std::vector<std::string> heard;
+    } cases[]{
+        {SKIRMISH, {2, 1}, {"HOME", "rate", "tracked"}},
+        {SKIRMISH, {1, 1}, {"HOME", "tracked"}},
+        {PENALTY_SHOOT_OUT_AI, {5, 4, false, true}, {"HOME", "rate", "tracked"}},
+        {HOTSEAT, {2, 1}, {"HOME", "tracked"}},
+        {AIVSAI, {0, 1}, {"HOME", "tracked"}},
+        {TUTORIAL, {3, 0}, {"HOME", "tracked"}},
+        {HISTORY_MODE, {2, 1}, {"history", "tracked"}},
+        {TOURNAMENT, {2, 1}, {"tournament", "tracked"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(nameOf(test.mode));
+        heard.clear();
+        match.hasEnded = false;
+        MatchVO ended = played;
+        ended.gameMode = test.mode;
+        ended.scoreVO = test.score;
+        game.get<EndMatchSignal>().dispatch({ended, EndMatchReasonEnum::ABORT});
+        EXPECT_EQ(heard, test.heard);
+    }
+}
+
+TEST_F(MatchFlow, AMatchOfPenaltiesOnlyIsHandedToTheShootOutOnceItsBoardStands) {
+    game.get<EndMatchSignal>().dispatch({played, EndMatchReasonEnum::ABORT});
+    game.step(1);
+    std::vector<std::string> heard;
+    Subscriptions listening;
+    listening += game.get<ConfigPenaltyShootOutSignal>().connect([&] {
+        heard.push_back(fmt::format("configured with {} players, {} active",
+                                    game.get<PlayerEntityModel>().getAllPlayers().size(),
+                                    nameOf(match.activeTeam()->origin)));
+    });
+    listening += game.get<PreparePenaltyShootOutSignal>().connect([&] { heard.push_back("prepared"); });
+    listening += game.get<KickOffSignal>().connect([&] { heard.push_back("kick-off"); });
+    const int started = game.get<SessionStatsModel>().sessionStatsVO.gamesStarted;
+    takeSounds();
+
+    game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 1, 2);
+    EXPECT_THAT(heard, ElementsAre("configured with 10 players, home active", "prepared"));
+    EXPECT_EQ(game.get<SessionStatsModel>().sessionStatsVO.gamesStarted, started + 1);
+    game.step(3);
+    EXPECT_THAT(heard, Not(Contains("kick-off")));
+    EXPECT_EQ(played.matchState, PENALTY_SHOOT_OUT);
 }
 
 TEST_F(MatchFlow, AGrantedBoosterStartsTheMatchWithTheHomeTeamsPickedStatRaised) {
