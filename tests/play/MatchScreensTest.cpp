@@ -157,6 +157,21 @@ TEST_F(MatchScreens, OnlyTheFirstBallCountsAndTheMatchStartsWithItsBadgeAfterItH
     EXPECT_FALSE(game.shows(bonus)) << "a grant serves one match";
 }
 
+TEST_F(MatchScreens, EveryOrderOfTheHiddenBoostersIsAsLikely) {
+    std::map<std::vector<BoosterEnum>, int> orders;
+    constexpr int DRAWS = 600;
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        SelectBoosterView view;
+        std::vector<BoosterEnum> order;
+        for (const auto& element : find<BoosterElementView>(view)->parent()->children())
+            order.push_back(static_cast<BoosterElementView&>(*element).boosterEnum);
+        ++orders[order];
+    }
+    ASSERT_EQ(orders.size(), 6);
+    for (const auto& [order, count] : orders)
+        EXPECT_NEAR(count, DRAWS / 6, 35);
+}
+
 TEST_F(MatchScreens, TheResultComesInBeforeNextAndTheMusicIsTheHumanWinnersOrADraws) {
     struct Case {
         MatchType type;
@@ -197,6 +212,22 @@ TEST_F(MatchScreens, TheResultComesInBeforeNextAndTheMusicIsTheHumanWinnersOrADr
         EXPECT_EQ(game.screen(), "HOME");
         for (DisplayObject* popup : game.get<PopupManager>().popups())
             popup->removeFromParent();
+    }
+}
+
+TEST(MatchTexts, FitInEveryLanguage) {
+    for (const char* language : {"de", "es", "fr", "it", "pt"}) {
+        TestGame game({.screenSize = {1024, 768}, .language = language});
+        game.skipSplash();
+        game.get<BoosterModel>().grantedBoost = true;
+        game.startMatch(TYPE_ONE_PLAYER, 1, 2);
+        game.step(0.5);
+        game.press("BOOSTER_1");
+        game.step(4);
+        EXPECT_THAT(game.takeProblems(), testing::IsEmpty()) << language << " before the kick-off";
+        finishMatchForPlayer(game, 2, 1);
+        game.step(1);
+        EXPECT_THAT(game.takeProblems(), testing::IsEmpty()) << language << " on the result";
     }
 }
 
