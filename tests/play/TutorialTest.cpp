@@ -145,7 +145,7 @@ struct Tutorial : Test {
 
 TEST_F(Tutorial, IsPlayedToItsResultOverManySeedsAndTeachesEverything) {
     std::set<std::string> taught;
-    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         TestGame game(firstStart(seed));
         enterTutorialMatch(game);
