@@ -192,7 +192,9 @@ std::optional<Click> rehearseClick() {
         game.tap(click.position);
         game.step(10);
         click.after = lookOf(game);
-        if (resembles(click.after, click.after, click.before))
+        // The window is looked at on the wall clock, so what the click leads to has to hold still for a while.
+        game.step(5);
+        if (resembles(click.after, click.after, click.before) && resembles(lookOf(game), click.after, click.before))
             return click;
     }
 }
