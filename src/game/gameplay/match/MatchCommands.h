@@ -4,7 +4,8 @@
 #include "base/application/ApplicationSignals.h"
 #include "base/engine/EngineSignals.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
-#include "game/engine/GameEntityCreator.h"
+#include "game/engine/GameEngineSignals.h"
+#include "game/engine/PlayerEntityModel.h"
 #include "game/gameplay/ai/AiSignals.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/game/AnimationSignals.h"
@@ -43,8 +44,7 @@ struct StartMatchCommand {
     MatchModel& match;
     ApplicationModel& application;
     UserInteractionModel& interaction;
-    GameEntityCreator& creator;
-    CameraCenterRectSignal& cameraCenterRect;
+    CreateMatchBoardSignal& createMatchBoard;
     ScoreChangedSignal& scoreChanged;
     ShowKickOffScreenSignal& showKickOffScreen;
     ShowStateChangeScreenSignal& showStateChangeScreen;
