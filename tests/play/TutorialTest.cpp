@@ -7,6 +7,7 @@
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/rules/RulesModel.h"
 #include "game/tutorial/TutorialSignals.h"
+#include "support/BackendStandIn.h"
 #include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 
@@ -176,7 +177,13 @@ TEST_F(Tutorial, IsPlayedToItsResultOverManySeedsAndTeachesEverything) {
 }
 
 TEST_F(Tutorial, AbandonedThroughThePauseMenuItIsOverForGood) {
-    TestGame game(firstStart(3));
+    BackendStandIn server;
+    HarnessOptions options = firstStart(3);
+    options.settings.playFab = {.titleId = std::string(BackendStandIn::TITLE_ID), .baseUrl = server.url()};
+    options.settings.facebook.appId = "4242";
+    options.settings.facebook.clientToken = "CLIENT-TOKEN";
+    options.settings.facebook.graphUrl = server.url();
+    TestGame game(options);
     enterTutorialMatch(game);
     Newcomer newcomer(game, 3);
     ASSERT_TRUE(game.stepUntil(
@@ -196,6 +203,10 @@ TEST_F(Tutorial, AbandonedThroughThePauseMenuItIsOverForGood) {
     EXPECT_THAT(game.takeEvents(), Contains(Field(&TrackEventVO::eventID, StartsWith("TUTORIAL_MATCH_ABORT"))));
     EXPECT_FALSE(game.get<UserInteractionModel>().isCutscene());
     EXPECT_EQ(game.get<RulesModel>().globalPassInterceptionModifier, 1);
+    const auto completionSent = [&] {
+        return Matches(Contains(HasSubstr("fb_mobile_tutorial_completion")))(server.events());
+    };
+    EXPECT_TRUE(game.stepUntil(completionSent, 5)) << "the social network hears of it too";
 
     game.restart();
     game.skipSplash();

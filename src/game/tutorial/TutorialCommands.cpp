@@ -20,6 +20,9 @@ constexpr double RIGGED_PASS_ACCURACY = 1000;
 constexpr double RIGGED_FOR = 100;
 constexpr double RIGGED_AGAINST = 0;
 
+/// The social network's own name for a finished tutorial.
+constexpr std::string_view TUTORIAL_COMPLETION_EVENT = "fb_mobile_tutorial_completion";
+
 /// The failed kicks pause the game until their teaching's texts have been read.
 bool pausesTheGame(const TeachingVO& teaching) {
     return teaching.teachingPhase == TeachingPhaseEnum::PRE &&
@@ -76,6 +79,7 @@ void TutorialEndMatchCommand::execute() {
     // The trainer may still stand. Its going must not announce the end of a cutscene to a match that is over.
     interaction.reset();
     deactivateTutorial.dispatch();
+    facebook.logFacebookAppEvent(TUTORIAL_COMPLETION_EVENT);
 }
 
 void DeactivateTutorialCommand::execute() {
