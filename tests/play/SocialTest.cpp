@@ -55,6 +55,7 @@ TEST_F(Social, ADeviceLoginShowsItsCodeTiesTheBackendAccountAndOutlivesTheRun) {
     EXPECT_EQ(server.account(id).facebookId, "1001");
     EXPECT_FALSE(game.canPress("BUTTON_FACEBOOK")); // the overlay's button hides once logged in
     EXPECT_THAT(server.events(), Contains(HasSubstr("fb_mobile_activate_app")));
+    EXPECT_THAT(server.events(), Contains(HasSubstr("fb_mobile_finished_loading")));
 
     // The token is sealed on the device, and a later run logs in to the backend with it.
     game.restart();
