@@ -143,6 +143,7 @@ TEST_F(BackendTest, TheLoginDecidesBetweenTheLocalSaveAndTheServersProgress) {
         // Local wins leave the tag as it was; the server's win tags the save with its account.
         EXPECT_EQ(storedTag(game), row.doesLocalWin ? tag : std::optional(id));
         EXPECT_EQ(server->account(id).statistics.at("starsglobal"), winner);
+        EXPECT_FALSE(server->account(id).statistics.contains("stars")); // for players of the social network only
         expectTheWireWasKept();
 
         game.restart();
