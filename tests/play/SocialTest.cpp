@@ -43,6 +43,7 @@ struct Social : testing::Test {
         settings.facebook.appId = "4242";
         settings.facebook.clientToken = "CLIENT-TOKEN";
         settings.facebook.graphUrl = server.url();
+        settings.facebook.inviteLink = "https://tormalo.example/join";
         return settings;
     }
 
@@ -126,7 +127,8 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
     ASSERT_TRUE(game.stepUntil([&] { return game.shows("Bo L."); }, 10));
     EXPECT_TRUE(game.shows("40"));
     EXPECT_FALSE(game.shows("90")); // no friend
-    EXPECT_TRUE(game.canPress("BUTTON_INVITE"));
+    game.press("BUTTON_INVITE");
+    EXPECT_EQ(game.device().links.back(), "mailto:?body=https%3A%2F%2Ftormalo.example%2Fjoin");
     game.step(1);
     std::vector<std::string> pictures;
     for (const auto& request : server.received())
