@@ -13,12 +13,8 @@ using enum MatchStateEnum;
 /// Far beyond a match of the shipped rules, which takes a quarter of an hour of game time.
 constexpr double MATCH_LIMIT_SECONDS = 7200;
 
-bool isDecided(const MatchModel& match) {
-    return match.isInState(GAME_OVER) || match.isInState(PENALTY_SHOOT_OUT);
-}
-
-/// The computer against itself by the shipped rules, from the home screen to the final whistle or the shoot-out, with
-/// time running as fast as the game can go and nothing drawn.
+/// The computer against itself by the shipped rules, from the home screen to the final whistle, a shoot-out included,
+/// with time running as fast as the game can go and nothing drawn.
 void wholeComputerMatch(benchmark::State& state) {
     GameHarness game({.seed = 7});
     game.skipSplash();
@@ -30,7 +26,7 @@ void wholeComputerMatch(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const double kickOff = game.device().time;
         game.startMatch(MatchType::TYPE_AI_VS_AI, 1 + static_cast<int>(state.iterations() % 40), 40);
-        if (!game.stepUntil([&] { return isDecided(match); }, MATCH_LIMIT_SECONDS))
+        if (!game.stepUntil([&] { return match.isInState(GAME_OVER); }, MATCH_LIMIT_SECONDS))
             state.SkipWithError("The match did not end");
         gameSeconds += game.device().time - kickOff;
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,6 +1,5 @@
 #include "game/tutorial/TutorialCommands.h"
 
-#include "base/application/App.h"
 #include "game/gui/constants/GuiConstants.h"
 #include "game/tracking/TormaloTrackingEvent.h"
 #include "game/tutorial/TutorialConnectors.h"
@@ -14,7 +13,6 @@ using namespace TutorialTeachings;
 constexpr int TUTORIAL_HOME_TEAM = 1;
 constexpr int TUTORIAL_GUEST_TEAM = 2;
 constexpr int TUTORIAL_UNITS_PER_HALF = 30;
-constexpr double PANEL_TOP = 30;
 
 /// So that every pass in the first half arrives, whoever plays it.
 constexpr double RIGGED_PASS_ACCURACY = 1000;
@@ -140,11 +138,9 @@ void ClearTutorialStepCommand::execute() {
 
 void ShowTutorialPanelCommand::execute() {
     closePanel.dispatch({PanelNames::TUTORIAL_PANEL});
-    const auto view = std::make_shared<TutorialPanelView>(panel.text);
-    App::scaleDisplayObject(*view);
-    showPanel.dispatch({PanelNames::TUTORIAL_PANEL, view, LayerConstants::TUTORIAL});
-    view->x = (App::width() - view->width()) / 2;
-    view->y = App::scaledPixel(PANEL_TOP);
+    // The panel covers the screen in design pixels, and places its box itself.
+    showPanel.dispatch(
+        {PanelNames::TUTORIAL_PANEL, std::make_shared<TutorialPanelView>(panel.text), LayerConstants::TUTORIAL});
 }
 
 } // namespace tormalo
