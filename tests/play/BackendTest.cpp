@@ -1,11 +1,15 @@
 #include "base/backend/PlayFabService.h"
 #include "base/localStorage/LocalStorage.h"
+#include "base/tracking/Flox.h"
 #include "framework/util/Zlib.h"
 #include "game/backend/BackendSyncCommands.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
+#include "game/gui/screennavigator/ScreenSignals.h"
 #include "platform/Base64.h"
+#include "platform/Files.h"
 #include "support/BackendStandIn.h"
 #include "support/GameTest.h"
+#include "support/MatchShortcuts.h"
 
 #include <filesystem>
 
@@ -139,6 +143,7 @@ TEST_F(BackendTest, TheLoginDecidesBetweenTheLocalSaveAndTheServersProgress) {
         // Local wins leave the tag as it was; the server's win tags the save with its account.
         EXPECT_EQ(storedTag(game), row.doesLocalWin ? tag : std::optional(id));
         EXPECT_EQ(server->account(id).statistics.at("starsglobal"), winner);
+        EXPECT_FALSE(server->account(id).statistics.contains("stars")); // for players of the social network only
         expectTheWireWasKept();
 
         game.restart();
@@ -324,6 +329,26 @@ TEST_F(BackendTest, ProgressReachesAnotherDataFolderThroughASharedSocialAccount)
     EXPECT_EQ(second.get<PlayFabService>().playFabId, firstId);
     EXPECT_EQ(stars(second), 5);
     EXPECT_EQ(storedTag(second), firstId);
+    expectTheWireWasKept();
+}
+
+TEST_F(BackendTest, EventsReachTheLocalLogAndTheBackendWithTheirFirstTimeNamesOnce) {
+    TestGame game({.dataFolder = folder.path(), .settings = hosted()});
+    game.skipSplash();
+    for (const int goals : {1, 2}) {
+        game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME}); // past the tutorial's offer
+        game.step(1);
+        game.startMatch(MatchType::TYPE_TWO_PLAYER, 1, 2);
+        finishMatch(game, {.home = goals, .guest = 0});
+        game.step(1);
+    }
+    const std::vector<std::string> sent = server->events();
+    const std::string logged = readFile(folder.path() + "/" + std::string(Flox::FILE_NAME));
+    // The first comes before the login, and waits for it.
+    for (const std::string_view name : {"GAME_LOADED_FIRST_TIME", "MATCH_START_FIST", "MATCH_START"}) {
+        EXPECT_EQ(std::ranges::count(sent, name), 1) << name;
+        EXPECT_THAT(logged, HasSubstr(fmt::format("\"{}\"", name)));
+    }
     expectTheWireWasKept();
 }
 

@@ -1,6 +1,8 @@
 #include "base/backend/PlayFabService.h"
 #include "base/loca/Loca.h"
 #include "base/localStorage/LocalStorage.h"
+#include "game/gameplay/historyMode/HistoryModeModel.h"
+#include "game/gameplay/historyMode/HistoryModeSignals.h"
 #include "game/gui/menu/leaderboard/LeaderboardMenuView.h"
 #include "platform/Md5.h"
 #include "support/BackendStandIn.h"
@@ -80,6 +82,28 @@ TEST_F(LeaderboardTest, AHundredEntriesFillThePodiumAndAListThatScrollsToTheOwnP
     EXPECT_TRUE(shown.shows("101"));
     EXPECT_THAT(texts, Not(Contains("1.")));
     keepShot(shown, "leaderboard-hundred");
+}
+
+TEST_F(LeaderboardTest, AHeldBoardIsShownAgainUntilTheStarTotalChanges) {
+    TestGame& shown = open(5, 0);
+    const auto loads = [&] { return std::ranges::count(server.calls(), "GetLeaderboard"); };
+    EXPECT_EQ(loads(), 1);
+    shown.press("BUTTON_EXIT");
+    shown.step(1);
+    shown.press("BUTTON_LEADERBOARD");
+    shown.step(1);
+    EXPECT_EQ(loads(), 1);
+    // A new total asks the backend again.
+    shown.get<HistoryModeModel>().setPersistenceDataVO(
+        {.eventProgress = {{.id = 1, .group = {{.stars = std::vector{1, 0, 0}}}}}});
+    shown.get<SaveHistoryModeProgressSignal>().dispatch();
+    shown.step(1);
+    shown.press("BUTTON_EXIT");
+    shown.step(1);
+    shown.press("BUTTON_LEADERBOARD");
+    ASSERT_TRUE(shown.stepUntil([&] { return loads() == 2; }, 5));
+    shown.step(1);
+    EXPECT_TRUE(shown.shows(Loca::getString("LEADERBOARD_YOU")));
 }
 
 TEST_F(LeaderboardTest, TheSocialBoardsWantALoginAndAFailedLoadOffersNoBoard) {

@@ -108,6 +108,36 @@ TEST_F(Popups, TheOptionsShowAndStoreTheSoundSwitches) {
     EXPECT_THAT(game.popups(), ElementsAre("OptionsPopupView"));
 }
 
+TEST(Sharing, WritesAMailDraftAndOpensThePagesThatAreSet) {
+    TestGame game({.settings = [] {
+        Settings settings;
+        settings.store.url = "https://store.example/t?id=1&x=2";
+        settings.facebook.fanpageId = "123456789012345";
+        settings.twitter.page = "tormalo";
+        return settings;
+    }()});
+    game.skipSplash();
+    game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
+    game.step(1);
+    game.takeEvents();
+    game.press("BUTTON_SHARE");
+    ASSERT_EQ(game.device().links.size(), 1);
+    // The store's address comes whole, with its own "&", inside the encoded message.
+    EXPECT_THAT(game.device().links[0], testing::StartsWith("mailto:?subject=Fancy%20a%20game"));
+    EXPECT_THAT(game.device().links[0], testing::HasSubstr("%20https%3A%2F%2Fstore.example%2Ft%3Fid%3D1%26x%3D2%20"));
+    game.press("BUTTON_OPTIONS");
+    game.step(1);
+    game.press("LIKE_US_FACEBOOK");
+    game.press("FOLLOW_US_TWITTER");
+    EXPECT_THAT(game.device().links,
+                ElementsAre(testing::_, "https://www.facebook.com/123456789012345", "https://twitter.com/tormalo"));
+    std::vector<std::string> names;
+    for (const TrackEventVO& event : game.takeEvents())
+        names.push_back(event.eventID);
+    EXPECT_THAT(names, ElementsAre("SOCIAL_SHARE_GENERIC", "SOCIAL_SHARE_GENERIC_SUCCESS", "SOCIAL_OPEN_FACEBOOK_PAGE",
+                                   "SOCIAL_OPEN_TWITTER_PAGE"));
+}
+
 TEST_F(Popups, AFailedVideoSaysSoEvenWithoutTheStartPopup) {
     game.get<IncentivisedVideoAdFailedSignal>().dispatch("zone");
     game.get<IncentivisedVideoAdCompleteSignal>().dispatch({.reward = "Other", .amount = 1});

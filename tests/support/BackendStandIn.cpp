@@ -148,6 +148,16 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
         }
         answer(404, {{"error", {{"code", 803}}}});
     };
+    server_->Get(R"(/([^/]+)/picture)", [this](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex_);
+        received_.push_back({.path = request.path});
+        const auto picture = pictures_.find(request.matches[1]);
+        if (request.get_param_value("type") != "square" || picture == pictures_.end()) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(picture->second, "image/png");
+    });
     server_->Post(R"(/v[0-9.]+/.*)", graph);
     server_->Get(R"(/v[0-9.]+/.*)", graph);
 
@@ -200,6 +210,11 @@ void BackendStandIn::addFacebookUser(const std::string& token, const std::string
                                      std::vector<std::string> friendIds) {
     std::lock_guard lock(mutex_);
     facebookTokens_[token] = {facebookId, name, std::move(friendIds)};
+}
+
+void BackendStandIn::setPicture(const std::string& facebookId, std::string bytes) {
+    std::lock_guard lock(mutex_);
+    pictures_[facebookId] = std::move(bytes);
 }
 
 void BackendStandIn::setDeviceLoginAnswers(std::vector<std::string> answers) {

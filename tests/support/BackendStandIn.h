@@ -55,6 +55,8 @@ public:
     /// A token of the social network, and the user it belongs to.
     void addFacebookUser(const std::string& token, const std::string& facebookId, const std::string& name,
                          std::vector<std::string> friendIds = {});
+    /// The bytes that the picture of a user of the social network answers with.
+    void setPicture(const std::string& facebookId, std::string bytes);
     /// What the device login's status answers give, in turn: "pending", "declined", or a token.
     void setDeviceLoginAnswers(std::vector<std::string> answers);
 
@@ -101,6 +103,7 @@ private:
     std::set<std::string> expiredTickets_;
     std::map<std::string, FacebookUser> facebookTokens_;
     std::vector<std::string> deviceLoginAnswers_;
+    std::map<std::string, std::string> pictures_;
     std::vector<Received> received_;
     std::vector<std::string> faults_;
     std::vector<std::string> calls_;

@@ -27,7 +27,6 @@ inline constexpr int LINKED_ACCOUNT_ALREADY_CLAIMED = 1012;
 inline constexpr int NOT_AUTHENTICATED = 1074;
 inline constexpr int INVALID_SESSION_TICKET = 1100;
 inline constexpr int SERVICE_UNAVAILABLE = 1123;
-inline constexpr int PROFILE_NOT_ALLOWED = 1303;
 /// Ours: the game itself refused to send the request.
 inline constexpr int NOT_SENT = -1;
 } // namespace PlayFabErrors

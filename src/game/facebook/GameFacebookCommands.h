@@ -27,6 +27,13 @@ struct FacebookLoginStatusChangedCommand {
     }
 };
 
+/// The social network's standard event for a game that is ready to play.
+struct LogFacebookFinishedLoadingCommand {
+    FacebookService& facebook;
+
+    void execute() { facebook.logFacebookAppEvent("fb_mobile_finished_loading"); }
+};
+
 /// Logs in on a tap, or out while logged in, and keeps the button's look to the login's state.
 template <class View>
 struct FacebookConnectButtonMediator {

@@ -45,6 +45,7 @@ struct TutorialEndMatchCommand {
     SaveSessionStatsSignal& saveSessionStats;
     TrackTutorialStepSignal& trackTutorialStep;
     DeactivateTutorialSignal& deactivateTutorial;
+    FacebookService& facebook;
 
     void execute();
 };
