@@ -16,20 +16,62 @@
 #include "support/GameTest.h"
 #include "support/RulesWatch.h"
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 namespace tormalo {
 namespace {
 
-/// Enough for the monkey to see every screen, and a few seconds under the sanitizers.
-constexpr long BRIEF_INPUTS = 1500;
+/// A few seconds under the sanitizers. The run goes on until the monkey has seen every screen, up to a limit that a
+/// fault in the way to one of them reaches.
+constexpr long BRIEF_INPUTS = 1000;
+constexpr long MOST_INPUTS_TO_SEE_ALL = 20000;
 
 constexpr int UNITS_PER_HALF = 3;
 constexpr int UNITS_PER_EXTRA_HALF = 2;
 
 /// The splash, a banner, the computer's turn and a walk back together leave a user nothing to do for far less.
 constexpr double IDLE_LIMIT_SECONDS = 30;
+
+/// What a crash prints before the usual report, so that it can be run again.
+std::array<char, 128> crashNote{};
+
+void noteReplay(std::uint64_t seed, long inputs) {
+    fmt::format_to_n(crashNote.data(), crashNote.size() - 1,
+                     "\nThe monkey crashed: TORMALO_MONKEY_SEED={} TORMALO_MONKEY_INPUTS={}\n\0", seed, inputs);
+}
+
+/// Writes the note, and hands the signal on to whoever handled it before: the sanitizers, or the default.
+class CrashNotes {
+public:
+    CrashNotes() {
+        for (std::size_t i = 0; i < SIGNALS.size(); ++i) {
+            struct sigaction action {};
+            action.sa_handler = onCrash;
+            sigaction(SIGNALS[i], &action, &before_[i]);
+        }
+    }
+    ~CrashNotes() {
+        for (std::size_t i = 0; i < SIGNALS.size(); ++i)
+            sigaction(SIGNALS[i], &before_[i], nullptr);
+    }
+
+private:
+    static constexpr std::array SIGNALS{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+    static inline std::array<struct sigaction, SIGNALS.size()> before_{};
+
+    static void onCrash(int signal) {
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, crashNote.data(), std::strlen(crashNote.data()));
+        for (std::size_t i = 0; i < SIGNALS.size(); ++i)
+            if (SIGNALS[i] == signal)
+                sigaction(signal, &before_[i], nullptr);
+        raise(signal);
+    }
+};
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
     const char* value = std::getenv(name);
@@ -56,9 +98,9 @@ public:
         else if (kind < 0.65)
             tapBoard();
         else if (kind < 0.77)
-            tap(anyPoint());
+            game_.tap(anyPoint());
         else if (kind < 0.85)
-            drag(anyPoint(), anyPoint());
+            game_.drag(anyPoint(), anyPoint());
         else if (kind < 0.95)
             doubleTap(anyPoint());
         else if (kind < 0.997)
@@ -93,30 +135,9 @@ private:
         return {std::floor(screen.x + screen.width * share()), std::floor(screen.y + screen.height * share())};
     }
 
-    /// A build without the online menus has no leaderboard to open, though its button is there.
-    bool opensMissingScreen(Point position) {
-        const MenuScreenContainerView* container = screenContainer(game_);
-        if (!container || container->hasScreen(ScreenConstants::LEADERBOARD))
-            return false;
-        const DisplayObject* object = game_.get<Stage>().hitTest(position);
-        while (object && object->controlName().empty())
-            object = object->parent();
-        return object && object->controlName() == "BUTTON_LEADERBOARD";
-    }
-
-    void tap(Point position) {
-        if (!opensMissingScreen(position))
-            game_.tap(position);
-    }
-
-    void drag(Point from, Point to) {
-        if (!opensMissingScreen(from))
-            game_.drag(from, to);
-    }
-
     void pressAnyButton() {
         const auto buttons = game_.buttons();
-        tap(buttons.empty() ? anyPoint() : pick(buttons).position);
+        game_.tap(buttons.empty() ? anyPoint() : pick(buttons).position);
     }
 
     /// A cell of the match's board, mostly one where a tap means something, or a game of the saga map.
@@ -144,9 +165,9 @@ private:
     }
 
     void doubleTap(Point position) {
-        tap(position);
+        game_.tap(position);
         game_.step(share() * 0.2);
-        tap(position);
+        game_.tap(position);
     }
 
     void goAway() {
@@ -223,16 +244,28 @@ private:
 };
 
 TEST(Monkey, TouchesEverythingEverywhereAndTheGameHoldsUp) {
-    const std::uint64_t seed = fromEnvironment("TORMALO_MONKEY_SEED", 1);
+    const std::uint64_t seed = fromEnvironment("TORMALO_MONKEY_SEED", 4);
     const auto inputs = static_cast<long>(fromEnvironment("TORMALO_MONKEY_INPUTS", BRIEF_INPUTS));
     TestGame game{{.seed = seed, .offerTutorial = true}};
     game.skipSplash();
     Monkey monkey(game, seed);
+    std::vector<std::string_view> screens;
+    for (const ScreenConstants id : allOf<ScreenConstants>())
+        if (screenContainer(game)->hasScreen(id))
+            screens.push_back(nameOf(id));
+    const auto unseenScreens = [&] {
+        std::vector<std::string_view> unseen;
+        std::ranges::copy_if(screens, std::back_inserter(unseen),
+                             [&](std::string_view screen) { return !monkey.screensSeen().contains(screen); });
+        return unseen;
+    };
 
+    const CrashNotes crashNotes;
     long done = 0;
     try {
-        while (done < inputs && monkey.failures().empty()) {
-            ++done;
+        while ((done < inputs || (done < MOST_INPUTS_TO_SEE_ALL && !unseenScreens().empty())) &&
+               monkey.failures().empty()) {
+            noteReplay(seed, ++done);
             monkey.act();
         }
     } catch (const std::exception& error) {
@@ -240,16 +273,7 @@ TEST(Monkey, TouchesEverythingEverywhereAndTheGameHoldsUp) {
     }
     const std::string replay = fmt::format("TORMALO_MONKEY_SEED={} TORMALO_MONKEY_INPUTS={}", seed, done);
     EXPECT_THAT(monkey.failures(), testing::IsEmpty()) << replay;
-
-    const MenuScreenContainerView* container = screenContainer(game);
-    ASSERT_NE(container, nullptr);
-    if (inputs < BRIEF_INPUTS)
-        return;
-    // Few random hands finish a match, and the match tests see the result screen.
-    for (const ScreenConstants id : allOf<ScreenConstants>())
-        if (container->hasScreen(id) && id != ScreenConstants::MATCH_RESULT) {
-            EXPECT_TRUE(monkey.screensSeen().contains(nameOf(id))) << nameOf(id) << " was never reached; " << replay;
-        }
+    EXPECT_THAT(unseenScreens(), testing::IsEmpty()) << "never reached; " << replay;
 }
 
 } // namespace

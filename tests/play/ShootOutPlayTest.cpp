@@ -1,5 +1,6 @@
 #include "base/assets/Assets.h"
 #include "framework/display/Images.h"
+#include "framework/display/TextField.h"
 #include "game/engine/PenaltyShootOutTapBoardSystem.h"
 #include "game/engine/PlayerEntityModel.h"
 #include "game/engine/Transformations.h"
@@ -13,6 +14,7 @@
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 
+#include <map>
 #include <random>
 
 namespace tormalo {
@@ -65,6 +67,23 @@ struct ShootOutPlay : testing::Test {
             << "kick " << kicks.size();
     }
 
+    /// Before the first kick: nothing taken, and the row of the side that kicks first glows.
+    void expectAFreshBar() {
+        const auto* bar = findBar(game.get<Stage>());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->visible);
+        const MatchVO& played = match.currentMatchVO;
+        const int firstKicker = game.get<PenaltyShootOutModel>().activeTeam();
+        for (const bool home : {true, false}) {
+            EXPECT_EQ(dynamic_cast<const TextField&>(*bar->children()[home ? 2 : 3]).text(), "0");
+            for (const auto& icon : dynamic_cast<const Sprite&>(*bar->children()[home ? 4 : 5]).children())
+                EXPECT_EQ(&dynamic_cast<const Image&>(*icon).texture(),
+                          &Assets::texture(PenaltyShootOutBarView::ICON_PENALTY_BALL_EMPTY));
+            const bool isFirst = (home ? played.homeTeam.id : played.guestTeam.id) == firstKicker;
+            EXPECT_EQ(bar->children()[home ? 0 : 1]->glow > 0, isFirst) << (home ? "home" : "guest");
+        }
+    }
+
     static const PenaltyShootOutBarView* findBar(const DisplayObject& root) {
         if (const auto* bar = dynamic_cast<const PenaltyShootOutBarView*>(&root))
             return bar;
@@ -97,6 +116,7 @@ struct ShootOutPlay : testing::Test {
             },
             SHOOT_OUT_LIMIT_SECONDS);
         ASSERT_TRUE(ended) << "the shoot-out is still under way after " << kicks.size() << " kicks";
+        EXPECT_FALSE(findBar(game.get<Stage>())->visible) << "the bar goes with the final whistle";
     }
 
     /// As the two sides would choose, by taps in the two choice states. Runs until the ball has arrived.
@@ -190,6 +210,7 @@ TEST_P(SeededShootOutPlay, PenaltiesAgainstTheComputerPlayToTheResult) {
 
 TEST_P(SeededShootOutPlay, PenaltiesOfTwoPlayersPlayToTheResult) {
     game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 5, 6);
+    expectAFreshBar();
     playShootOut();
     expectScoreOfKicks(0, 0);
     leaveForHome();
@@ -205,6 +226,7 @@ TEST_P(SeededShootOutPlay, ADrawnMatchEndsInAShootOut) {
     ASSERT_TRUE(game.stepUntil([&] { return match.isInState(PENALTY_SHOOT_OUT); }, SHOOT_OUT_LIMIT_SECONDS));
     const ScoreVO level = match.currentMatchVO.scoreVO;
     EXPECT_TRUE(level.onPenalties);
+    expectAFreshBar();
     playShootOut();
     expectScoreOfKicks(level.home, level.guest);
     leaveForHome();
@@ -251,36 +273,73 @@ TEST_F(ShootOutPlay, GoesOnInPairsAfterFiveLevelKicksEach) {
     leaveForHome();
 }
 
-/// Each state that a shoot-out can be left in, by the pause menu's exit.
-struct AbandonedShootOut : ShootOutPlay, testing::WithParamInterface<int> {};
+TEST_F(ShootOutPlay, StandsStillWhilePaused) {
+    game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 1, 2);
+    Engine& engine = game.get<Engine>();
+    game.step(0.3);
+    game.get<PauseGameSignal>().dispatch();
+    game.step(5);
+    EXPECT_TRUE(isIn<MoveNextFormationPenaltyShootOutState>());
+    EXPECT_TRUE(engine.nodes<PlayerWithPathNode>().empty()) << "the pair waits";
+    game.get<ResumeGameSignal>().dispatch();
+
+    ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectShooterPenaltyShootOutState>() && !locked(); }, 30));
+    game.tap(cellOnScreen(game, GOAL[0]));
+    game.tap(cellOnScreen(game, GOAL[1]));
+    game.get<PauseGameSignal>().dispatch();
+    game.step(5);
+    EXPECT_TRUE(kicks.empty()) << "the ball hangs in the air";
+    game.get<ResumeGameSignal>().dispatch();
+    ASSERT_TRUE(game.stepUntil([&] { return !kicks.empty(); }, 5));
+    game.get<PauseGameSignal>().dispatch();
+    game.step(5);
+    EXPECT_TRUE(isIn<ShootPenaltyShootOutState>()) << "the walk back waits";
+    game.get<ResumeGameSignal>().dispatch();
+    EXPECT_TRUE(game.stepUntil([&] { return isIn<MoveNextFormationPenaltyShootOutState>(); }, 3));
+}
+
+/// Each state that a shoot-out can be left in, by the pause menu's exit, and what it may have waiting then.
+enum class Moment { BEFORE_WALK_UP, WALK_UP, KICKER_CHOOSES, KEEPER_CHOOSES, BALL_IN_FLIGHT, BALL_ARRIVED, WALK_BACK };
+
+struct AbandonedShootOut : ShootOutPlay, testing::WithParamInterface<Moment> {};
 
 TEST_P(AbandonedShootOut, LeavesTheNextMatchAlone) {
-    const std::array<std::function<bool()>, 5> moments{
-        [&] {
-            return isIn<MoveNextFormationPenaltyShootOutState>() &&
-                   game.get<Engine>().nodes<PlayerWithPathNode>().empty();
-        },
-        [&] {
-            return isIn<MoveNextFormationPenaltyShootOutState>() &&
-                   !game.get<Engine>().nodes<PlayerWithPathNode>().empty();
-        },
-        [&] { return isIn<SelectShooterPenaltyShootOutState>(); },
-        [&] { return isIn<SelectKeeperPenaltyShootOutState>(); },
-        [&] { return isIn<ShootPenaltyShootOutState>(); },
+    using enum Moment;
+    const Moment moment = GetParam();
+    Engine& engine = game.get<Engine>();
+    const auto isWalking = [&] { return !engine.nodes<PlayerWithPathNode>().empty(); };
+    const std::map<Moment, std::function<bool()>> isReached{
+        {BEFORE_WALK_UP, [&] { return isIn<MoveNextFormationPenaltyShootOutState>() && !isWalking(); }},
+        {WALK_UP, [&] { return isIn<MoveNextFormationPenaltyShootOutState>() && isWalking(); }},
+        {KICKER_CHOOSES, [&] { return isIn<SelectShooterPenaltyShootOutState>(); }},
+        {KEEPER_CHOOSES, [&] { return isIn<SelectKeeperPenaltyShootOutState>(); }},
+        {BALL_IN_FLIGHT, [&] { return isIn<ShootPenaltyShootOutState>(); }},
+        {BALL_ARRIVED, [&] { return !kicks.empty(); }},
+        {WALK_BACK, [&] { return isIn<MoveNextFormationPenaltyShootOutState>() && !kicks.empty(); }},
     };
     game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 1, 2);
-    if (GetParam() >= 3) {
+    if (moment >= KEEPER_CHOOSES) {
         ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectShooterPenaltyShootOutState>() && !locked(); }, 30));
         game.tap(cellOnScreen(game, GOAL[0]));
     }
-    if (GetParam() >= 4)
+    if (moment >= BALL_IN_FLIGHT)
         game.tap(cellOnScreen(game, GOAL[1]));
-    ASSERT_TRUE(game.stepUntil(moments[GetParam()], 30));
+    ASSERT_TRUE(game.stepUntil(isReached.at(moment), 30));
     abandon();
     expectAnOrdinaryMatch();
 }
 
-INSTANTIATE_TEST_SUITE_P(States, AbandonedShootOut, testing::Range(0, 5));
+std::string nameOfMoment(const testing::TestParamInfo<Moment>& moment) {
+    constexpr std::array NAMES{"BeforeTheWalkUp",   "DuringTheWalkUp", "WhileTheKickerChooses", "WhileTheKeeperChooses",
+                               "WhileTheBallFlies", "AfterTheBall",    "DuringTheWalkBack"};
+    return NAMES[static_cast<std::size_t>(moment.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(States, AbandonedShootOut,
+                         testing::Values(Moment::BEFORE_WALK_UP, Moment::WALK_UP, Moment::KICKER_CHOOSES,
+                                         Moment::KEEPER_CHOOSES, Moment::BALL_IN_FLIGHT, Moment::BALL_ARRIVED,
+                                         Moment::WALK_BACK),
+                         nameOfMoment);
 
 } // namespace
 } // namespace tormalo

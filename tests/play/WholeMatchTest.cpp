@@ -1,4 +1,6 @@
 #include "game/gameplay/game/UserInteractionModel.h"
+#include "game/gameplay/tournament/TournamentCommands.h"
+#include "game/gameplay/tournament/TournamentModel.h"
 #include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 #include "support/RulesWatch.h"
@@ -46,12 +48,17 @@ struct WholeMatch : testing::TestWithParam<std::uint64_t> {
         rules.unitsPerExtraTime = UNITS_PER_EXTRA_HALF;
     }
 
-    /// Plays from the kick-off to the final whistle or the shoot-out, and then leaves for the home screen as the result
-    /// screen or the pause menu would.
-    void playOut(RulesWatch& watch, RandomTapper* tapper) {
+    /// Plays from the kick-off to the result screen, or to the shoot-out when a human is to take part in it, and leaves
+    /// through the result screen or the pause menu.
+    void playOut(RulesWatch& watch, RandomTapper* tapper, std::string_view nextScreen = "HOME") {
         const MatchModel& match = game.get<MatchModel>();
+        // The computer also takes its penalties; a human is taken out of a shoot-out through the pause menu.
+        const MatchVO& played = match.currentMatchVO;
+        const bool hasHuman = played.homeTeam.playerController == PlayerControllerEnum::HUMAN ||
+                              played.guestTeam.playerController == PlayerControllerEnum::HUMAN;
         const auto isOver = [&] {
-            return match.isInState(PENALTY_SHOOT_OUT) || (match.isInState(GAME_OVER) && game.screen() != "MATCH");
+            return (hasHuman && match.isInState(PENALTY_SHOOT_OUT)) ||
+                   (match.isInState(GAME_OVER) && game.screen() != "MATCH");
         };
         const bool ended = game.stepUntil(
             [&] {
@@ -67,10 +74,14 @@ struct WholeMatch : testing::TestWithParam<std::uint64_t> {
 
         const bool isShootOut = match.isInState(PENALTY_SHOOT_OUT);
         EXPECT_TRUE(!isShootOut || match.currentMatchVO.scoreVO.isTied()) << "only a level match goes to penalties";
-        game.get<EndMatchSignal>().dispatch(
-            {match.currentMatchVO, isShootOut ? EndMatchReasonEnum::ABORT : EndMatchReasonEnum::REGULAR});
+        using Buttons = std::vector<std::string_view>;
+        for (const std::string_view button :
+             isShootOut ? Buttons{"BUTTON_PAUSE", "BUTTON_EXIT", "YES"} : Buttons{"NEXT"}) {
+            ASSERT_TRUE(game.stepUntil([&] { return game.canPress(button); }, 10)) << button;
+            game.press(button);
+        }
         game.step(1);
-        EXPECT_EQ(game.screen(), "HOME");
+        EXPECT_EQ(game.screen(), nextScreen);
     }
 };
 
@@ -93,6 +104,17 @@ TEST_P(WholeMatch, APlayerTappingAtRandomAgainstTheComputerPlaysByTheRules) {
     RandomTapper tapper(game, GetParam());
     game.startMatch(MatchType::TYPE_ONE_PLAYER, 5, 6);
     playOut(watch, &tapper);
+}
+
+TEST_P(WholeMatch, ATournamentGameIsPlayedOutAndLeadsBackToTheBracket) {
+    const int team = game.get<FootballTeamModel>().singlePlayerTeams().front();
+    game.get<CommandMap>().execute<TournamentTeamSelectedCommand>(TeamSelectedVO{team});
+    game.step(1);
+    RulesWatch watch(game);
+    RandomTapper tapper(game, GetParam());
+    game.get<StartTournamentMatchSignal>().dispatch(*game.get<TournamentModel>().tournamentVO);
+    playOut(watch, &tapper, "TOURNAMENT");
+    EXPECT_EQ(game.get<MatchModel>().currentMatchVO.gameMode, GameModeEnum::TOURNAMENT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Values(1, 2, 3, 4));

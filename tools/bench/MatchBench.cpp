@@ -16,12 +16,8 @@ using enum MatchStateEnum;
 /// Far beyond a match of the shipped rules, which takes a quarter of an hour of game time.
 constexpr double MATCH_LIMIT_SECONDS = 7200;
 
-bool isDecided(const MatchModel& match) {
-    return match.isInState(GAME_OVER) || match.isInState(PENALTY_SHOOT_OUT);
-}
-
-/// The computer against itself by the shipped rules, from the home screen to the final whistle or the shoot-out, with
-/// time running as fast as the game can go and nothing drawn.
+/// The computer against itself by the shipped rules, from the home screen to the final whistle, a shoot-out included,
+/// with time running as fast as the game can go and nothing drawn.
 void wholeComputerMatch(benchmark::State& state) {
     GameHarness game({.seed = 7});
     game.skipSplash();
@@ -33,7 +29,7 @@ void wholeComputerMatch(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const double kickOff = game.device().time;
         game.startMatch(MatchType::TYPE_AI_VS_AI, 1 + static_cast<int>(state.iterations() % 40), 40);
-        if (!game.stepUntil([&] { return isDecided(match); }, MATCH_LIMIT_SECONDS))
+        if (!game.stepUntil([&] { return match.isInState(GAME_OVER); }, MATCH_LIMIT_SECONDS))
             state.SkipWithError("The match did not end");
         gameSeconds += game.device().time - kickOff;
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -60,8 +56,8 @@ benchmark::IterationCount matchCount() {
     return value && *value ? std::stoll(value) : 200;
 }
 
-/// Match after match in one process, each held to the rules of play on every frame and free of problems; and the
-/// heap after the 200th within a few percent of what it was after the 20th.
+/// Match after match in one process, shoot-outs included, each held to the rules of play on every frame and free of
+/// problems; and the heap after the 200th within a few percent of what it was after the 20th.
 void computerMatchesByTheRules(benchmark::State& state) {
     GameHarness game({.seed = 11});
     game.skipSplash();
@@ -79,7 +75,7 @@ void computerMatchesByTheRules(benchmark::State& state) {
             [&] {
                 watch.checkFrame();
                 watch.checkPlayGoesOn();
-                return isDecided(match);
+                return match.isInState(GAME_OVER);
             },
             MATCH_LIMIT_SECONDS);
         game.get<EndMatchSignal>().dispatch({match.currentMatchVO, EndMatchReasonEnum::ABORT});

@@ -14,6 +14,7 @@
 #include "game/engine/Transformations.h"
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootOutModels.h"
 #include "game/gameplay/stars/StarsModel.h"
 #include "support/BoardShortcuts.h"
 #include "support/GameHarness.h"
@@ -213,6 +214,20 @@ Json playerOf(const PlayerNode& player) {
     };
 }
 
+/// Null unless the match has gone to penalties.
+Json penaltiesOf(GameHarness& game, const MatchVO& played) {
+    const bool isPenaltiesOnly = played.gameMode == GameModeEnum::PENALTY_SHOOT_OUT_AI ||
+                                 played.gameMode == GameModeEnum::PENALTY_SHOOT_OUT_HOTSEAT;
+    if (!isPenaltiesOnly && !played.scoreVO.onPenalties)
+        return nullptr;
+    const PenaltyShootOutModel& shootOut = game.get<PenaltyShootOutModel>();
+    const FootballTeamVO& kicking = played.getTeamById(shootOut.activeTeam());
+    return {
+        {"kicking", upper(nameOf(kicking.origin))},
+        {"goals", Json::array({shootOut.scoreVO.homeResult(), shootOut.scoreVO.guestResult()})},
+    };
+}
+
 /// Null unless a match's board stands.
 Json matchOf(GameHarness& game) {
     const BallNode* ball = game.get<BallEntityModel>().getBall();
@@ -240,6 +255,7 @@ Json matchOf(GameHarness& game) {
         {"paused", game.get<ApplicationModel>().isPause},
         {"allowed", interaction.allowedTiles ? cellsOf(*interaction.allowedTiles) : Json()},
         {"ball", cellOf(ball->cell())},
+        {"penalties", penaltiesOf(game, played)},
         {"players", players},
     };
 }

@@ -258,10 +258,14 @@ TEST_F(PenaltyShootOut, AfterADrawnMatchThePlayersWalkToTheLineUpFirst) {
 TEST_F(PenaltyShootOut, AfterADrawnMatchWithEverybodyInPlaceItGoesOnAtOnce) {
     openBoard(GameModeEnum::HOTSEAT, HUMAN, HUMAN);
     startShootOut();
-    game.stepUntil([&] { return engine.nodes<PlayerWithPathNode>().empty(); }, 10);
+    ASSERT_TRUE(game.stepUntil([&] { return engine.nodes<PlayerWithPathNode>().empty(); }, 10));
+    const APenaltyShootOutState* walkUpOfTheFirst = game.get<PenaltyShootOutStateModel>().currentState();
+
+    // Once more, with everybody in line already.
     game.get<PreparePenaltyShootOutSignal>().dispatch();
     EXPECT_TRUE(engine.nodes<PlayerWithPathNode>().empty());
     EXPECT_TRUE(isIn<MoveNextFormationPenaltyShootOutState>());
+    EXPECT_NE(game.get<PenaltyShootOutStateModel>().currentState(), walkUpOfTheFirst);
     EXPECT_TRUE(awaitHumanChoice());
 }
 
@@ -336,13 +340,17 @@ TEST_F(PenaltyShootOut, AQuickSecondTapIsTheDiveAndLeavesNothingBehind) {
 TEST_F(PenaltyShootOut, AgainstTheComputerEveryHumanTapStartsTheKick) {
     openBoard(GameModeEnum::PENALTY_SHOOT_OUT_AI, HUMAN, AI);
     startShootOut();
+    const auto isGoalCell = [](CubePos position) { return std::ranges::count(GOAL, offset(position)) == 1; };
     for (int kick = 0; kick < 2; ++kick) {
+        shootOut.shootPosition = shootOut.jumpPosition = cube({0, 0});
         ASSERT_TRUE(awaitHumanChoice());
         const bool isKicking = shootOut.activeTeam() == match.currentMatchVO.homeTeam.id;
         EXPECT_EQ(isIn<SelectShooterPenaltyShootOutState>(), isKicking);
-        EXPECT_EQ(tilesOnBoard(), 4U);
+        EXPECT_EQ(tilesOnBoard(), 4U) << "the human's three tiles and the mark under his player";
         tapCell(GOAL[1]);
         EXPECT_TRUE(isIn<ShootPenaltyShootOutState>());
+        EXPECT_EQ(offset(isKicking ? shootOut.shootPosition : shootOut.jumpPosition), GOAL[1]);
+        EXPECT_TRUE(isGoalCell(isKicking ? shootOut.jumpPosition : shootOut.shootPosition)) << "the computer's choice";
         ASSERT_TRUE(game.stepUntil([&] { return !isIn<ShootPenaltyShootOutState>(); }, 10));
     }
 }
