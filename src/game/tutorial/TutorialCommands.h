@@ -45,7 +45,6 @@ struct TutorialEndMatchCommand {
     SaveSessionStatsSignal& saveSessionStats;
     TrackTutorialStepSignal& trackTutorialStep;
     DeactivateTutorialSignal& deactivateTutorial;
-    FacebookService& facebook;
 
     void execute();
 };
