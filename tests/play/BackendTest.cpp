@@ -340,12 +340,15 @@ TEST_F(BackendTest, EventsReachTheLocalLogAndTheBackendWithTheirFirstTimeNamesOn
         game.step(1);
         game.startMatch(MatchType::TYPE_TWO_PLAYER, 1, 2);
         finishMatch(game, {.home = goals, .guest = 0});
+        ASSERT_TRUE(game.stepUntil([&] { return game.canPress("NEXT"); }, 10));
+        game.press("NEXT");
         game.step(1);
     }
     const std::vector<std::string> sent = server->events();
     const std::string logged = readFile(folder.path() + "/" + std::string(Flox::FILE_NAME));
     // The first comes before the login, and waits for it.
-    for (const std::string_view name : {"GAME_LOADED_FIRST_TIME", "MATCH_START_FIST", "MATCH_START"}) {
+    for (const std::string_view name : {"GAME_LOADED_FIRST_TIME", "MATCH_START_FIST", "MATCH_START",
+                                        "MATCH_ENDED_REGULAR_FIRST", "MATCH_ENDED_REGULAR"}) {
         EXPECT_EQ(std::ranges::count(sent, name), 1) << name;
         EXPECT_THAT(logged, HasSubstr(fmt::format("\"{}\"", name)));
     }
