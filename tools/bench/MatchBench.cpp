@@ -4,9 +4,11 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 namespace tormalo {
 namespace {
@@ -50,6 +52,14 @@ double heapInUse() {
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
+/// The resident set, as the system sees it.
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
 /// TORMALO_BENCH_MATCHES makes a long run of it.
 benchmark::IterationCount matchCount() {
     const char* value = std::getenv("TORMALO_BENCH_MATCHES");
@@ -65,6 +75,8 @@ void computerMatchesByTheRules(benchmark::State& state) {
     std::int64_t played = 0;
     double heapAfter20 = 0;
     double heapAfter200 = 0;
+    double residentAfter20 = 0;
+    double residentAfter200 = 0;
     const MatchModel& match = game.get<MatchModel>();
     std::size_t faultCount = 0;
 
@@ -81,6 +93,9 @@ void computerMatchesByTheRules(benchmark::State& state) {
         game.get<EndMatchSignal>().dispatch({match.currentMatchVO, EndMatchReasonEnum::ABORT});
         game.step(1);
 
+        // What the harness keeps for tests would count as the game's.
+        game.takeEvents();
+        game.device().recorder.started.clear();
         std::vector<std::string> faults = game.takeProblems();
         std::ranges::copy(watch.breaches(), std::back_inserter(faults));
         if (!ended)
@@ -89,15 +104,21 @@ void computerMatchesByTheRules(benchmark::State& state) {
             std::fprintf(stderr, "match %ld: %s\n", static_cast<long>(played), fault.c_str());
         faultCount += faults.size();
 
-        if (++played == 20)
+        if (++played == 20) {
             heapAfter20 = heapInUse();
-        else if (played == 200)
+            residentAfter20 = residentBytes();
+        } else if (played == 200) {
             heapAfter200 = heapInUse();
+            residentAfter200 = residentBytes();
+        }
     }
     state.counters["faults"] = static_cast<double>(faultCount);
     state.counters["heapMiBAfter20"] = heapAfter20 / (1 << 20);
-    if (heapAfter200 > 0)
+    state.counters["residentMiBAfter20"] = residentAfter20 / (1 << 20);
+    if (heapAfter200 > 0) {
         state.counters["heapGrowth20To200"] = heapAfter200 / heapAfter20 - 1;
+        state.counters["residentGrowth20To200"] = residentAfter200 / residentAfter20 - 1;
+    }
 }
 BENCHMARK(computerMatchesByTheRules)->Unit(benchmark::kMillisecond)->Iterations(matchCount());
 
