@@ -182,9 +182,11 @@ private:
         watchMatches();
     }
 
+    /// A launch starts the device's clock again.
     void watchMatches() {
         rules_.emplace(game_);
         rulesShortened_ = false;
+        lastBusy_ = 0;
     }
 
     /// Short periods, so that the monkey sees matches end. The rules are read behind the splash.
@@ -203,6 +205,11 @@ private:
             fail("problem: " + problem);
 
         const std::string_view screen = game_.screen();
+        if (hasSomethingToDo())
+            lastBusy_ = game_.device().time;
+        else if (game_.device().time - lastBusy_ > IDLE_LIMIT_SECONDS)
+            fail(fmt::format("nothing to tap on {} for {} s", screen.empty() ? "the splash" : screen,
+                             IDLE_LIMIT_SECONDS));
         if (screen.empty())
             return;
         screensSeen_.emplace(screen);
@@ -212,11 +219,6 @@ private:
         if (stars < stars_)
             fail(fmt::format("the stars fell from {} to {}", stars_, stars));
         stars_ = std::max(stars_, stars);
-
-        if (hasSomethingToDo())
-            lastBusy_ = game_.device().time;
-        else if (game_.device().time - lastBusy_ > IDLE_LIMIT_SECONDS)
-            fail(fmt::format("nothing to tap on {} for {} s", screen, IDLE_LIMIT_SECONDS));
     }
 
     /// Something to tap, or a match that the computer is playing or that shows an action, a banner or a walk back.
