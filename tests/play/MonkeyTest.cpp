@@ -1,5 +1,5 @@
-/// A careless user who touches anything, anywhere, in any order, and a game that holds up under it. TORMALO_MONKEY_SEED
-/// and TORMALO_MONKEY_INPUTS replay a failure or make a long run; a failure names both.
+/// A careless user who touches and scrolls anything, anywhere, in any order, and a game that holds up under it.
+/// TORMALO_MONKEY_SEED and TORMALO_MONKEY_INPUTS replay a failure or make a long run; a failure names both.
 
 #include "base/application/ApplicationSignals.h"
 #include "base/engine/GameContainer.h"
@@ -101,8 +101,10 @@ public:
             game_.tap(anyPoint());
         else if (kind < 0.85)
             game_.drag(anyPoint(), anyPoint());
-        else if (kind < 0.95)
+        else if (kind < 0.93)
             doubleTap(anyPoint());
+        else if (kind < 0.96)
+            game_.game().wheel(anyPoint(), (share() - 0.5) * 20);
         else if (kind < 0.997)
             goAway();
         else
