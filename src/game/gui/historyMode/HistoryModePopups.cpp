@@ -18,8 +18,8 @@ constexpr Point GUEST_FEET{744, 398};
 /// The crown of stars rests on the dialog's top edge.
 constexpr double HEADER_OVERLAP = 22;
 
-/// How far from the frame's middle the country codes and the goals stand.
-constexpr double CODES_FROM_MIDDLE = 150;
+/// How far from the frame's middle the country codes and the goals stand: the codes keep clear of the badges.
+constexpr double CODES_FROM_MIDDLE = 128;
 constexpr double GOALS_FROM_MIDDLE = 82;
 
 std::string stageText(int currentGame, int gameCount) {
