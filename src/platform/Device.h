@@ -3,6 +3,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
+#include "platform/Http.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,7 @@ public:
     virtual const DeviceFacts& facts() const = 0;
     virtual Graphics& graphics() = 0;
     virtual Audio& audio() = 0;
+    virtual Http& http() = 0;
 
     virtual double secondsSinceLaunch() const = 0;
     virtual std::int64_t millisecondsSince1970() const = 0;

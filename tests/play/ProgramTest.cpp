@@ -182,8 +182,7 @@ struct Click {
 
 std::optional<Click> rehearseClick() {
     for (std::size_t index = 0;; ++index) {
-        // The program starts on an empty data folder, as a new installation does.
-        GameHarness game({.screenSize = SCREEN, .offerTutorial = true});
+        GameHarness game({.screenSize = SCREEN});
         game.skipSplash();
         game.step(10);
         const std::vector<ReachableButton> buttons = game.buttons();
@@ -203,6 +202,8 @@ std::optional<Click> rehearseClick() {
 TEST_F(Program, TakesAClickAtTheRightPlaceAfterAResize) {
     const std::optional<Click> click = rehearseClick();
     ASSERT_TRUE(click);
+    // Saves on which the tutorial has been played, so that the program opens on the home screen with its buttons.
+    GameHarness({.screenSize = SCREEN, .dataFolder = folder.path() + "/saves"}).skipSplash();
 
     Process game = launch(display);
     ASSERT_TRUE(eventually([&] { return showsAnything(); })) << game.output();

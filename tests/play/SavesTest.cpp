@@ -114,7 +114,8 @@ TEST(SavesWithoutAFolder, TheGameStillStarts) {
     const TempFolder folder;
     TestGame game({.dataFolder = folder.write("file", "") + "/data"});
     game.skipSplash();
-    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("nothing will be saved"), HasSubstr("analytics log")));
+    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("nothing will be saved"), HasSubstr("embedded backend"),
+                                                 HasSubstr("analytics log")));
     EXPECT_EQ(game.device().failure, std::nullopt);
 }
 

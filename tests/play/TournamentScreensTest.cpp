@@ -64,6 +64,9 @@ TEST_F(TournamentScreens, ADrawnTournamentGoesOnAfterARestartAndIsWon) {
     EXPECT_EQ(running(), afterQuarterFinal);
 
     playNextMatch(1, 0);
+    // A win in a later run asks for a rating, once.
+    EXPECT_EQ(game.popups(), std::vector<std::string>{"RateMePopupView"});
+    pressAll(game, {"BUTTON_EXIT"});
     playNextMatch(3, 1);
     EXPECT_TRUE(running()->isFinished());
     EXPECT_EQ(running()->getWinner(), running()->playerTeamId);

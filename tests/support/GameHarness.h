@@ -8,6 +8,8 @@
 #include "support/TempFolder.h"
 #include "support/VirtualDevice.h"
 
+#include <chrono>
+
 namespace tormalo {
 
 /// The assets that were baked beside the running program.
@@ -101,6 +103,7 @@ private:
     std::optional<VirtualDevice> device_;
     std::optional<TormaloMain> game_;
     long frames_ = 0;
+    std::chrono::steady_clock::time_point realFrameStart_ = std::chrono::steady_clock::now();
 };
 
 } // namespace tormalo

@@ -2,6 +2,7 @@
 /// A device with no window and no sound card, whose time passes only when it is told to.
 
 #include "platform/Device.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/OffscreenRenderer.h"
 
 #include <map>
@@ -41,6 +42,8 @@ public:
 
     OffscreenRenderer renderer;
     RecordingAudio recorder;
+    /// Real requests: the tests' servers listen on the loopback.
+    CurlHttp network;
     double time = 0;
     std::vector<std::string> links;
     std::optional<std::string> failure;
@@ -48,6 +51,7 @@ public:
     const DeviceFacts& facts() const override { return facts_; }
     Graphics& graphics() override { return renderer.graphics(); }
     Audio& audio() override { return recorder; }
+    Http& http() override { return network; }
     double secondsSinceLaunch() const override { return time; }
     std::int64_t millisecondsSince1970() const override;
     void openLink(const std::string& address) override { links.push_back(address); }

@@ -43,6 +43,8 @@ Main::~Main() {
 }
 
 void Main::advance(double seconds) {
+    // Answers from the network are the frame's first business, so that nothing waits a frame longer than it must.
+    handle([&] { runtime_.device.http().poll(); });
     if (isDisplayStarted())
         handle([&] { stage_.enterFrame.dispatch(seconds); });
 }

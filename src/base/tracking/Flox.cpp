@@ -67,8 +67,9 @@ void Flox::append(const std::string& line) const {
         appendToFile(path_, line);
         return;
     }
-    // Joined in place: GCC 12 takes the joining of two temporaries for a read past the end of the empty one.
-    replaceFile(path_, lastLines((size > 0 ? readFile(path_) : std::string()).append(line), SIZE_AFTER_DROPPING));
+    std::string lines = size > 0 ? readFile(path_) : std::string();
+    lines += line;
+    replaceFile(path_, lastLines(lines, SIZE_AFTER_DROPPING));
 }
 
 std::string Flox::withoutKey(std::string text) const {

@@ -1,6 +1,7 @@
 #include "game/application/GameCommands.h"
 
 #include "base/application/AppJugglerCollection.h"
+#include "game/facebook/GameFacebookCommands.h"
 #include "game/tracking/TrackingCommands.h"
 
 namespace tormalo {
@@ -13,6 +14,7 @@ constexpr double SPLASH_SECONDS = 3.5;
 void StartGameCommand::execute() {
     const auto start = [&commands = commands] {
         commands.execute<TrackGameLoadedCommand>();
+        commands.execute<LogFacebookFinishedLoadingCommand>();
         commands.execute<ShowFirstScreenCommand>();
     };
     if (const double wait = SPLASH_SECONDS - device.secondsSinceLaunch(); wait > 0)

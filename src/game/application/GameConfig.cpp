@@ -1,14 +1,21 @@
 #include "game/application/GameConfig.h"
 
+#include "base/ads/AdsConfig.h"
 #include "base/application/ApplicationSignals.h"
+#include "base/backend/PlayFabCommands.h"
+#include "base/backend/PlayFabConfig.h"
 #include "base/engine/EngineConfig.h"
+#include "base/facebook/FacebookConfig.h"
+#include "base/social/SocialConfig.h"
 #include "base/tracking/FloxCommands.h"
+#include "game/ads/GameAdsConfig.h"
 #include "game/application/GameCommands.h"
 #include "game/application/StartGameMacro.h"
 #include "game/application/sessionStats/SessionStatsConfig.h"
 #include "game/backend/GameBackendConfig.h"
 #include "game/engine/GameEngineConfig.h"
 #include "game/engineSagaMap/SagamapConfig.h"
+#include "game/facebook/GameFacebookConfig.h"
 #include "game/gameplay/ai/AIConfig.h"
 #include "game/gameplay/config/GameplayConfig.h"
 #include "game/gameplay/historyMode/HistoryModeConfig.h"
@@ -17,7 +24,6 @@
 #include "game/gameplay/penaltyshootout/PenaltyShootoutConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
 #include "game/gameplay/shoot/ShootConfig.h"
-#include "game/gameplay/stars/StarsConfig.h"
 #include "game/gameplay/tournament/TournamentConfig.h"
 #include "game/gui/config/GUIConfig.h"
 #include "game/loading/TormaloLoadingScreenView.h"
@@ -29,8 +35,14 @@ namespace tormalo {
 void GameConfig::configure() {
     // clang-format off
     applyConfigs<
+        PlayFabConfig,
         GameBackendConfig,
         TrackingConfig,
+        AdsConfig,
+        GameAdsConfig,
+        FacebookConfig,
+        GameFacebookConfig,
+        SocialConfig,
         EngineConfig,
         GameEngineConfig,
         RulesConfig,
@@ -41,7 +53,6 @@ void GameConfig::configure() {
         PenaltyShootoutConfig,
         HistoryModeConfig,
         SagamapConfig,
-        StarsConfig,
         TournamentConfig,
         MissionsConfig,
         TutorialConfig,
@@ -53,6 +64,7 @@ void GameConfig::configure() {
     mediators.map<TormaloLoadingScreenView, TormaloLoadingScreenMediator>();
 
     commands.map<TrackEventSignal, FloxTrackEventCommand>();
+    commands.map<TrackEventSignal, PlayFabTrackEventCommand>();
     commands.map<StartupComleteSignal, StartGameMacro>();
     commands.map<AppActivateSignal, GameActivateCommand>();
 }

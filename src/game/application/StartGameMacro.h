@@ -1,12 +1,14 @@
 #pragma once
 /// The game's start-up, which runs behind the splash.
 
+#include "base/facebook/FacebookCommands.h"
 #include "base/loca/Loca.h"
 #include "base/sound/SoundService.h"
 #include "base/tracking/FloxCommands.h"
 #include "game/application/GameCommands.h"
 #include "game/application/config/ParseConfigurationCommands.h"
 #include "game/assets/AssetCommands.h"
+#include "game/backend/BackendLoginCompleteMacro.h"
 #include "game/backend/LocalDataCommands.h"
 #include "game/gameplay/historyMode/HistoryModeDataCommands.h"
 #include "game/gameplay/missions/MissionsCommands.h"
@@ -19,6 +21,8 @@ namespace tormalo {
 // clang-format off
 struct StartGameMacro : Sequence<
     InitFloxCommand,
+    InitSocialExtensionCommand,
+    InitFacebookCommand,
     LoadConfigCommand,
     ParsePlayerConfigurationCommand,
     ParseTeamConfigurationCommand,
@@ -31,6 +35,10 @@ struct StartGameMacro : Sequence<
     LoadLocalDataCommand,
     LegacyLoadMissionCountsCommand,
     LoadLocalPersistenceDataCommand,
+    InitPlayFabServiceCommand,
+    PlayFabInitialLoginCommand,
+    Guarded<BackendLoginCompleteMacro, IsLoggedInGuard>,
+    InitPlayFabCompleteCommand,
     LoadLocalizationCommand,
     LoadAssetsCommand,
     InitSoundAssetsCommand,

@@ -1,12 +1,13 @@
 #pragma once
 /// Wires the saved progress.
 
-#include "framework/context/Injector.h"
+#include "framework/context/CommandMap.h"
 
 namespace tormalo {
 
 struct GameBackendConfig {
     Injector& injector;
+    CommandMap& commands;
 
     void configure();
 };

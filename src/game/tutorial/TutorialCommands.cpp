@@ -1,6 +1,5 @@
 #include "game/tutorial/TutorialCommands.h"
 
-#include "base/application/App.h"
 #include "game/gui/constants/GuiConstants.h"
 #include "game/tracking/TormaloTrackingEvent.h"
 #include "game/tutorial/TutorialConnectors.h"
@@ -14,13 +13,15 @@ using namespace TutorialTeachings;
 constexpr int TUTORIAL_HOME_TEAM = 1;
 constexpr int TUTORIAL_GUEST_TEAM = 2;
 constexpr int TUTORIAL_UNITS_PER_HALF = 30;
-constexpr double PANEL_TOP = 30;
 
 /// So that every pass in the first half arrives, whoever plays it.
 constexpr double RIGGED_PASS_ACCURACY = 1000;
 /// The home side wins every clash and scores with every shot on target, the guests never do.
 constexpr double RIGGED_FOR = 100;
 constexpr double RIGGED_AGAINST = 0;
+
+/// The social network's own name for a finished tutorial.
+constexpr std::string_view TUTORIAL_COMPLETION_EVENT = "fb_mobile_tutorial_completion";
 
 /// The failed kicks pause the game until their teaching's texts have been read.
 bool pausesTheGame(const TeachingVO& teaching) {
@@ -74,6 +75,7 @@ void TutorialEndMatchCommand::execute() {
                                     ? TormaloTrackingEvent::TUTORIAL_MINUTE_90_MATCH_END
                                     : TormaloTrackingEvent::TUTORIAL_MATCH_ABORT,
                                 std::move(properties)});
+    facebook.logFacebookAppEvent(TUTORIAL_COMPLETION_EVENT);
 
     // The trainer may still stand. Its going must not announce the end of a cutscene to a match that is over.
     interaction.reset();
@@ -139,11 +141,9 @@ void ClearTutorialStepCommand::execute() {
 
 void ShowTutorialPanelCommand::execute() {
     closePanel.dispatch({PanelNames::TUTORIAL_PANEL});
-    const auto view = std::make_shared<TutorialPanelView>(panel.text);
-    App::scaleDisplayObject(*view);
-    showPanel.dispatch({PanelNames::TUTORIAL_PANEL, view, LayerConstants::TUTORIAL});
-    view->x = (App::width() - view->width()) / 2;
-    view->y = App::scaledPixel(PANEL_TOP);
+    // The panel covers the screen in design pixels, and places its box itself.
+    showPanel.dispatch(
+        {PanelNames::TUTORIAL_PANEL, std::make_shared<TutorialPanelView>(panel.text), LayerConstants::TUTORIAL});
 }
 
 } // namespace tormalo

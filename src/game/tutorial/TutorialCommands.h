@@ -1,6 +1,7 @@
 #pragma once
 /// The tutorial's course: switched on by its introduction, its one rigged match, its teachings, and its end for good.
 
+#include "base/facebook/FacebookService.h"
 #include "base/ui/PanelSignals.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/engine/PlayerEntityModel.h"
@@ -39,6 +40,7 @@ struct TutorialEndMatchCommand {
     const EndMatchVO& end;
     SessionStatsModel& sessionStats;
     UserInteractionModel& interaction;
+    FacebookService& facebook;
     ResetTutorialModifiersSignal& resetModifiers;
     SaveSessionStatsSignal& saveSessionStats;
     TrackTutorialStepSignal& trackTutorialStep;

@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialConfig.h"
 
 #include "game/tutorial/TutorialCommands.h"
+#include "game/tutorial/TutorialConnectors.h"
 #include "game/tutorial/TutorialSpotlight.h"
 #include "game/tutorial/TutorialViews.h"
 
@@ -9,6 +10,7 @@ namespace tormalo {
 void TutorialConfig::configure() {
     injector.mapSingleton<TutorialModel>();
     injector.mapSingleton<TutorialSpotlight>();
+    injector.mapSingleton<StuckTeachingCheck>();
 
     commands.map<DeactivateTutorialSignal, DeactivateTutorialCommand>();
     commands.map<ActivateTutorialSignal, ActivateTutorialCommand>();

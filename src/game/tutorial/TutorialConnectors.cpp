@@ -33,40 +33,38 @@ constexpr std::array TRACKED_UNITS{
     TrackedUnit{59, TormaloTrackingEvent::TUTORIAL_MINUTE_89},
 };
 
-template <class Positions>
-bool isOnListOf(const PlayerNode& player, CubePos cell) {
-    const Positions* list = player.entity.find<Positions>();
-    return list && list->isPointOnList(cell);
-}
-
 } // namespace
 
-void TutorialShowSelectablePlayerCommand::execute() {
-    if (!completeStuckTeaching())
-        startTeachingOnOffer();
-}
-
-bool TutorialShowSelectablePlayerCommand::completeStuckTeaching() {
+bool StuckTeachingCheck::completeStuckTeaching() const {
     const TeachingVO* teaching = tutorial.activeTeaching;
     if (!teaching || !interaction.allowedTiles || interaction.allowedTiles->empty())
         return false;
     if (std::ranges::any_of(*interaction.allowedTiles, [this](CubePos cell) { return canActOn(cell); }))
         return false;
-    // The completion shows the selectable players again, which lets the next teaching start from there.
     markTeachingComplete.dispatch(teaching->name);
     return true;
 }
 
-bool TutorialShowSelectablePlayerCommand::canActOn(CubePos cell) const {
+/// The lists come from the rules, as the board will show them: when a player has just been picked, his own may not
+/// be on him yet.
+bool StuckTeachingCheck::canActOn(CubePos cell) const {
     const PlayerNode* selected = players.getSelectedPlayer();
-    if (selected && (selected->cell() == cell || isOnListOf<PossibleMovePositionsComponent>(*selected, cell) ||
-                     isOnListOf<PossibleShootPositionsComponent>(*selected, cell)))
-        return true;
-    return std::ranges::any_of(players.getSelectablePlayers(),
-                               [cell](const PlayerNode* player) { return player->cell() == cell; });
+    if (selected) {
+        const bool isTarget = selected->holdsBall()
+                                  ? shootRules.getPossibleShootPositionsComponent(*selected).isPointOnList(cell)
+                                  : moveRules.getPossibleMovesComponent(*selected).isPointOnList(cell);
+        if (isTarget)
+            return true;
+    }
+    // A tap on the one who is picked only lets him go.
+    return std::ranges::any_of(players.getSelectablePlayers(), [&](const PlayerNode* player) {
+        return player->cell() == cell && !(selected && *player == *selected);
+    });
 }
 
-void TutorialShowSelectablePlayerCommand::startTeachingOnOffer() {
+void TutorialShowSelectablePlayerCommand::execute() {
+    if (stuck.completeStuckTeaching())
+        return;
     PlayerNode* carrier = players.getPlayerNodeFromActiveTeamWithBall();
     if (!players.getSelectedPlayer() && !carrier) {
         if (!players.getUsefulPlayers().empty()) {
@@ -98,33 +96,37 @@ bool TutorialShowSelectablePlayerCommand::ask(std::string_view teaching) {
 }
 
 void TutorialPlayerSelectedCommand::execute() {
-    PlayerNode* selected = players.getSelectedPlayer();
-    if (!selected)
-        return;
+    if (const PlayerNode* selected = players.getSelectedPlayer()) {
+        highlightTarget(*selected);
+        stuck.completeStuckTeaching();
+    }
+}
+
+void TutorialPlayerSelectedCommand::highlightTarget(const PlayerNode& selected) {
     const auto hint = [this](std::string_view teaching) {
         showTutorialPanel.dispatch({Loca::getString(hintKey(teaching, 1))});
     };
 
-    if (tutorial.isTeachingActive(GET_BALL) && !selected->holdsBall()) {
+    if (tutorial.isTeachingActive(GET_BALL) && !selected.holdsBall()) {
         showBallSpotlight.dispatch();
         hint(GET_BALL);
-    } else if (tutorial.isTeachingActive(GET_BALL_WITH_CLASH) && !selected->holdsBall()) {
+    } else if (tutorial.isTeachingActive(GET_BALL_WITH_CLASH) && !selected.holdsBall()) {
         if (PlayerNode* carrier = players.getPlayerNodeFromInactiveTeamWithBall()) {
             showPlayerSpotlight.dispatch(carrier);
             hint(GET_BALL_WITH_CLASH);
         }
     } else if (tutorial.isTeachingActive(MOVE_FORWARD)) {
-        if (const auto target = analyzer.getNearestMovePositionToGoal(*selected, true)) {
+        if (const auto target = analyzer.getNearestMovePositionToGoal(selected, true)) {
             showPositionSpotlight.dispatch(target->position);
             hint(MOVE_FORWARD);
         }
     } else if (tutorial.isTeachingActive(PASS_BALL_FORWARD)) {
-        if (const PlayerList mates = analyzer.getPlayersToPassForwardTo(*selected); !mates.empty()) {
+        if (const PlayerList mates = analyzer.getPlayersToPassForwardTo(selected); !mates.empty()) {
             showPlayerSpotlight.dispatch(mates[MathBase::rand(0, static_cast<int>(mates.size()) - 1)]);
             hint(PASS_BALL_FORWARD);
         }
-    } else if (tutorial.isTeachingActive(SHOOT_ON_GOAL) && selected->holdsBall()) {
-        if (const auto target = analyzer.getBestGoalPosition(*selected)) {
+    } else if (tutorial.isTeachingActive(SHOOT_ON_GOAL) && selected.holdsBall()) {
+        if (const auto target = analyzer.getBestGoalPosition(selected)) {
             showPositionSpotlight.dispatch(*target);
             hint(SHOOT_ON_GOAL);
         }

@@ -31,38 +31,55 @@ struct IsTutorialTurnGuard {
 template <class Connector>
 using ATutorialConnectorCommand = Guarded<Connector, IsTutorialTurnGuard>;
 
-/// Starts the first teaching that the board now offers. Before that it ends a teaching that can no longer be carried
-/// out: when the one cell that takes taps holds nobody to select and is no target of the one selected, as after a goal
-/// or half-time has moved everybody, the player would have no tap left.
-struct TutorialShowSelectablePlayerCommand {
-    TutorialModel& tutorial;
+/// Ends a teaching that can no longer be carried out: when no cell that takes taps holds a player who may be picked,
+/// nor is a target of the one who is picked, as after a goal or half-time has moved everybody, or a turn of the
+/// computer's has taken away what was to be shown, the player would have no tap left that acts.
+struct StuckTeachingCheck {
+    const TutorialModel& tutorial;
     const UserInteractionModel& interaction;
+    const PlayerEntityModel& players;
+    const MoveRulesModel& moveRules;
+    const ShootRulesModel& shootRules;
+    MarkTeachingCompleteSignal& markTeachingComplete;
+
+    /// Says whether it did. The completion shows the selectable players again, which lets the next teaching start.
+    bool completeStuckTeaching() const;
+
+private:
+    bool canActOn(CubePos cell) const;
+};
+
+/// Starts the first teaching that the board now offers, once a teaching that is stuck has been ended.
+struct TutorialShowSelectablePlayerCommand {
+    const TutorialModel& tutorial;
     const PlayerEntityModel& players;
     const AiSituationAnalyzer& analyzer;
     const MatchModel& match;
+    const StuckTeachingCheck& stuck;
     StartTeachingSignal& startTeaching;
-    MarkTeachingCompleteSignal& markTeachingComplete;
 
     void execute();
 
 private:
-    bool completeStuckTeaching();
-    bool canActOn(CubePos cell) const;
-    void startTeachingOnOffer();
     bool ask(std::string_view teaching);
 };
 
-/// Moves the light from the player who was picked to his target, with the second hint.
+/// Moves the light from the player who was picked to his target, with the second hint. A teaching that finds no
+/// target for him is over.
 struct TutorialPlayerSelectedCommand {
     const TutorialModel& tutorial;
     const PlayerEntityModel& players;
     const AiSituationAnalyzer& analyzer;
+    const StuckTeachingCheck& stuck;
     ShowBallSpotlightSignal& showBallSpotlight;
     ShowPlayerSpotlightSignal& showPlayerSpotlight;
     ShowPositionSpotlightSignal& showPositionSpotlight;
     ShowTutorialPanelSignal& showTutorialPanel;
 
     void execute();
+
+private:
+    void highlightTarget(const PlayerNode& selected);
 };
 
 /// Asks to complete these teachings, in this order. Only the one that is active is completed.

@@ -16,42 +16,40 @@ constexpr double TAP_SIGN_DELAY_SECONDS = 0.8;
 constexpr double SHADE_ALPHA = 0.6;
 constexpr double TRAINER_BOTTOM = 20;
 constexpr double PANEL_TOP = 30;
+/// Keeps the hint clear of the arrows at the ends of its box.
+constexpr double PANEL_TEXT_MARGIN = 45;
 
 } // namespace
 
-TutorialTrainerView::TutorialTrainerView()
-    : text_([this]() -> TextField& {
-          add(makeImage("hud_tutorial_container_a")).setPosition(80, 200);
-          auto& text = add(TextHelper::createBasicTextRenderer({}, TEXT_SIZE, FontNames::KOMIKA_WHITE,
-                                                               {.width = 580, .height = 80, .wrap = true}));
-          text.setPosition(235, 212);
-          add(makeImage("char_trainer"));
-          return text;
-      }()),
-      tapToContinue_(add(makeImage("icon_taptocontinue"))) {
-    tapToContinue_.setPosition(810, 270);
-    tapToContinue_.visible = false;
+TutorialTrainerView::TutorialTrainerView() {
+    add(makeImage("hud_tutorial_container_a")).setPosition(80, 200);
+    text_ = &add(TextHelper::createBasicTextRenderer({}, TEXT_SIZE, FontNames::KOMIKA_WHITE,
+                                                     {.width = 580, .height = 80, .wrap = true}));
+    text_->setPosition(235, 212);
+    add(makeImage("char_trainer"));
+    tapToContinue_ = &add(makeImage("icon_taptocontinue"));
+    tapToContinue_->setPosition(810, 270);
+    tapToContinue_->visible = false;
     touchable = false;
 }
 
 void TutorialTrainerView::setText(std::string_view text) {
-    text_.setText(text);
-    text_.alpha = 0;
-    juggler(JugglerType::UI).tween(text_, TEXT_FADE_SECONDS).to(text_.alpha, 1);
+    text_->setText(text);
+    text_->alpha = 0;
+    juggler(JugglerType::UI).tween(*text_, TEXT_FADE_SECONDS).to(text_->alpha, 1);
 
     // Each text shows the sign after its own delay; an earlier delay still running may show it sooner.
-    tapToContinue_.visible = false;
-    juggler(JugglerType::UI).delayCall(*this, TAP_SIGN_DELAY_SECONDS, [&sign = tapToContinue_] {
-        sign.visible = true;
+    tapToContinue_->visible = false;
+    juggler(JugglerType::UI).delayCall(*this, TAP_SIGN_DELAY_SECONDS, [sign = tapToContinue_] {
+        sign->visible = true;
     });
 }
 
-TutorialTrainerScreenView::TutorialTrainerScreenView()
-    : trainer_([this]() -> TutorialTrainerView& {
-          fillScreen();
-          addButton(makeTapScreen(*size, SHADE_ALPHA));
-          return place<TutorialTrainerView>({.centerX = 0, .bottom = TRAINER_BOTTOM});
-      }()) {}
+TutorialTrainerScreenView::TutorialTrainerScreenView() {
+    fillScreen();
+    addButton(makeTapScreen(*size, SHADE_ALPHA));
+    trainer_ = &place<TutorialTrainerView>({.centerX = 0, .bottom = TRAINER_BOTTOM});
+}
 
 void TutorialTrainerScreenMediator::initialize() {
     interaction.setCutscene(true);
@@ -103,19 +101,17 @@ void TutorialTrainerScreenMediator::advance() {
     }
 }
 
-TutorialPanelView::TutorialPanelView(std::string_view text)
-    : box_([this, text]() -> DisplayObject& {
-          fillScreen();
-          touchable = false;
-          auto& box = place<LayoutGroup>({.centerX = 0, .top = PANEL_TOP});
-          box.add(makeImage("hud_tutorial_container_b"));
-          const Rect frame = Assets::texture("hud_tutorial_container_b").frame();
-          box.place(makeLabel(text, TEXT_SIZE, {.width = frame.width - 2 * PANEL_TOP}), CENTERED);
-          return box;
-      }()) {}
+TutorialPanelView::TutorialPanelView(std::string_view text) {
+    fillScreen();
+    touchable = false;
+    auto& box = place<LayoutGroup>({.centerX = 0, .top = PANEL_TOP});
+    const Image& picture = box.add(makeImage("hud_tutorial_container_b"));
+    box.place(makeLabel(text, TEXT_SIZE, {.width = picture.texture().frame().width - 2 * PANEL_TEXT_MARGIN}), CENTERED);
+    box_ = &box;
+}
 
 void TutorialPanelView::onAddedToStage() {
-    GuiAnimationHelper::openMenuAnimation(box_);
+    GuiAnimationHelper::openMenuAnimation(*box_);
 }
 
 } // namespace tormalo

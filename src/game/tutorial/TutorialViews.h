@@ -22,8 +22,8 @@ public:
     void setText(std::string_view text);
 
 private:
-    TextField& text_;
-    DisplayObject& tapToContinue_;
+    TextField* text_;
+    DisplayObject* tapToContinue_;
 };
 
 /// Dims the whole screen under the trainer and takes every tap, which it reports as "TAP_SCREEN".
@@ -31,10 +31,10 @@ class TutorialTrainerScreenView : public BaseUiView {
 public:
     TutorialTrainerScreenView();
 
-    void setText(std::string_view text) { trainer_.setText(text); }
+    void setText(std::string_view text) { trainer_->setText(text); }
 
 private:
-    TutorialTrainerView& trainer_;
+    TutorialTrainerView* trainer_;
 };
 
 /// Steps through the active teaching's texts, one a tap, and holds the match in a cutscene while it stands.
@@ -63,7 +63,7 @@ protected:
     void onAddedToStage() override;
 
 private:
-    DisplayObject& box_;
+    DisplayObject* box_;
 };
 
 } // namespace tormalo

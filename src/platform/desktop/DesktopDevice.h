@@ -1,6 +1,7 @@
 #pragma once
 /// The device that players have: a window on a Linux desktop, and the main loop that drives the game in it.
 
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/Window.h"
@@ -27,6 +28,7 @@ public:
     const DeviceFacts& facts() const override { return facts_; }
     Graphics& graphics() override { return pages_; }
     Audio& audio() override { return audio_; }
+    Http& http() override { return http_; }
     double secondsSinceLaunch() const override;
     std::int64_t millisecondsSince1970() const override;
     void openLink(const std::string& address) override;
@@ -45,6 +47,7 @@ private:
     DeviceFacts facts_;
     MixerAudio audio_;
     PageLoader pages_;
+    CurlHttp http_;
     GlRenderer renderer_{pages_, facts_.screenSize};
     DrawList shown_;
     std::optional<std::string> failure_;

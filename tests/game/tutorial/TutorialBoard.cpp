@@ -6,8 +6,6 @@
 namespace tormalo {
 
 TutorialBoard::TutorialBoard(bool activate) {
-    // The computer's config owns the analysis, and may not have been applied yet.
-    game.game().injector().mapSingleton<AiSituationAnalyzer>();
     if (activate)
         game.get<ActivateTutorialSignal>().dispatch();
 

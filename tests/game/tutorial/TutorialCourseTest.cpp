@@ -130,6 +130,26 @@ TEST_F(Course, ATeachingWhoseOnlyCellCanNoLongerActIsCompleted) {
     EXPECT_TRUE(isActive(GET_BALL)) << "the board's offer is taken up at once";
 }
 
+TEST_F(Course, ATeachingWhoseTargetHasGoneEndsWhenItsPlayerIsPicked) {
+    giveBall(defender);
+    showSelectable();
+    ASSERT_TRUE(isActive(PASS_BALL_FORWARD));
+    tapThroughTrainer();
+    ASSERT_THAT(*interaction.allowedTiles, ElementsAre(defender.cell()));
+
+    // The computer's turn has passed, and the forwards have fallen back behind the ball.
+    computerTurn();
+    playerTurn();
+    place(attacker, {1, 2});
+    place(player(home(), 4), {1, 4});
+    showSelectable();
+    ASSERT_TRUE(isActive(PASS_BALL_FORWARD)) << "the carrier can still be picked";
+
+    select(defender);
+    EXPECT_TRUE(tutorial.isTeachingDone(PASS_BALL_FORWARD)) << "picking him again and again would lead nowhere";
+    EXPECT_FALSE(interaction.allowedTiles && interaction.allowedTiles->front() == defender.cell());
+}
+
 TEST_F(Course, ATeachingWithNobodyToLightLimitsNoTap) {
     giveBall(keeper);
     match.setTimeCount(30);

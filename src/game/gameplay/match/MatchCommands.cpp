@@ -4,17 +4,12 @@
 #include "base/loca/Loca.h"
 #include "base/sound/Sounds.h"
 #include "game/assets/AssetNames.h"
-#include "game/gameplay/field/FootballFieldModel.h"
 
 namespace tormalo {
 
 namespace {
 
 using enum GameModeEnum;
-
-/// The camera frames the pitch with a margin on the left and at the top, where the stadium has the most to show.
-constexpr double CAMERA_MARGIN_X = 200;
-constexpr double CAMERA_MARGIN_Y = 100;
 
 constexpr double RESULT_DELAY_SECONDS = 3;
 constexpr int CHEER_DELAY_MILLISECONDS = 300;
@@ -44,14 +39,8 @@ void StartMatchCommand::execute() {
     interaction.reset();
     interaction.playerSelectionLocked = true;
 
-    const FootballFieldVO& field = *matchVO.footballField;
-    creator.createBackground(field);
-    creator.createHexMap(field);
-    cameraCenterRect.dispatch(
-        {-CAMERA_MARGIN_X, -CAMERA_MARGIN_Y, field.pixelSize.x + CAMERA_MARGIN_X, field.pixelSize.y + CAMERA_MARGIN_Y});
-    creator.createBall(field.kickoffPoint);
-    creator.createTeam(match.currentMatchVO.homeTeam);
-    creator.createTeam(match.currentMatchVO.guestTeam);
+    // The booster, if one was picked, has already raised the home team of the match that is kept.
+    createMatchBoard.dispatch(match.currentMatchVO);
 
     match.currentMatchVO.scoreVO = {};
     scoreChanged.dispatch(match.currentMatchVO.scoreVO);
@@ -123,6 +112,9 @@ void EndMatchCommand::execute() {
             showRateMePopup.dispatch();
         break;
     case TUTORIAL:
+        tutorialEndMatch.dispatch(end);
+        showMenuScreen.dispatch({ScreenConstants::HOME});
+        break;
     case HOTSEAT:
     case PENALTY_SHOOT_OUT_HOTSEAT:
     case AIVSAI: showMenuScreen.dispatch({ScreenConstants::HOME}); break;

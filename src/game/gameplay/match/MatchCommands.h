@@ -4,7 +4,8 @@
 #include "base/application/ApplicationSignals.h"
 #include "base/engine/EngineSignals.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
-#include "game/engine/GameEntityCreator.h"
+#include "game/engine/GameEngineSignals.h"
+#include "game/engine/PlayerEntityModel.h"
 #include "game/gameplay/ai/AiSignals.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/game/AnimationSignals.h"
@@ -19,6 +20,7 @@
 #include "game/gui/menu/rateMe/RateMeSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "game/tracking/GameTrackingSignals.h"
+#include "game/tutorial/TutorialSignals.h"
 
 namespace tormalo {
 
@@ -42,8 +44,7 @@ struct StartMatchCommand {
     MatchModel& match;
     ApplicationModel& application;
     UserInteractionModel& interaction;
-    GameEntityCreator& creator;
-    CameraCenterRectSignal& cameraCenterRect;
+    CreateMatchBoardSignal& createMatchBoard;
     ScoreChangedSignal& scoreChanged;
     ShowKickOffScreenSignal& showKickOffScreen;
     ShowStateChangeScreenSignal& showStateChangeScreen;
@@ -87,6 +88,7 @@ struct EndMatchCommand {
     DestroyMatchScreenSignal& destroyMatchScreen;
     EndHistoryMatchSignal& endHistoryMatch;
     EndTournamentMatchSignal& endTournamentMatch;
+    TutorialEndMatchSignal& tutorialEndMatch;
     ShowMenuScreenSignal& showMenuScreen;
     ShowRateMePopupSignal& showRateMePopup;
     TrackMatchEndSignal& trackMatchEnd;

@@ -72,7 +72,8 @@ void ShootAtGoalCommand::execute() {
     PlayerNode& kicker = *players.getPlayerNodeById(shot.shooterPlayerId);
     const int defendingTeamId = match.currentMatchVO.getOppositeTeamById(kicker.team.id).id;
     PlayerNode& keeper = players.getKeeperByTeam(defendingTeamId);
-    const bool isGoal = shootRules.getGoalChanceVO(kicker, shot.target).willBeAGoal;
+    // The kicking team's own modifier counts in the real shot, though not in the odds that the board shows.
+    const bool isGoal = shootRules.getGoalChanceVO(kicker, shot.target, true).willBeAGoal;
 
     ShootBallVO result = shot;
     if (!isGoal)

@@ -14,9 +14,13 @@
 #include "game/gui/match/MatchScreenView.h"
 #include "game/gui/match/MissionAchievedView.h"
 #include "game/gui/match/PenaltyShootOutBarView.h"
+#include "game/gui/menu/crossPromo/CrossPromoPopupView.h"
+#include "game/gui/menu/leaderboard/LeaderboardMenuView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
+#include "game/gui/menu/options/OptionsPopupView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
+#include "game/gui/menu/rateMe/RateMePopupView.h"
 #include "game/gui/menu/teamSelection/PickerViews.h"
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
@@ -40,12 +44,18 @@ void GUIConfig::configure() {
     commands.map<ShowStateChangeScreenSignal, ShowStateChangeScreenCommand>();
     commands.map<ShowGoalScreenSignal, ShowGoalScreenCommand>();
     commands.map<ShowSelectBoosterSignal, ShowSelectBoosterCommand>();
+    commands.map<ShowRateMePopupSignal, ShowRateMePopupCommand>();
+    injector.mapSingleton<CrossPromoModel>();
+    commands.map<ShowMenuScreenSignal, ShowCrossPromoPopupCommand>();
 
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();
     mediators.map<YesNoPopupView, YesNoPopupMediator>();
     mediators.map<StartMatchPopupView, StartMatchPopupMediator>();
     mediators.map<EndMatchPopupView, EndMatchPopupMediator>();
+    mediators.map<OptionsPopupView, OptionsPopupMediator>();
+    mediators.map<RateMePopupView, RateMePopupMediator>();
+    mediators.map<CrossPromoPopupView, CrossPromoPopupMediator>();
 
     // Screens
     mediators.map<MenuScreenContainerView, MenuScreenContainerMediator>();
@@ -77,6 +87,7 @@ void GUIConfig::configure() {
     mediators.map<TournamentMenuView, TournamentMenuMediator>();
     mediators.map<TournamentTableView, TournamentTableMediator>();
     mediators.map<MissionsMenuView, MissionsMenuMediator>();
+    mediators.map<LeaderboardMenuView, LeaderboardMenuMediator>();
 }
 
 } // namespace tormalo

@@ -13,7 +13,7 @@ struct OpenMatchScreenSignal : Signal<> {};
 
 struct DestroyMatchScreenSignal : Signal<> {};
 
-/// The banners cover the board and take every touch while they show. Each goes by itself.
+// The banners cover the board and take every touch while they show. Each goes by itself.
 
 /// `KickOffSignal` follows when it has gone.
 struct ShowKickOffScreenSignal : Signal<> {};

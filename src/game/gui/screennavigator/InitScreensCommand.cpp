@@ -5,6 +5,7 @@
 #include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/match/MatchScreenView.h"
+#include "game/gui/menu/leaderboard/LeaderboardMenuView.h"
 #include "game/gui/menu/missions/MissionsMenuView.h"
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
 #include "game/gui/menu/tournament/TournamentMenuView.h"
@@ -27,6 +28,7 @@ void InitScreensCommand::execute() {
     container->addScreen<SelectOnePlayerScreen>(SELECT_ONE_PLAYER);
     container->addScreen<SelectTwoPlayerScreen>(SELECT_TWO_PLAYER);
     container->addScreen<TutorialIntroductionScreenView>(TUTORIAL_INTRODUCTION);
+    container->addScreen<LeaderboardScreen>(LEADERBOARD);
     addToLayer.dispatch({LayerConstants::SCREENS, container});
 
     popupManager.shadeAlpha = 0.5;

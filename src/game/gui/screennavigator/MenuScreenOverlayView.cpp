@@ -2,7 +2,9 @@
 
 #include "game/gui/GuiKit.h"
 #include "game/gui/button/FacebookConnectButtonView.h"
+#include "game/gui/menu/options/OptionsPopupView.h"
 #include "game/gui/screennavigator/StarCounterView.h"
+#include "platform/Log.h"
 
 namespace tormalo {
 
@@ -40,6 +42,18 @@ void MenuScreenOverlayMediator::initialize() {
     subscriptions += view.onButton(BUTTON_BACK, [this] { goBack(); });
     subscriptions += view.onButton(BUTTON_LEADERBOARD, [this] { showMenuScreen.dispatch({LEADERBOARD}); });
     subscriptions += view.onButton(BUTTON_MISSIONS, [this] { showMenuScreen.dispatch({MISSIONS}); });
+    subscriptions +=
+        view.onButton(BUTTON_OPTIONS, [this] { showPopup.dispatch({std::make_shared<OptionsPopupView>()}); });
+    subscriptions += view.onButton(BUTTON_SHARE, [this] { share(); });
+}
+
+void MenuScreenOverlayMediator::share() {
+    if (settings.store.url.empty()) {
+        logInfo("Sharing needs the setting store.url");
+        return;
+    }
+    social.shareGenericMessage(Loca::getString("SHARE_SUBJECT"),
+                               Loca::getString("SHARE_MESSAGE", " " + settings.store.url + " "));
 }
 
 void MenuScreenOverlayMediator::goBack() {

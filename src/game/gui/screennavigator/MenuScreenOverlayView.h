@@ -1,7 +1,9 @@
 #pragma once
 /// The logo, title, star counter and buttons that stay in place above the home and history screens.
 
+#include "base/social/SocialService.h"
 #include "base/ui/BaseUiView.h"
+#include "base/ui/PanelSignals.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 
@@ -32,10 +34,14 @@ struct MenuScreenOverlayMediator {
     MenuScreenOverlayView& view;
     ShowMenuScreenSignal& showMenuScreen;
     DestroyHistoryModeDetailScreenSignal& destroyHistoryModeDetailScreen;
+    ShowPopupSignal& showPopup;
+    SocialService& social;
+    const Settings& settings;
     Subscriptions subscriptions{};
 
     void initialize();
     void goBack();
+    void share();
 };
 
 } // namespace tormalo

@@ -4,6 +4,7 @@
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/engine/BallEntityModel.h"
 #include "game/engine/PlayerEntityModel.h"
+#include "game/engine/Transformations.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/clash/ClashSignals.h"
 #include "game/gameplay/field/FootballFieldModel.h"
@@ -18,6 +19,8 @@
 #include "game/gui/menu/rateMe/RateMeSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "game/tracking/GameTrackingSignals.h"
+#include "game/tutorial/TutorialSignals.h"
+#include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 
@@ -148,6 +151,78 @@ TEST_F(MatchFlow, AKickOntoTwoPlayersThatEndsTheHalfChangesItOnceAfterTheirClash
     EXPECT_EQ(match.actionsMade(), 0);
 }
 
+TEST_F(MatchFlow, NoTapCountsFromTheStartOfAClashToTheEndOfTheLosersBackstep) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& defender = *players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front();
+    defender.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+    game.get<EndTurnSignal>().dispatch(); // the defender's side got the ball, and passes the turn back
+    const PlayerList attackers = players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER);
+    PlayerNode& attacker = *attackers.front();
+    const PlayerNode& bystander = *attackers.back();
+    const std::vector<CubePos> reach = game.get<MoveRulesModel>().getPossibleMovesComponent(attacker).fields;
+    const auto onto = std::ranges::find_if(reach, [&](CubePos cell) { return !players.getPlayerNodeByPosition(cell); });
+    ASSERT_NE(onto, reach.end());
+    defender.worldPosition.fromVector3D(*onto);
+    game.step(0.1);
+
+    bool isClashing = false;
+    int selections = 0;
+    Subscriptions watching;
+    watching += game.get<PlayerActionSignal>().connect([&](const PlayerActionVO& report) {
+        if (report.action == PlayerActionEnum::ATTACK_MOVE_FINISHED)
+            isClashing = true;
+        if (report.action == PlayerActionEnum::MOVE_BACKSTEP_FINISHED)
+            isClashing = false;
+    });
+    watching += game.get<PlayerSelectedSignal>().connect([&] { selections += isClashing ? 1 : 0; });
+    game.get<AttackMovePlayerSignal>().dispatch({.defenderPlayerNode = defender, .attackerPlayerNode = attacker});
+    const OffsetCoord tapped = Transformations::defaultHex().fromCubePos(bystander.cell());
+    bool hasClashed = false;
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+            hasClashed = hasClashed || isClashing;
+            if (isClashing)
+                game.tap(cellOnScreen(game, tapped));
+            return hasClashed && !isClashing;
+        },
+        10));
+    EXPECT_EQ(selections, 0);
+    EXPECT_LE(match.actionsMade(), 1);
+}
+
+TEST_F(MatchFlow, AShotOnTargetEndsInTheNetOrInTheKeepersHands) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    for (const bool isGoal : {true, false}) {
+        SCOPED_TRACE(isGoal ? "goal" : "save");
+        PlayerNode& kicker = *players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).back();
+        const int kickingTeam = kicker.team.id;
+        PlayerNode& keeper = players.getKeeperByTeam(played.getOppositeTeamById(kickingTeam).id);
+        const CubePos aimed = played.footballField->getGoalPosListForSide(kicker.team.side).front();
+        played.getTeamById(kickingTeam).teamBoostVO.goalChanceModifier = isGoal ? 1000 : 0;
+        const ScoreVO before = played.scoreVO;
+        std::optional<ShootBallVO> finished;
+        const Subscription listening =
+            game.get<ShootFinishedSignal>().connect([&](const ShootBallVO& shot) { finished = shot; });
+
+        interaction.playerSelectionLocked = true;
+        game.get<ShootAtGoalSignal>().dispatch({kicker.player.id, aimed, ShootResultEnum::HIT_TARGET_GOAL});
+        ASSERT_TRUE(game.stepUntil([&] { return finished.has_value(); }, 5));
+        EXPECT_EQ(keeper.cell(), aimed) << "the keeper dives to the aimed cell either way";
+        EXPECT_EQ(match.activeTeam()->id, keeper.team.id) << "the defending side plays on";
+        EXPECT_EQ(played.scoreVO.goalsShot(), before.goalsShot() + (isGoal ? 1 : 0));
+        EXPECT_EQ(keeper.holdsBall(), !isGoal);
+        EXPECT_EQ(finished->shootResult, isGoal ? ShootResultEnum::HIT_TARGET_GOAL : ShootResultEnum::HIT_TARGET_CATCH);
+        EXPECT_EQ(interaction.isCutscene(), isGoal);
+
+        ASSERT_TRUE(game.stepUntil([&] { return !interaction.isCutscene() && !isAnyoneWalking(); }, 20));
+        if (isGoal) {
+            EXPECT_EQ(game.get<BallEntityModel>().getBall()->cell(),
+                      Transformations::defaultHex().toCubePos(played.footballField->kickoffPoint));
+            EXPECT_EQ(keeper.cell(), keeper.initialPosition);
+        }
+    }
+}
+
 TEST_F(MatchFlow, AWalkBackThatNobodyNeedsStillEndsTheCutscene) {
     ASSERT_FALSE(isAnyoneWalking());
     interaction.setCutscene(true);
@@ -236,11 +311,13 @@ TEST_F(MatchFlow, EachGameModeEndsWhereItBelongsAndAlwaysReportsTheEnd) {
     commands.unmapAll<EndHistoryMatchSignal>();
     commands.unmapAll<EndTournamentMatchSignal>();
     commands.unmapAll<ShowRateMePopupSignal>();
+    commands.unmapAll<TutorialEndMatchSignal>();
     listening += game.get<EndHistoryMatchSignal>().connect([&] { heard.push_back("history"); });
     listening += game.get<EndTournamentMatchSignal>().connect([&] { heard.push_back("tournament"); });
     listening += game.get<ShowMenuScreenSignal>().connect(
         [&](const ShowMenuScreenVO& shown) { heard.push_back(std::string(nameOf(shown.screenName))); });
     listening += game.get<ShowRateMePopupSignal>().connect([&] { heard.push_back("rate"); });
+    listening += game.get<TutorialEndMatchSignal>().connect([&] { heard.push_back("tutorial"); });
     listening += game.get<TrackMatchEndSignal>().connect([&] { heard.push_back("tracked"); });
 
     using enum GameModeEnum;
@@ -254,7 +331,7 @@ TEST_F(MatchFlow, EachGameModeEndsWhereItBelongsAndAlwaysReportsTheEnd) {
         {PENALTY_SHOOT_OUT_AI, {5, 4, false, true}, {"HOME", "rate", "tracked"}},
         {HOTSEAT, {2, 1}, {"HOME", "tracked"}},
         {AIVSAI, {0, 1}, {"HOME", "tracked"}},
-        {TUTORIAL, {3, 0}, {"HOME", "tracked"}},
+        {TUTORIAL, {3, 0}, {"tutorial", "HOME", "tracked"}},
         {HISTORY_MODE, {2, 1}, {"history", "tracked"}},
         {TOURNAMENT, {2, 1}, {"tournament", "tracked"}},
     };
@@ -283,13 +360,11 @@ TEST_F(MatchFlow, AMatchOfPenaltiesOnlyIsHandedToTheShootOutOnceItsBoardStands) 
     listening += game.get<PreparePenaltyShootOutSignal>().connect([&] { heard.push_back("prepared"); });
     listening += game.get<KickOffSignal>().connect([&] { heard.push_back("kick-off"); });
     const int started = game.get<SessionStatsModel>().sessionStatsVO.gamesStarted;
-    takeSounds();
 
     game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 1, 2);
-    EXPECT_THAT(heard, ElementsAre("configured with 10 players, home active", "prepared"));
     EXPECT_EQ(game.get<SessionStatsModel>().sessionStatsVO.gamesStarted, started + 1);
     game.step(3);
-    EXPECT_THAT(heard, Not(Contains("kick-off")));
+    EXPECT_THAT(heard, ElementsAre("configured with 10 players, home active", "prepared"));
     EXPECT_EQ(played.matchState, PENALTY_SHOOT_OUT);
 }
 

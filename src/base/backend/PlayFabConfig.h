@@ -1,11 +1,11 @@
 #pragma once
-/// Wires the star total.
+/// Wires the backend service.
 
 #include "framework/context/CommandMap.h"
 
 namespace tormalo {
 
-struct StarsConfig {
+struct PlayFabConfig {
     Injector& injector;
     CommandMap& commands;
 

@@ -1,0 +1,11 @@
+#include "base/social/SocialConfig.h"
+
+#include "base/social/SocialService.h"
+
+namespace tormalo {
+
+void SocialConfig::configure() {
+    injector.mapSingleton<SocialService>();
+}
+
+} // namespace tormalo

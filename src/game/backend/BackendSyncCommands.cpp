@@ -1,0 +1,125 @@
+#include "game/backend/BackendSyncCommands.h"
+
+#include "framework/util/Zlib.h"
+#include "game/backend/BackendLoginCompleteMacro.h"
+#include "game/backend/LocalDataCommands.h"
+#include "game/gameplay/historyMode/HistoryModeDataCommands.h"
+#include "game/gameplay/missions/MissionsCommands.h"
+#include "platform/Base64.h"
+#include "platform/Log.h"
+
+namespace tormalo {
+
+namespace {
+
+enum class Reading { ABSENT, READ, DAMAGED };
+
+/// A record's object, or why there is none. What can't be read is logged and leaves that progress alone.
+template <class T>
+std::pair<Reading, std::optional<T>> readRecord(const UserDataRecords& records) {
+    const auto found = records.find(T::ITEM_ID);
+    if (found == records.end())
+        return {Reading::ABSENT, std::nullopt};
+    const auto fail = [&](std::string_view fault) {
+        logWarning("The backend's record {} is kept out: {}", T::ITEM_ID, fault);
+        return std::pair{Reading::DAMAGED, std::optional<T>()};
+    };
+    const std::optional<std::string> packed = decodeBase64(found->second.Value);
+    if (!packed)
+        return fail("it is not Base64");
+    const std::optional<std::string> bytes = zlibUncompress(*packed, MAX_RECORD_BYTES);
+    if (!bytes)
+        return fail(fmt::format("it is no zlib stream of at most {} bytes", MAX_RECORD_BYTES));
+    try {
+        std::optional<T> object = amf::Codec<T>::decode(*bytes);
+        if (!object)
+            return fail("it holds another kind of object");
+        return {Reading::READ, std::move(object)};
+    } catch (const std::exception& fault) {
+        return fail(fault.what());
+    }
+}
+
+} // namespace
+
+void BackendDataUpdatedCommand::execute() {
+    if (!update.data)
+        return;
+    // A missing record is progress that the account does not have; a damaged one is progress nobody can read.
+    if (auto [reading, progress] = readRecord<HistoryModeProgressVO>(*update.data); reading != Reading::DAMAGED)
+        commands.execute<ParseHistoryModeProgressCommand>(progress);
+    if (auto [reading, counts] = readRecord<MissionCountsVO>(*update.data); reading != Reading::DAMAGED)
+        commands.execute<ParseMissionCountsCommand>(counts);
+}
+
+void HandleAccountDataDifferencesCommand::execute() {
+    if (!service.haveRecordsBeenRead()) {
+        logInfo("The backend's progress could not be read, so the local save stays as it is");
+        backend.isUploadPending = false;
+        return;
+    }
+    // The embedded backend's one account is this installation's: every save is untagged there.
+    const std::optional<std::string> tag = service.isEmbedded() ? std::nullopt : backend.accountInfoVO.playFabId;
+    const bool isTagMatching = tag && tag == service.playFabId;
+    const bool doesLocalWin = tag ? isTagMatching && backend.localStars > backend.serverStars
+                                  : service.isNewAccount || backend.localStars > backend.serverStars;
+    logInfo("Local {} stars, server {}: the {} progress wins", backend.localStars, backend.serverStars,
+            doesLocalWin ? "local" : "server's");
+    if (doesLocalWin) {
+        commands.execute<LoadLocalPersistenceDataCommand>();
+        backend.isUploadPending = true;
+    } else {
+        backend.isUploadPending = false;
+        commands.execute<CurrentStateSaveLocalCommand>();
+    }
+}
+
+void CurrentStateUploadToBackendCommand::execute(Done done) {
+    struct Waiting {
+        Subscriptions subscriptions;
+        bool isOver = false;
+    };
+    auto waiting = std::make_shared<Waiting>();
+    const auto finish = [waiting, done] {
+        if (std::exchange(waiting->isOver, true))
+            return;
+        waiting->subscriptions.clear();
+        done(true);
+    };
+    waiting->subscriptions += dataUpdated.connect(finish);
+    waiting->subscriptions += errors.connect(finish);
+    backend.isUploadPending = false;
+    upload.dispatch({PersistentItem(historyMode.getPersistenceDataVO()), PersistentItem(missions.lifetimeCounts)});
+}
+
+void CurrentStateSaveLocalCommand::execute() {
+    storage.saveObject(HistoryModeProgressVO::ITEM_ID, historyMode.getPersistenceDataVO());
+    storage.saveObject(MissionCountsVO::ITEM_ID, missions.lifetimeCounts);
+    if (service.isEmbedded())
+        return;
+    backend.accountInfoVO.playFabId = service.playFabId;
+    storage.saveObject(AccountInfoVO::ITEM_ID, backend.accountInfoVO);
+}
+
+void PostStarsStatisticCommand::execute() {
+    if (!service.userAccountInfo)
+        return;
+    const int total = stars.getTotalStars();
+    if (service.userAccountInfo->displayName.value_or("").find("fb_") != std::string::npos)
+        service.updateUserStatistics(GameBackendStatisticsConstants::STARS, total);
+    if (total > 0)
+        service.updateUserStatistics(GameBackendStatisticsConstants::STARS_GLOBAL, total);
+}
+
+void BackendSocialLoginCommand::execute() {
+    if (login.success && login.changedAccount) {
+        runCommand<BackendLoginCompleteMacro>(injector, {});
+        return;
+    }
+    if (login.success)
+        saveStarsStatistic.dispatch();
+    hideUiBlocker.dispatch();
+    dataInitialized.dispatch(login.success);
+}
+
+} // namespace tormalo

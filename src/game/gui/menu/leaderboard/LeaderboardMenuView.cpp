@@ -1,0 +1,220 @@
+#include "game/gui/menu/leaderboard/LeaderboardMenuView.h"
+
+#include "framework/controls/Scroller.h"
+#include "game/gui/GuiKit.h"
+#include "game/gui/button/FacebookConnectButtonView.h"
+
+namespace tormalo {
+
+using namespace LeaderboardMenuConstants;
+using enum LeaderboardViewState;
+using enum LeaderboardType;
+
+namespace {
+
+constexpr Point LIST_SIZE{540, 275};
+constexpr double TABS_TOP = 14;
+/// In the board area, below the podium.
+constexpr double LIST_TOP = 104;
+
+std::string_view tabOf(LeaderboardType type) {
+    return type == TYPE_GLOBAL ? BUTTON_GLOBAL : type == TYPE_SOCIAL ? BUTTON_SOCIAL : BUTTON_FRIENDS;
+}
+
+} // namespace
+
+LeaderboardMenuView::LeaderboardMenuView() {
+    double left = -220;
+    for (const auto& [tab, label] :
+         {std::pair{BUTTON_GLOBAL, "LEADERBOARD_BUTTON_GLOBAL"}, std::pair{BUTTON_SOCIAL, "LEADERBOARD_BUTTON_SOCIAL"},
+          std::pair{BUTTON_FRIENDS, "LEADERBOARD_BUTTON_FRIENDS"}}) {
+        ButtonStyle style = ButtonStyleProviderFactory::getTextButtonFunctionStyleProvider(Skins::ORANGE_SMALL, 25,
+                                                                                           FontNames::KOMIKA_WHITE);
+        style.selectedSkin = &Assets::texture("btn_orange_200x54_down");
+        auto& button =
+            addButton(std::make_shared<Button>(tab, style, Loca::getString(label)), {.centerX = left, .top = TABS_TOP});
+        button.setWidth(200);
+        tabs_.add(button);
+        left += 220;
+    }
+    tabs_.select(0);
+
+    messageArea_ = &place<LayoutGroup>(CENTERED);
+    messageArea_->size = Point{600, 200};
+    message_ =
+        &messageArea_->place(makeLabel("", 24, {.width = 600, .height = 80, .wrap = true}), {.centerX = 0, .top = 20});
+    addButton(messageArea_->place(
+        makeTextButton(BUTTON_REFRESH, Loca::getString("LEADERBOARD_BUTTON_REFRESH"), Skins::ORANGE, 25),
+        {.centerX = 0, .bottom = 20}));
+
+    boardArea_ = &place<LayoutGroup>({.centerX = 0, .top = 66});
+    boardArea_->size = Point{720, 454};
+    for (int place = 0; place < 3; ++place)
+        podium_[place] =
+            &boardArea_->place<LeaderboardTop3ItemView>({.centerX = (place - 1) * 236.0, .top = 14}, place + 1);
+    auto& upsideDown = boardArea_->place(makeImage("asset_trenner"), {.centerX = 0, .top = LIST_TOP - 6});
+    upsideDown.scaleY = -1;
+    upsideDown.touchable = false;
+    list_ = &boardArea_->place<List>({.centerX = 0, .top = LIST_TOP}, LIST_SIZE, BoxLayout::column(1, 15));
+    boardArea_->place(makeImage("asset_trenner"), {.centerX = 0, .top = LIST_TOP + LIST_SIZE.y + 2}).touchable = false;
+    auto& invite = boardArea_->place(makeTextButton(BUTTON_INVITE, " " + Loca::getString("FACEBOOK_ADD_FRIENDS"),
+                                                    Skins::FACEBOOK_SMALL, 25, "icon_facebook"),
+                                     {.centerX = 0, .bottom = 14});
+    invite.setWidth(300);
+    addButton(invite);
+}
+
+void LeaderboardMenuView::onAddedToStage() {
+    BasicMenuView::onAddedToStage();
+    addButton(messageArea_->place<FacebookConnectOnlyButtonView>({.centerX = 0, .bottom = 20}));
+    addButton(boardArea_->place<FacebookConnectOnlyButtonView>({.centerX = 0, .bottom = 14}));
+    frames_ = stage()->enterFrame.connect([this] { frameEntered.dispatch(); });
+}
+
+void LeaderboardMenuView::setViewState(LeaderboardViewState state) {
+    const bool showsBoard = state == STATE_SHOW_SCORES || state == STATE_SHOW_SCORES_GLOBAL;
+    boardArea_->visible = showsBoard;
+    messageArea_->visible = !showsBoard;
+    switch (state) {
+    case STATE_LOADING:
+        message_->setText(Loca::getString("LEADERBOARD_LOADING_SCORES"));
+        hideButton(BUTTON_REFRESH);
+        break;
+    case STATE_LOADING_FAILED:
+        message_->setText(Loca::getString("LEADERBOARD_LOADING_SCORES_FAILED"));
+        showButton(BUTTON_REFRESH);
+        break;
+    case STATE_NO_CONNECTION:
+        message_->setText(Loca::getString("LEADERBOARD_CONNECT_WITH_FACEBOOK"));
+        hideButton(BUTTON_REFRESH);
+        break;
+    case STATE_SHOW_SCORES: showButton(BUTTON_INVITE); break;
+    case STATE_SHOW_SCORES_GLOBAL: hideButton(BUTTON_INVITE); break;
+    }
+}
+
+void LeaderboardMenuView::addTop3(const std::vector<LeaderboardItemVO>& items) {
+    for (std::size_t place = 0; place < podium_.size(); ++place) {
+        podium_[place]->visible = place < items.size();
+        if (place < items.size())
+            podium_[place]->show(items[place]);
+    }
+}
+
+void LeaderboardMenuView::addMainListData(const std::vector<LeaderboardItemVO>& items, int myIndex) {
+    list_->setItems<LeaderboardItemRenderer>(items);
+    if (myIndex >= 0)
+        list_->jumpToItem(static_cast<std::size_t>(myIndex));
+}
+
+void LeaderboardMenuMediator::initialize() {
+    subscriptions +=
+        leaderboardUpdated.connect([this](const PlayFabLeaderboard& board) { onLeaderboardUpdated(board); });
+    subscriptions += backendError.connect([this] { loadingFailed(); });
+    subscriptions += backendDataInitialized.connect([this](bool success) {
+        if (success)
+            loadLeaderBoard();
+        else
+            loadingFailed();
+    });
+    subscriptions += loginStatusChanged.connect([this](FacebookLoginStatus status) {
+        if (status != FacebookLoginStatus::FACEBOOK_LOGGED_IN)
+            loadingFailed();
+    });
+    subscriptions += loginStarted.connect([this] { view.setViewState(STATE_LOADING); });
+    subscriptions += view.onButton(BasicMenuConstants::BUTTON_EXIT, [this] { showLastMenuScreen.dispatch(); });
+    subscriptions += view.onButton(BUTTON_REFRESH, [this] { refreshLeaderboardData(); });
+    subscriptions += view.onButton(BUTTON_INVITE, [this] { facebook.inviteFriends(settings.facebook.inviteLink); });
+    for (const LeaderboardType type : {TYPE_GLOBAL, TYPE_SOCIAL, TYPE_FRIENDS})
+        subscriptions += view.onButton(tabOf(type), [this, type] { selectTab(type); });
+    // A tab's change waits for the next frame, and of several taps before it the last one counts.
+    subscriptions += view.frameEntered.connect([this] {
+        if (const auto type = std::exchange(delayedFunction, std::nullopt)) {
+            leaderboardType = *type;
+            refreshLeaderboardData();
+        }
+    });
+
+    view.setViewState(STATE_LOADING);
+    leaderboardType = TYPE_GLOBAL;
+    refreshLeaderboardData();
+}
+
+void LeaderboardMenuMediator::selectTab(LeaderboardType type) {
+    if (type != leaderboardType)
+        delayedFunction = type;
+}
+
+void LeaderboardMenuMediator::refreshLeaderboardData() {
+    if (leaderboardType == TYPE_GLOBAL) {
+        if (backend.playFabId)
+            loadLeaderBoard();
+        else
+            loadingFailed();
+        return;
+    }
+    if (!facebook.isAuthenticated()) {
+        loadingFailed();
+    } else if (backend.playFabId) {
+        loadLeaderBoard();
+    } else {
+        loadingFailed();
+        backend.loginWithFacebook(facebook.accessToken().value(),
+                                  facebookModel.myProfile ? facebookModel.myProfile->id : "");
+    }
+}
+
+void LeaderboardMenuMediator::loadLeaderBoard() {
+    const PlayFabLeaderboard* held = backend.getLeaderBoard(leaderboardType);
+    if (held && held->isInitialized() && held->ownScore == stars.getTotalStars()) {
+        onLeaderboardUpdated(*held);
+        return;
+    }
+    showUiBlocker.dispatch();
+    view.setViewState(STATE_LOADING);
+    backend.loadLeaderBoard(leaderboardType, facebookModel.namesById());
+}
+
+LeaderboardItemVO LeaderboardMenuMediator::buildLeaderboardItemVO(const PlayerLeaderboardEntry& entry,
+                                                                  const PlayFabLeaderboard& board) const {
+    const auto details = board.getEntryDetailsByDisplayName(entry.DisplayName);
+    return {.leaderboardEntry = entry,
+            .rank = entry.Position + 1,
+            .score = entry.StatValue,
+            .entryDetails = details,
+            .ownPlayFabID = backend.ownPlayFabID(),
+            .pictureAddress = details && !details->facebookId.empty()
+                                  ? ProfilePictures::addressOf(settings, details->facebookId)
+                                  : std::string()};
+}
+
+void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& board) {
+    if (!board.isInitialized()) {
+        loadingFailed();
+        return;
+    }
+    hideUiBlocker.dispatch();
+    view.setViewState(leaderboardType == TYPE_GLOBAL ? STATE_SHOW_SCORES_GLOBAL : STATE_SHOW_SCORES);
+    std::vector<LeaderboardItemVO> top3;
+    for (const PlayerLeaderboardEntry& entry : board.top3Leaderboard)
+        top3.push_back(buildLeaderboardItemVO(entry, board));
+    view.addTop3(top3);
+
+    std::vector<LeaderboardItemVO> list;
+    int myIndex = -1;
+    for (const PlayerLeaderboardEntry& entry : board.mainLeaderboard) {
+        if (entry.Position + 1 <= 3)
+            continue;
+        if (entry.PlayFabId == backend.ownPlayFabID())
+            myIndex = static_cast<int>(list.size());
+        list.push_back(buildLeaderboardItemVO(entry, board));
+    }
+    view.addMainListData(list, myIndex);
+}
+
+void LeaderboardMenuMediator::loadingFailed() {
+    hideUiBlocker.dispatch();
+    view.setViewState(facebook.isAuthenticated() ? STATE_LOADING_FAILED : STATE_NO_CONNECTION);
+}
+
+} // namespace tormalo

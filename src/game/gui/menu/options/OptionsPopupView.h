@@ -1,0 +1,45 @@
+#pragma once
+/// The two sound switches, the social login, the game's pages, and the version with the player's backend id.
+
+#include "base/backend/PlayFabService.h"
+#include "base/social/SocialService.h"
+#include "base/sound/SoundService.h"
+#include "game/gui/menu/basic/BasicMenuView.h"
+
+namespace tormalo {
+
+namespace OptionsPopupConstants {
+inline constexpr std::string_view LIKE_US_FACEBOOK = "LIKE_US_FACEBOOK";
+inline constexpr std::string_view FOLLOW_US_TWITTER = "FOLLOW_US_TWITTER";
+inline constexpr std::string_view MUSIC = "MUSIC";
+inline constexpr std::string_view SFX = "SFX";
+} // namespace OptionsPopupConstants
+
+class OptionsPopupView : public BasicPopupView {
+public:
+    OptionsPopupView();
+
+    /// Each label names the state, not what a tap would do.
+    void setSoundState(bool musicMute, bool sfxMute);
+    /// Without a backend login the line says so instead of naming an id.
+    void showVersionText(const std::optional<std::string>& playerID);
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    Button* music_;
+    Button* sfx_;
+};
+
+struct OptionsPopupMediator {
+    OptionsPopupView& view;
+    SoundService& sound;
+    SocialService& social;
+    const PlayFabService& backend;
+    Subscriptions subscriptions{};
+
+    void initialize();
+};
+
+} // namespace tormalo

@@ -1,0 +1,204 @@
+#include "base/ads/AdSignals.h"
+#include "base/loca/Loca.h"
+#include "base/localStorage/ILocalStorageService.h"
+#include "base/localStorage/LocalStorage.h"
+#include "base/sound/SoundService.h"
+#include "base/ui/PanelSignals.h"
+#include "game/gameplay/booster/BoosterModel.h"
+#include "game/gameplay/historyMode/HistoryModeModel.h"
+#include "game/gui/historyMode/HistoryModePopups.h"
+#include "game/gui/menu/rateMe/RateMePopupView.h"
+#include "game/gui/screennavigator/ScreenSignals.h"
+#include "support/GameTest.h"
+
+namespace tormalo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void keepShot(GameHarness& game, const std::string& name) {
+    if (const char* folder = std::getenv("TORMALO_SHOT_FOLDER"))
+        game.shot(std::string(folder) + "/" + name + ".png");
+}
+
+struct Popups : testing::Test {
+    TestGame game{{.settings = [] {
+        Settings settings;
+        settings.store = {.url = "https://store.example/tormalo", .supportMail = "help@example.org"};
+        settings.adColony.preMatchBoostZone = "vz_boost";
+        return settings;
+    }()}};
+
+    Popups() { game.skipSplash(); }
+
+    /// As a won match in a later run would.
+    void askForRating() {
+        auto& stats = game.get<SessionStatsModel>().sessionStatsVO;
+        stats.sessionAmount = 2;
+        stats.gamesStarted = 1;
+        game.takeEvents();
+        game.get<ShowRateMePopupSignal>().dispatch();
+        game.step(1);
+    }
+
+    std::vector<std::string> eventNames() {
+        std::vector<std::string> names;
+        for (const TrackEventVO& event : game.takeEvents())
+            names.push_back(event.eventID);
+        return names;
+    }
+};
+
+TEST_F(Popups, TheRatingPopupComesOnceARunAndLeadsToTheStoreOrAFeedbackMail) {
+    game.get<ShowRateMePopupSignal>().dispatch();
+    game.step(1);
+    EXPECT_THAT(game.popups(), IsEmpty()); // the first run
+
+    askForRating();
+    ASSERT_THAT(game.popups(), ElementsAre("RateMePopupView"));
+    keepShot(game, "rate-me");
+    game.press("star_1");
+    game.press("star_4");
+    game.press("star_2");
+    game.press(RateMePopupConstants::RATE_LOW);
+    game.step(1);
+    ASSERT_THAT(game.popups(), ElementsAre("YesNoPopupView"));
+    game.press("NO");
+    EXPECT_THAT(game.device().links, ElementsAre("mailto:help%40example.org?subject=Tormalo%20feedback%20%283%29"));
+    EXPECT_TRUE(game.get<SessionStatsModel>().sessionStatsVO.hasRated2);
+    EXPECT_THAT(eventNames(), ElementsAre("RATE_ME_SHOWN", "RATE_ME_RESULT"));
+
+    game.get<SessionStatsModel>().ratingWasShownThisSession = false;
+    game.get<ShowRateMePopupSignal>().dispatch();
+    game.step(1);
+    EXPECT_THAT(game.popups(), IsEmpty()); // rated for good
+}
+
+TEST_F(Popups, FiveStarsOpenTheStoreAndClosingRatesNothing) {
+    askForRating();
+    game.press(RateMePopupConstants::RATE_HIGH);
+    EXPECT_THAT(game.device().links, ElementsAre("https://store.example/tormalo"));
+    const std::vector<TrackEventVO> events = game.takeEvents();
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[1], TrackEventVO("RATE_ME_RESULT", {{"stars", 5}}));
+
+    game.get<SessionStatsModel>().ratingWasShownThisSession = false;
+    game.get<SessionStatsModel>().sessionStatsVO.hasRated2 = false;
+    askForRating();
+    game.press("BUTTON_EXIT");
+    EXPECT_THAT(eventNames(), ElementsAre("RATE_ME_SHOWN", "RATE_ME_CLOSE"));
+    EXPECT_FALSE(game.get<SessionStatsModel>().sessionStatsVO.hasRated2);
+}
+
+TEST_F(Popups, TheOptionsShowAndStoreTheSoundSwitches) {
+    game.press("BUTTON_OPTIONS");
+    game.step(1);
+    ASSERT_THAT(game.popups(), ElementsAre("OptionsPopupView"));
+    EXPECT_TRUE(game.shows(Loca::getString("OPTIONS_MUSIC_ON")));
+    game.press("MUSIC");
+    EXPECT_TRUE(game.shows(Loca::getString("OPTIONS_MUSIC_OFF")));
+    EXPECT_EQ(game.get<ILocalStorageService>().loadString(LocalStorage::MUSIC_MUTE), "true");
+    keepShot(game, "options");
+    game.press("MUSIC");
+    EXPECT_TRUE(game.shows(Loca::getString("OPTIONS_MUSIC_ON")));
+    EXPECT_EQ(game.get<ILocalStorageService>().loadString(LocalStorage::MUSIC_MUTE), "false");
+    // Without the page settings the page buttons open nothing and send nothing.
+    game.takeEvents();
+    game.press("LIKE_US_FACEBOOK");
+    game.press("FOLLOW_US_TWITTER");
+    EXPECT_THAT(game.device().links, IsEmpty());
+    EXPECT_THAT(game.takeEvents(), IsEmpty());
+    EXPECT_THAT(game.popups(), ElementsAre("OptionsPopupView"));
+}
+
+TEST(Sharing, WritesAMailDraftAndOpensThePagesThatAreSet) {
+    TestGame game({.settings = [] {
+        Settings settings;
+        settings.store.url = "https://store.example/t?id=1&x=2";
+        settings.facebook.fanpageId = "123456789012345";
+        settings.twitter.page = "tormalo";
+        return settings;
+    }()});
+    game.skipSplash();
+    game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
+    game.step(1);
+    game.takeEvents();
+    game.press("BUTTON_SHARE");
+    ASSERT_EQ(game.device().links.size(), 1);
+    // The store's address comes whole, with its own "&", inside the encoded message.
+    EXPECT_THAT(game.device().links[0], testing::StartsWith("mailto:?subject=Fancy%20a%20game"));
+    EXPECT_THAT(game.device().links[0], testing::HasSubstr("%20https%3A%2F%2Fstore.example%2Ft%3Fid%3D1%26x%3D2%20"));
+    game.press("BUTTON_OPTIONS");
+    game.step(1);
+    game.press("LIKE_US_FACEBOOK");
+    game.press("FOLLOW_US_TWITTER");
+    EXPECT_THAT(game.device().links,
+                ElementsAre(testing::_, "https://www.facebook.com/123456789012345", "https://twitter.com/tormalo"));
+    std::vector<std::string> names;
+    for (const TrackEventVO& event : game.takeEvents())
+        names.push_back(event.eventID);
+    EXPECT_THAT(names, ElementsAre("SOCIAL_SHARE_GENERIC", "SOCIAL_SHARE_GENERIC_SUCCESS", "SOCIAL_OPEN_FACEBOOK_PAGE",
+                                   "SOCIAL_OPEN_TWITTER_PAGE"));
+}
+
+TEST_F(Popups, AFailedVideoSaysSoEvenWithoutTheStartPopup) {
+    game.get<IncentivisedVideoAdFailedSignal>().dispatch("zone");
+    game.get<IncentivisedVideoAdCompleteSignal>().dispatch({.reward = "Other", .amount = 1});
+    game.step(1);
+    EXPECT_THAT(game.popups(), ElementsAre("OkPopupView"));
+    EXPECT_TRUE(game.shows(Loca::getString("Video ad failed to load")));
+}
+
+TEST_F(Popups, TheStartPopupNotesAFailedBoostVideoAndPlaysBoostedAfterAWatchedOne) {
+    const HistoryModeEventVO& event = game.get<HistoryModeModel>().events.front();
+    game.get<ShowPopupSignal>().dispatch({std::make_shared<StartMatchPopupView>(event, 0)});
+    game.step(1);
+    game.takeEvents();
+
+    game.get<IncentivisedVideoAdFailedSignal>().dispatch("vz_other");
+    EXPECT_THAT(game.takeEvents(), IsEmpty()) << "another zone's video is none of its business";
+    game.get<BoosterModel>().grantedBoost = true;
+    game.get<IncentivisedVideoAdFailedSignal>().dispatch("vz_boost");
+    EXPECT_THAT(game.takeEvents(),
+                ElementsAre(TrackEventVO("VIDEO_AD_AdColony_PRE_MATCH_BOOST", {{"status", "FAILED"}})));
+    EXPECT_FALSE(game.get<BoosterModel>().grantedBoost);
+    game.step(1);
+    EXPECT_THAT(game.popups(), ElementsAre("StartMatchPopupView", "OkPopupView", "OkPopupView"));
+
+    game.get<IncentivisedVideoAdCompleteSignal>().dispatch({.reward = "PreMatchBoost", .amount = 1});
+    const std::vector<TrackEventVO> events = game.takeEvents();
+    ASSERT_GE(events.size(), 3);
+    EXPECT_EQ(events[0], TrackEventVO("VIDEO_AD_AdColony_PRE_MATCH_BOOST", {{"status", "SUCCESS"}}));
+    EXPECT_EQ(events[2].eventID, "HISTORY_MODE_MATCH_START");
+    EXPECT_EQ(events[2].properties->at("withBooster"), TrackingValue(true));
+}
+
+TEST(CrossPromo, TheAdvertComesOnTheFirstArrivalAtHomeInEveryRun) {
+    TestGame game({.settings = [] {
+        Settings settings;
+        settings.store.promotedGameUrl = "https://store.example/wendrix";
+        return settings;
+    }()});
+    for (int run = 1; run <= 2; ++run) {
+        game.skipSplash();
+        ASSERT_THAT(game.popups(), ElementsAre("CrossPromoPopupView"));
+        if (run == 1) {
+            keepShot(game, "cross-promo");
+            game.press("BUTTON_EXIT");
+            game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
+            game.step(1);
+            EXPECT_THAT(game.popups(), IsEmpty());
+            game.restart();
+            continue;
+        }
+        game.takeEvents();
+        game.press("CROSS_PROMO");
+        EXPECT_THAT(game.device().links, ElementsAre("https://store.example/wendrix"));
+        EXPECT_THAT(game.takeEvents(), ElementsAre(TrackEventVO("CROSS_PROMO_WENDRIX_CLICK", {{"sessions", 2}})));
+        EXPECT_THAT(game.popups(), IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace tormalo
