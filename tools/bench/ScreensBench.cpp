@@ -82,7 +82,7 @@ void slowestFrame(benchmark::State& state) {
         case 2: {
             game.startMatch(MatchType::TYPE_AI_VS_AI, 1, 2);
             const MatchModel& match = game.get<MatchModel>();
-            game.stepUntil([&] { return match.isInState(GAME_OVER) || match.isInState(PENALTY_SHOOT_OUT); }, 7200);
+            game.stepUntil([&] { return match.isInState(GAME_OVER); }, 7200);
             slowest = slowestFrameMs(game, 15);
             break;
         }
@@ -147,7 +147,7 @@ void memoryWithoutTextures(benchmark::State& state) {
         const MatchModel& match = game.get<MatchModel>();
         for (int team = 1; team <= 10; ++team) {
             game.startMatch(MatchType::TYPE_AI_VS_AI, team, team + 1);
-            game.stepUntil([&] { return match.isInState(GAME_OVER) || match.isInState(PENALTY_SHOOT_OUT); }, 7200);
+            game.stepUntil([&] { return match.isInState(GAME_OVER); }, 7200);
             game.get<EndMatchSignal>().dispatch({match.currentMatchVO, EndMatchReasonEnum::ABORT});
             game.step(2);
         }
