@@ -89,7 +89,7 @@ std::string renameAside(const fs::path& folder) {
     const std::string database = folder / SealedStore::FILE_NAME;
     const std::array<std::string, 3> files{database + "-journal", database, folder / SealedStore::SECRET_NAME};
     for (int number = 1;; ++number) {
-        const std::string ending = fmt::format(".damaged-{}", number);
+        std::string ending = fmt::format(".damaged-{}", number);
         if (std::ranges::any_of(files, [&](const std::string& file) { return fs::exists(file + ending); }))
             continue;
         for (const std::string& file : files)

@@ -73,7 +73,7 @@ struct BackendTest : testing::Test {
         auto& storage = earlier.get<ILocalStorageService>();
         storage.saveString(LocalStorage::PLAY_FAB_CUSTOM_ID, CUSTOM_ID);
         storage.saveObject(HistoryModeProgressVO::ITEM_ID, progressWorth(stars));
-        storage.saveObject(AccountInfoVO::ITEM_ID, AccountInfoVO{tag});
+        storage.saveObject(AccountInfoVO::ITEM_ID, AccountInfoVO{std::move(tag)});
     }
 
     BackendStandIn::Account& accountWorth(const std::string& id, int stars) {

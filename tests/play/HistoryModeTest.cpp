@@ -15,25 +15,12 @@
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
+#include "support/MenuShortcuts.h"
 
 namespace tormalo {
 namespace {
 
 using testing::ElementsAre;
-
-void pressAll(GameHarness& game, std::initializer_list<std::string_view> buttons) {
-    for (const std::string_view button : buttons) {
-        game.press(button);
-        game.step(1);
-    }
-}
-
-void goHome(GameHarness& game) {
-    game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
-    for (DisplayObject* popup : game.get<PopupManager>().popups())
-        popup->removeFromParent();
-    game.step(1);
-}
 
 struct HistoryMode : GameTest {
     HistoryMode() { goHome(game); }

@@ -7,6 +7,7 @@
 #include "platform/Md5.h"
 #include "support/BackendStandIn.h"
 #include "support/GameTest.h"
+#include "support/MenuShortcuts.h"
 
 namespace tormalo {
 namespace {
@@ -16,12 +17,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr std::string_view CUSTOM_ID = "fedcba9876543210fedcba9876543210";
-
-/// Pictures for a person to look at, when a folder is named for them.
-void keepShot(TestGame& game, const std::string& name) {
-    if (const char* folder = std::getenv("TORMALO_SHOT_FOLDER"))
-        game.shot(std::string(folder) + "/" + name + ".png");
-}
 
 struct LeaderboardTest : testing::Test {
     BackendStandIn server;

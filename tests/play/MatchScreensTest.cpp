@@ -192,7 +192,7 @@ TEST_F(MatchScreens, EveryOrderOfTheHiddenBoostersIsAsLikely) {
     }
     ASSERT_EQ(orders.size(), 6);
     for (const auto& [order, count] : orders)
-        EXPECT_NEAR(count, DRAWS / 6, 35);
+        EXPECT_NEAR(count, DRAWS / 6.0, 35);
 }
 
 TEST_F(MatchScreens, TheResultComesInBeforeNextAndTheMusicIsTheHumanWinnersOrADraws) {

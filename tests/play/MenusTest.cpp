@@ -4,25 +4,13 @@
 #include "game/gameplay/team/TeamSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
+#include "support/MenuShortcuts.h"
 
 namespace tormalo {
 namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
-
-void pressAll(GameHarness& game, std::initializer_list<std::string_view> buttons) {
-    for (const std::string_view button : buttons) {
-        game.press(button);
-        game.step(0.8);
-    }
-}
-
-void goHome(GameHarness& game) {
-    game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
-    for (DisplayObject* popup : game.get<PopupManager>().popups())
-        popup->removeFromParent();
-}
 
 /// Scrolls the open list of teams to one end.
 void spinWheel(GameHarness& game, double notches) {

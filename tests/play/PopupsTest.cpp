@@ -10,17 +10,13 @@
 #include "game/gui/menu/rateMe/RateMePopupView.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
+#include "support/MenuShortcuts.h"
 
 namespace tormalo {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-void keepShot(GameHarness& game, const std::string& name) {
-    if (const char* folder = std::getenv("TORMALO_SHOT_FOLDER"))
-        game.shot(std::string(folder) + "/" + name + ".png");
-}
 
 struct Popups : testing::Test {
     TestGame game{{.settings = [] {

@@ -137,7 +137,8 @@ protected:
         const std::string file = readFile(folder.path() + "/Xvfb_screen0");
         return sample([&](glm::ivec2 point) {
             const glm::ivec2 pixel = screenToDisplay(Point(point) + 0.5);
-            const std::size_t offset = file.size() - 4 * ((DISPLAY.y - pixel.y) * DISPLAY.x - pixel.x);
+            const std::size_t offset =
+                file.size() - 4 * static_cast<std::size_t>((DISPLAY.y - pixel.y) * DISPLAY.x - pixel.x);
             const auto byte = [&](std::size_t index) { return static_cast<std::uint8_t>(file[offset + index]); };
             return byte(2) << 16U | byte(1) << 8U | byte(0);
         });

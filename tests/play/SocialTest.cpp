@@ -7,6 +7,7 @@
 #include "platform/desktop/PictureFiles.h"
 #include "support/BackendStandIn.h"
 #include "support/GameTest.h"
+#include "support/MenuShortcuts.h"
 #include "support/TempFolder.h"
 
 namespace tormalo {
@@ -27,11 +28,6 @@ std::string pictureOf(glm::ivec2 size, std::uint8_t red) {
     const std::string path = folder.path() + "/picture.png";
     writePng(bitmap, path);
     return readFile(path);
-}
-
-void keepShot(GameHarness& game, const std::string& name) {
-    if (const char* folder = std::getenv("TORMALO_SHOT_FOLDER"))
-        game.shot(std::string(folder) + "/" + name + ".png");
 }
 
 struct Social : testing::Test {

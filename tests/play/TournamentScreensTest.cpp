@@ -4,23 +4,10 @@
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
+#include "support/MenuShortcuts.h"
 
 namespace tormalo {
 namespace {
-
-void pressAll(GameHarness& game, std::initializer_list<std::string_view> buttons) {
-    for (const std::string_view button : buttons) {
-        game.press(button);
-        game.step(1);
-    }
-}
-
-void goHome(GameHarness& game) {
-    game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
-    for (DisplayObject* popup : game.get<PopupManager>().popups())
-        popup->removeFromParent();
-    game.step(1);
-}
 
 struct TournamentScreens : GameTest {
     TournamentScreens() {

@@ -43,7 +43,8 @@ struct Tracking : GameTest {
     }
 
     void setSecondsSinceFirstStart(double seconds) {
-        session.sessionStatsVO.firstStartTimestamp = game.device().millisecondsSince1970() - seconds * 1000;
+        session.sessionStatsVO.firstStartTimestamp =
+            static_cast<double>(game.device().millisecondsSince1970()) - seconds * 1000;
     }
 
     static TrackingProperties with(TrackingProperties properties, TrackingProperties more) {
@@ -183,7 +184,7 @@ TEST_F(AnalyticsLog, DropsItsOldestLinesToStayWithinAMebibyte) {
     }
     const std::vector<json> records = lines();
     EXPECT_GT(records.size(), EVENTS / 2);
-    for (int number = EVENTS - std::ssize(records); const json& record : records)
+    for (int number = EVENTS - static_cast<int>(records.size()); const json& record : records)
         EXPECT_EQ(record["properties"]["number"], number++);
 }
 

@@ -37,7 +37,7 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
         std::lock_guard lock(mutex_);
         received_.push_back(received);
         calls_.push_back(call);
-        const auto fault = [&](std::string what) {
+        const auto fault = [&](const std::string& what) {
             faults_.push_back(call + ": " + what);
             response.status = 400;
             response.set_content(error(400, 1071, "InvalidRequest").dump(), "application/json");

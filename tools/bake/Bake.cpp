@@ -23,8 +23,8 @@ constexpr XmlFolder xmlFolders[] = {
 
 Bundle inFolder(const Path& folder, Bundle files) {
     Bundle moved;
-    for (auto& [name, bytes] : files)
-        moved[folder / name] = std::move(bytes);
+    for (auto& file : files)
+        moved[folder / file.first] = std::move(file.second);
     return moved;
 }
 

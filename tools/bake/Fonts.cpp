@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <sstream>
 
 namespace tormalo::bake {
@@ -163,16 +163,18 @@ private:
     }
 
     void addKerning(Node font) const {
-        auto kerned = std::views::filter(characters_, &Character::kerned);
-        for (const Character& first : kerned)
-            for (const Character& second : kerned)
-                if (const double amount = typeface_.kerning(first.code, second.code);
-                    std::abs(amount) >= leastKerning) {
-                    Node kerning = font.append_child("kerning");
-                    setNumber(kerning, "first", first.code);
-                    setNumber(kerning, "second", second.code);
-                    setNumber(kerning, "amount", amount * stretch_ * scale_);
-                }
+        for (const Character& first : characters_)
+            for (const Character& second : characters_) {
+                if (!first.kerned || !second.kerned)
+                    continue;
+                const double amount = typeface_.kerning(first.code, second.code);
+                if (std::abs(amount) < leastKerning)
+                    continue;
+                Node kerning = font.append_child("kerning");
+                setNumber(kerning, "first", first.code);
+                setNumber(kerning, "second", second.code);
+                setNumber(kerning, "amount", amount * stretch_ * scale_);
+            }
     }
 
     Node font_;

@@ -74,7 +74,7 @@ struct Layout {
     std::pair<long, long> cost() const {
         long missing = 0;
         for (const Cell& cell : leftOver)
-            missing += cell.area.width * cell.area.height;
+            missing += static_cast<long>(cell.area.width) * cell.area.height;
         return {missing, (size.width + 16L) * (size.height + 16L)};
     }
 };

@@ -157,7 +157,7 @@ double loudness(const Samples& samples) {
         energy += std::pow(samples[i], 2) - (i < window ? 0 : std::pow(samples[i - window], 2));
         most = std::max(most, energy);
     }
-    return decibels(most / window);
+    return decibels(most / static_cast<double>(window));
 }
 
 /// Brings the sound to the loudness asked for, or as near as the peak limit allows.

@@ -116,7 +116,8 @@ void film(Call& call) {
     const Point cell{screen.width / COLUMNS, screen.height / 2};
     const double scale = 0.9 * std::min(cell.x / reach.width, cell.y / reach.height);
     for (int frame = 0; frame < FRAMES; ++frame) {
-        const Point corner{screen.x + cell.x * (frame % COLUMNS), screen.y + cell.y * (frame / COLUMNS)};
+        const int column = frame % COLUMNS, row = frame / COLUMNS;
+        const Point corner{screen.x + cell.x * column, screen.y + cell.y * row};
         frames[frame]->setScale(scale);
         frames[frame]->setPosition(corner.x + cell.x / 2 - reach.center().x * scale,
                                    corner.y + cell.y / 2 - reach.center().y * scale);

@@ -4,7 +4,7 @@
 
 namespace tormalo {
 
-HostedBackend::HostedBackend(Http& http, std::string titleId, std::string baseUrl)
+HostedBackend::HostedBackend(Http& http, const std::string& titleId, std::string baseUrl)
     : http_(http), baseUrl_(baseUrl.empty() ? "https://" + titleId + ".playfabapi.com" : std::move(baseUrl)) {
     while (baseUrl_.ends_with('/'))
         baseUrl_.pop_back();

@@ -12,7 +12,7 @@ namespace tormalo {
 class HostedBackend : public BackendTransport {
 public:
     /// `baseUrl` is the title's own address when empty.
-    HostedBackend(Http& http, std::string titleId, std::string baseUrl);
+    HostedBackend(Http& http, const std::string& titleId, std::string baseUrl);
     ~HostedBackend() override;
 
     void call(BackendCall call, Handler handler) override;

@@ -20,9 +20,7 @@ struct PlayFabInitialLoginCommand {
     PlayFabService& service;
     const FacebookService& facebook;
 
-    void execute(Done done) {
-        service.initialLogin(facebook.accessToken(), [done](bool success) { done(success); });
-    }
+    void execute(Done done) { service.initialLogin(facebook.accessToken(), std::move(done)); }
 };
 
 struct IsLoggedInGuard {
@@ -44,9 +42,7 @@ struct InitPlayFabCompleteCommand {
 struct GetInitialUserDataCommand {
     PlayFabService& service;
 
-    void execute(Done done) {
-        service.getUserData([done](bool success) { done(success); });
-    }
+    void execute(Done done) { service.getUserData(std::move(done)); }
 };
 
 struct SavePersistentDataCommand {

@@ -340,7 +340,7 @@ const PlayFabLeaderboard* PlayFabService::getLeaderBoard(LeaderboardType type) c
     return found == boards_.end() ? nullptr : &found->second;
 }
 
-void PlayFabService::loadLeaderBoard(LeaderboardType type, StringMap<std::string> facebookNames) {
+void PlayFabService::loadLeaderBoard(LeaderboardType type, const StringMap<std::string>& facebookNames) {
     const bool ofFriends = type == LeaderboardType::TYPE_FRIENDS;
     nlohmann::json top{{"StatisticName", statisticOf(type)}, {"StartPosition", 0}, {"MaxResultsCount", 3}};
     nlohmann::json around{{"StatisticName", statisticOf(type)}, {"MaxResultsCount", 100}};
@@ -424,7 +424,7 @@ void PlayFabService::sendWaitingEvents() {
         trackEvent(event);
 }
 
-void PlayFabService::loginWithFacebook(std::string accessToken, std::string facebookId) {
+void PlayFabService::loginWithFacebook(std::string accessToken, const std::string& facebookId) {
     init();
     if (std::exchange(isSocialLoginRunning_, true))
         return;
@@ -465,7 +465,7 @@ void PlayFabService::loginWithFacebook(std::string accessToken, std::string face
             });
 }
 
-void PlayFabService::tieFacebookAccount(std::string facebookId) {
+void PlayFabService::tieFacebookAccount(const std::string& facebookId) {
     const std::string name = facebookDisplayName(facebookId);
     if (userAccountInfo && userAccountInfo->displayName == name)
         return;

@@ -73,14 +73,14 @@ public:
     const PlayFabLeaderboard* getLeaderBoard(LeaderboardType type) const;
     /// Answered by `LeaderboardUpdatedSignal` or `BackendErrorSignal`. `facebookNames` names the social network's
     /// ids that the game knows, to give their entries details.
-    void loadLeaderBoard(LeaderboardType type, StringMap<std::string> facebookNames = {});
+    void loadLeaderBoard(LeaderboardType type, const StringMap<std::string>& facebookNames = {});
 
     /// Fire and forget: a failure goes to the log only.
     void trackEvent(const TrackEventVO& event);
 
     /// Ties the social account to the player, or logs in as the player who holds it. Ends in
     /// `BackendSocialLoginSignal`.
-    void loginWithFacebook(std::string accessToken, std::string facebookId);
+    void loginWithFacebook(std::string accessToken, const std::string& facebookId);
 
     /// The first name and the initial of the last, such as "Ana M.".
     static std::string getShortVersionOfFullName(std::string_view fullName);
@@ -112,7 +112,7 @@ private:
     void readAccountInfo(double deadline, std::function<void()> done);
     void pumpUploads();
     void sendWaitingEvents();
-    void tieFacebookAccount(std::string facebookId);
+    void tieFacebookAccount(const std::string& facebookId);
     void finishLeaderboard(LeaderboardType type);
 
     Device& device_;

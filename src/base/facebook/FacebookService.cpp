@@ -287,23 +287,24 @@ void FacebookService::getFriendsThatPlayApp() {
 
 void FacebookService::readFriendsPage(std::string url, int page,
                                       std::shared_ptr<std::vector<FacebookProfileVO>> friends) {
-    send({.method = "GET", .url = std::move(url)}, [this, page, friends](int status, const std::string& body) {
-        const nlohmann::json answer = objectOf(body);
-        const nlohmann::json data = answer.value("data", nlohmann::json());
-        if (status != 200 || !data.is_array())
-            return; // the list stays as it was
-        for (const nlohmann::json& entry : data)
-            if (entry.is_object() && !textOf(entry, "id").empty())
-                friends->push_back(profileOf(entry));
-        const nlohmann::json paging = answer.value("paging", nlohmann::json::object());
-        const std::string next = paging.is_object() ? textOf(paging, "next") : "";
-        if (!next.empty() && next.starts_with(graph("")) && page + 1 < MAX_FRIEND_PAGES)
-            readFriendsPage(next, page + 1, friends);
-        else {
-            model_.friendsInApp = *friends;
-            profilesChanged_.dispatch();
-        }
-    });
+    send({.method = "GET", .url = std::move(url)},
+         [this, page, friends = std::move(friends)](int status, const std::string& body) {
+             const nlohmann::json answer = objectOf(body);
+             const nlohmann::json data = answer.value("data", nlohmann::json());
+             if (status != 200 || !data.is_array())
+                 return; // the list stays as it was
+             for (const nlohmann::json& entry : data)
+                 if (entry.is_object() && !textOf(entry, "id").empty())
+                     friends->push_back(profileOf(entry));
+             const nlohmann::json paging = answer.value("paging", nlohmann::json::object());
+             const std::string next = paging.is_object() ? textOf(paging, "next") : "";
+             if (!next.empty() && next.starts_with(graph("")) && page + 1 < MAX_FRIEND_PAGES)
+                 readFriendsPage(next, page + 1, friends);
+             else {
+                 model_.friendsInApp = *friends;
+                 profilesChanged_.dispatch();
+             }
+         });
 }
 
 void FacebookService::inviteFriends(std::string_view link) {

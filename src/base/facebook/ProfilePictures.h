@@ -5,6 +5,8 @@
 #include "framework/display/Texture.h"
 #include "framework/util/Lifetime.h"
 
+#include <functional>
+
 namespace tormalo::ProfilePictures {
 
 /// A picture that is larger than this in bytes or pixels, or is no picture, is not shown and not asked for again.

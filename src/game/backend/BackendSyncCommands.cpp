@@ -80,7 +80,7 @@ void CurrentStateUploadToBackendCommand::execute(Done done) {
         bool isOver = false;
     };
     auto waiting = std::make_shared<Waiting>();
-    const auto finish = [waiting, done] {
+    const auto finish = [waiting, done = std::move(done)] {
         if (std::exchange(waiting->isOver, true))
             return;
         waiting->subscriptions.clear();

@@ -10,7 +10,7 @@
 
 namespace tormalo {
 
-class Texture;
+struct Texture;
 
 /// Covers the screen in screen pixels. Its spot is the picture's round shape stretched over a rectangle; the dimming
 /// outside it is `dim` and inside it falls softly to `lit`. It takes no touches.

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <mutex>
@@ -112,9 +113,8 @@ Http::RequestId CurlHttp::send(HttpRequest request, Handler handler) {
     // curl would otherwise wait a second for a "100 Continue" before a larger body.
     transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
     for (const auto& [name, value] : sent.headers)
-        transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
+        transfer->headerList = curl_slist_append(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
 
     curl_multi_add_handle(multi_, easy);
     transfers_.emplace(id, std::move(transfer));
@@ -142,10 +142,8 @@ void CurlHttp::poll() {
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE)
             continue;
-        void* privateData = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
-        const auto id = static_cast<RequestId>(reinterpret_cast<std::uintptr_t>(privateData));
-        const auto found = transfers_.find(id);
+        const auto found = std::ranges::find_if(
+            transfers_, [&](const auto& entry) { return entry.second->easy == message->easy_handle; });
         if (found == transfers_.end())
             continue;
         std::unique_ptr<Transfer> transfer = std::move(found->second);

@@ -13,6 +13,7 @@
 
 #include <regex>
 #include <set>
+#include <span>
 
 namespace tormalo {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(Content, EveryTeamShowsItsFlagAndDressesItsFiguresInPicturesOfTheirSlotsS
             for (const std::string& jersey : isKeeper ? std::vector{team.jerseyKeeperHome, team.jerseyKeeperGuest}
                                                       : std::vector{team.jerseyHome, team.jerseyGuest})
                 for (const std::string part : {"body", "legs", "foot"})
-                    need(slots, part, part + "_" + jersey);
+                    need(slots, part, fmt::format("{}_{}", part, jersey));
             for (const std::string expression : {"idle", "attention", "sad"})
                 need(slots, "head_" + expression, fmt::format("head_{}_{}", footballer.head, expression));
             for (const std::string& arm : isKeeper ? std::vector<std::string>{"keeper_a", "keeper_b", "keeper_c"}
@@ -137,7 +138,7 @@ TEST_F(Content, FortyTeamsOverThreeLevelsOfStarsEachWithDefendersAndAttackers) {
     for (const Squad& squad : squads()) {
         if (std::ranges::count(offered, squad.team.definitionId))
             ++teamsByStars[squad.team.stars];
-        const auto fieldPlayers = squad.players | std::views::drop(1);
+        const auto fieldPlayers = std::span(squad.players).subspan(1);
         EXPECT_EQ(squad.players.front().role, RoleEnum::KEEPER) << squad.team.country;
         EXPECT_TRUE(std::ranges::any_of(
             fieldPlayers, [](const FootballPlayerVO& p) { return p.rolePosition == RolePositionEnum::DEFENDER; }))

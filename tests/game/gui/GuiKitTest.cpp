@@ -64,7 +64,7 @@ TEST_F(GuiKitTest, APanelIsClosedByItsName) {
 TEST_F(GuiKitTest, AnAnswerRunsItsActionAndThenClosesThePopup) {
     const auto before = game.popups();
     std::string done;
-    const auto note = [&](std::string word) {
+    const auto note = [&](const std::string& word) {
         return [&, word] { done = game.popups().size() > before.size() ? word : "too late"; };
     };
     const std::pair<std::string_view, std::string_view> cases[] = {{"YES", "yes"}, {"NO", "no"}, {"BUTTON_EXIT", ""}};

@@ -39,7 +39,7 @@ protected:
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
                 std::ranges::copy(texelAt(x, y), &bitmap.row(y)[Bitmap::CHANNELS * x]);
-        const std::string file = fmt::format("{}/{}.png", folder, ++files);
+        std::string file = fmt::format("{}/{}.png", folder, ++files);
         writePng(bitmap, file);
         return file;
     }

@@ -2,6 +2,8 @@
 
 #include "game/gui/historyMode/HistoryModePopups.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 namespace tormalo {

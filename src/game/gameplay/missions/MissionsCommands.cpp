@@ -3,6 +3,8 @@
 #include "base/assets/Assets.h"
 #include "base/localStorage/LocalStorage.h"
 
+#include <fmt/core.h>
+
 namespace tormalo {
 namespace {
 

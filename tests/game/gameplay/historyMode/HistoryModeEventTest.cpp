@@ -103,10 +103,12 @@ TEST_F(HistoryModeFile, NamesTheFileAndTheFaultOfABadGame) {
              "which no win can meet"},
             {R"(<game><opponentTeamId>101</opponentTeamId><stars><star condition="FLY"/></stars></game>)", "FLY"},
             {"", "has no games"},
-        })
-        EXPECT_THAT([&] { parse(game); },
+        }) {
+        const auto parseGame = [this, game = game] { parse(game); };
+        EXPECT_THAT(parseGame,
                     ThrowsMessage<std::exception>(testing::AllOf(HasSubstr("History.xml"), HasSubstr(fault))))
             << game;
+    }
 }
 
 } // namespace

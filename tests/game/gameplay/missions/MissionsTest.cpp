@@ -44,7 +44,7 @@ TEST(Missions, NamesTheFileAndTheFaultOfABadMission) {
               "<mission><id>COUNT_GOALS</id><levels><level>9</level></levels></mission>",
               "repeats the mission COUNT_GOALS"},
          })
-        EXPECT_THAT([&] { parse(missions); },
+        EXPECT_THAT([missions = missions] { parse(missions); },
                     ThrowsMessage<std::exception>(testing::AllOf(HasSubstr("Missions.xml"), HasSubstr(fault))))
             << missions;
 }

@@ -60,10 +60,12 @@ TEST(Sagamap, NamesTheFileAndTheFaultOfABadMap) {
              {map(broken), 3, "breaks off at column 1, row 0"},
              {map(withoutStart), 3, "has no start node"},
              {map(TRAIL, "Ground"), 3, "lacks the tileset \"Nodes\""},
-         })
-        EXPECT_THAT([&] { parse(text, games); },
+         }) {
+        const auto parseMap = [&text = text, games = games] { parse(text, games); };
+        EXPECT_THAT(parseMap,
                     ThrowsMessage<std::exception>(testing::AllOf(HasSubstr("HistoryEvent_9.tmx"), HasSubstr(fault))))
             << fault;
+    }
 }
 
 } // namespace
