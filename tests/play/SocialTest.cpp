@@ -118,6 +118,12 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
 
     TestGame game({.settings = settings()});
     game.skipSplash();
+    // The player's own name and statistic go out with the request for the friends' board, and either may be served
+    // first: with them already there, the player is on the board with a picture.
+    server.changeAccount("NEW0001", [](BackendStandIn::Account& account) {
+        account.displayName = "fb_1001";
+        account.statistics["stars"] = 0;
+    });
     game.press("BUTTON_LEADERBOARD");
     game.step(1);
     game.press("BUTTON_FRIENDS");
