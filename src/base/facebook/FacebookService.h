@@ -56,7 +56,8 @@ public:
     /// Dropped unless the service is initialised.
     void logFacebookAppEvent(std::string_view event);
     void getMyFacebookProfile(std::function<void(bool)> done = {});
-    void getFriendsThatPlayApp();
+    /// `done` comes once the list is read, or has failed and stays as it was.
+    void getFriendsThatPlayApp(std::function<void()> done = {});
 
     /// A desktop has no invitation dialog: the player shares the invitation link by mail instead.
     void inviteFriends(std::string_view link);
@@ -73,7 +74,8 @@ private:
     void askLoginStatus();
     void loggedIn(std::string token, double seconds);
     void storeToken();
-    void readFriendsPage(std::string url, int page, std::shared_ptr<std::vector<FacebookProfileVO>> friends);
+    void readFriendsPage(std::string url, int page, std::shared_ptr<std::vector<FacebookProfileVO>> friends,
+                         std::function<void()> done);
     void advance();
 
     Device& device_;
