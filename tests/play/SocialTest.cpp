@@ -129,12 +129,16 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
     EXPECT_FALSE(game.shows("90")); // no friend
     game.press("BUTTON_INVITE");
     EXPECT_EQ(game.device().links.back(), "mailto:?body=https%3A%2F%2Ftormalo.example%2Fjoin");
-    game.step(1);
-    std::vector<std::string> pictures;
-    for (const auto& request : server.received())
-        if (request.path.ends_with("/picture"))
-            pictures.push_back(request.path);
-    EXPECT_THAT(pictures, testing::UnorderedElementsAre("/1001/picture", "/1002/picture"));
+    const auto picturesAskedFor = [&] {
+        std::vector<std::string> pictures;
+        for (const auto& request : server.received())
+            if (request.path.ends_with("/picture"))
+                pictures.push_back(request.path);
+        return pictures;
+    };
+    // The pictures come over the network, on the wall clock.
+    EXPECT_TRUE(game.stepUntil([&] { return picturesAskedFor().size() >= 2; }, 10));
+    EXPECT_THAT(picturesAskedFor(), testing::UnorderedElementsAre("/1001/picture", "/1002/picture"));
     keepShot(game, "leaderboard-friends");
 
     game.press("BUTTON_SOCIAL");

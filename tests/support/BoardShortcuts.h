@@ -4,6 +4,8 @@
 #include "base/engine/HexCoordinates.h"
 #include "support/GameHarness.h"
 
+#include <random>
+
 namespace tormalo {
 
 /// From any screen: a two-player match of these teams, laid out as its start lays it out, on a board that draws,
@@ -12,5 +14,10 @@ void showBoard(GameHarness& game, int homeTeamId, int guestTeamId);
 
 /// Where the middle of a cell of the board shown is on the screen, in offset coordinates. Throws without a board.
 Point cellOnScreen(GameHarness& game, OffsetCoord cell);
+
+/// A cell of the board shown where a tap means something now: mostly a target of the selected player, in a shoot-out
+/// the goal, else a player who may be selected, or else one of the only cells that the board allows. None when there is
+/// none.
+std::optional<OffsetCoord> meaningfulCell(GameHarness& game, std::mt19937_64& random);
 
 } // namespace tormalo

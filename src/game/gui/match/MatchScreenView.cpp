@@ -11,6 +11,13 @@ namespace tormalo {
 
 using namespace MatchScreenConstants;
 
+namespace {
+
+/// Wide enough for the longest clock, "120. Min.", on the plate.
+constexpr double CLOCK_TEXT_WIDTH = 140;
+
+} // namespace
+
 MatchScreenView::MatchScreenView()
     : pauseButton_(addButton(makeIconButton(BUTTON_PAUSE, "icon_pause"), {.left = 10, .top = 10})),
       topBar_(place<MatchTopBarView>({.centerX = 0, .top = 0})) {
@@ -37,8 +44,13 @@ void MatchScreenView::setActiveBooster(std::optional<BoosterEnum> booster) {
 }
 
 void MatchScreenView::setTimeCount(std::string_view timeString) {
-    if (!timeText_)
-        timeText_ = &place(makeLabel({}, 30), {.right = 13, .top = 0});
+    if (!timeText_) {
+        // The crowd behind would swallow bare lettering, so the clock stands on a plate as the star count does.
+        LayoutGroup& clock = place<LayoutGroup>({.right = 8, .top = 8});
+        clock.touchable = false;
+        clock.add(makeImage("star_counter_plate"));
+        timeText_ = &clock.place(makeLabel({}, 27, {.width = CLOCK_TEXT_WIDTH}), {.centerX = 0, .centerY = -1});
+    }
     timeText_->setText(timeString);
 }
 
