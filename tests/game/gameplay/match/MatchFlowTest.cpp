@@ -1,5 +1,6 @@
 #include "base/application/AppJugglerCollection.h"
 #include "base/application/ApplicationSignals.h"
+#include "base/engine/EngineSignals.h"
 #include "base/engine/HexCubeHelper.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/engine/BallEntityModel.h"
@@ -387,6 +388,34 @@ TEST_F(MatchFlow, AGrantedBoosterStartsTheMatchWithTheHomeTeamsPickedStatRaised)
     game.get<EndMatchSignal>().dispatch({played, EndMatchReasonEnum::ABORT});
     EXPECT_FALSE(boosters.activeBooster);
     game.step(2);
+}
+
+TEST_F(MatchFlow, ABackstepBeginsInTheLosersPoseAndEndsWithoutAFinishedMove) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& loser = *players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).front();
+    const auto isFree = [&](CubePos cell) {
+        return played.footballField->contains(cell) && !players.isAtLeastOnePlayerOnPosition(cell);
+    };
+    std::optional<CubePos> target;
+    for (const CubePos cell : Transformations::defaultHex().getRingInCube(loser.cell(), 3))
+        if (std::ranges::all_of(HexCubeHelper::getLine(loser.cell(), cell), isFree))
+            target = cell;
+    ASSERT_TRUE(target);
+
+    std::vector<std::string> happened;
+    Subscriptions watching;
+    watching += game.get<TweenPathStepReachedSignal>().connect(
+        [&](const TweenPathStepVO&) { happened.emplace_back(loser.view.animationName()); });
+    watching += game.get<PlayerActionSignal>().connect([&](const PlayerActionVO& report) {
+        using enum PlayerActionEnum;
+        happened.emplace_back(report.action == MOVE_BACKSTEP            ? "backstep"
+                              : report.action == MOVE_BACKSTEP_FINISHED ? "backstep finished"
+                                                                        : "another action");
+    });
+    watching += game.get<MoveFinishedSignal>().connect([&] { happened.emplace_back("move finished"); });
+    game.get<BackstepMovePlayerSignal>().dispatch({*target, loser});
+    ASSERT_TRUE(game.stepUntil([&] { return !isAnyoneWalking(); }, 5));
+    EXPECT_THAT(happened, ElementsAre("backstep", "clash_lost", "run", "run", "backstep finished"));
 }
 
 } // namespace
