@@ -11,6 +11,7 @@
 #include "game/gameplay/field/FootballFieldModel.h"
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
+#include "game/gameplay/indicators/IndicatorSignals.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutSignals.h"
 #include "game/gameplay/rules/MoveRulesModel.h"
@@ -416,6 +417,22 @@ TEST_F(MatchFlow, ABackstepBeginsInTheLosersPoseAndEndsWithoutAFinishedMove) {
     game.get<BackstepMovePlayerSignal>().dispatch({*target, loser});
     ASSERT_TRUE(game.stepUntil([&] { return !isAnyoneWalking(); }, 5));
     EXPECT_THAT(happened, ElementsAre("backstep", "clash_lost", "run", "run", "backstep finished"));
+}
+
+TEST_F(MatchFlow, FieldPlayersWhoCanReachTheFreeBallStandToAttentionButAKeeperNever) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    const CubePos ball = game.get<BallEntityModel>().getBall()->cell();
+    PlayerNode& keeper = players.getKeeperByTeam(match.activeTeam()->id);
+    keeper.worldPosition.fromVector3D(HexCubeHelper::getNeighbor(ball, 3));
+    game.get<ShowSelectablePlayerSignal>().dispatch();
+
+    std::vector<std::string> poses;
+    for (const PlayerNode* player : players.getPlayersFromActiveTeam())
+        poses.push_back(fmt::format("{} {} {}", nameOf(player->player.rolePosition),
+                                    player->entity.has<PlayerIsUsefulComponent>() ? "useful" : "-",
+                                    player->view.animationName()));
+    EXPECT_THAT(poses, ElementsAre("KEEPER - idle", "DEFENDER - idle", "DEFENDER - idle",
+                                   "ATTACKER useful idle_attention", "ATTACKER useful idle_attention"));
 }
 
 } // namespace
