@@ -435,5 +435,32 @@ TEST_F(MatchFlow, FieldPlayersWhoCanReachTheFreeBallStandToAttentionButAKeeperNe
                                    "ATTACKER useful idle_attention", "ATTACKER useful idle_attention"));
 }
 
+TEST_F(MatchFlow, AnAttackOnTheBallsHolderSlidesInOnItsLastStepAndClashesOnArrival) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& holder = *players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front();
+    holder.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+    game.get<EndTurnSignal>().dispatch();
+    PlayerNode& attacker = *players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).front();
+    const std::vector<CubePos> reach = game.get<MoveRulesModel>().getPossibleMovesComponent(attacker).fields;
+    const auto onto = std::ranges::find_if(reach, [&](CubePos cell) {
+        return HexCubeHelper::getHexDistanceByCubePos(attacker.cell(), cell) == 2 &&
+               std::ranges::none_of(HexCubeHelper::getLine(attacker.cell(), cell),
+                                    [&](CubePos step) { return players.isAtLeastOnePlayerOnPosition(step); });
+    });
+    ASSERT_NE(onto, reach.end());
+    holder.worldPosition.fromVector3D(*onto);
+    game.step(0.1);
+
+    std::vector<std::string> happened;
+    Subscriptions watching;
+    watching += game.get<TweenPathStepReachedSignal>().connect(
+        [&](const TweenPathStepVO&) { happened.emplace_back(attacker.view.animationName()); });
+    watching += game.get<PlayerGetsIntoClashSignal>().connect([&] { happened.emplace_back("clash"); });
+    watching += game.get<ShowSelectablePlayerSignal>().connect([&] { happened.emplace_back("selectable"); });
+    game.get<AttackMovePlayerSignal>().dispatch({.defenderPlayerNode = holder, .attackerPlayerNode = attacker});
+    ASSERT_TRUE(game.stepUntil([&] { return std::ranges::count(happened, "clash") > 0; }, 5));
+    EXPECT_THAT(happened, ElementsAre("run", "run_slide", "clash", "selectable"));
+}
+
 } // namespace
 } // namespace tormalo
