@@ -63,7 +63,8 @@ FacebookProfileVO profileOf(const nlohmann::json& entry) {
 
 FacebookService::FacebookService(Device& device, const Settings& settings, ILocalStorageService& storage, Stage& stage,
                                  FacebookModel& model, FacebookLoginStartedSignal& loginStarted,
-                                 FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode)
+                                 FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode,
+                                 FacebookProfilesChangedSignal& profilesChanged)
     : device_(device),
       settings_(settings),
       storage_(storage),
@@ -71,7 +72,8 @@ FacebookService::FacebookService(Device& device, const Settings& settings, ILoca
       model_(model),
       loginStarted_(loginStarted),
       statusChanged_(statusChanged),
-      loginCodeSignal_(loginCode) {}
+      loginCodeSignal_(loginCode),
+      profilesChanged_(profilesChanged) {}
 
 FacebookService::~FacebookService() {
     for (const Http::RequestId id : pending_)
@@ -263,9 +265,10 @@ void FacebookService::getMyFacebookProfile(std::function<void(bool)> done) {
          [this, done = std::move(done)](int status, const std::string& body) {
              const nlohmann::json answer = objectOf(body);
              const bool success = status == 200 && !textOf(answer, "id").empty();
-             if (success)
+             if (success) {
                  model_.myProfile = profileOf(answer);
-             else if (codeOf(answer) == 190 || codeOf(answer) == 102) {
+                 profilesChanged_.dispatch();
+             } else if (codeOf(answer) == 190 || codeOf(answer) == 102) {
                  logInfo("The social network's login is no longer valid");
                  token_.reset();
                  storeToken();
@@ -296,8 +299,10 @@ void FacebookService::readFriendsPage(std::string url, int page,
         const std::string next = paging.is_object() ? textOf(paging, "next") : "";
         if (!next.empty() && next.starts_with(graph("")) && page + 1 < MAX_FRIEND_PAGES)
             readFriendsPage(next, page + 1, friends);
-        else
+        else {
             model_.friendsInApp = *friends;
+            profilesChanged_.dispatch();
+        }
     });
 }
 

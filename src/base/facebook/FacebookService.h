@@ -35,7 +35,8 @@ public:
 
     FacebookService(Device& device, const Settings& settings, ILocalStorageService& storage, Stage& stage,
                     FacebookModel& model, FacebookLoginStartedSignal& loginStarted,
-                    FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode);
+                    FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode,
+                    FacebookProfilesChangedSignal& profilesChanged);
     ~FacebookService();
 
     /// Decides whether the social network can be reached: only with an app id and a client token.
@@ -83,6 +84,7 @@ private:
     FacebookLoginStartedSignal& loginStarted_;
     FacebookLoginStatusChangedSignal& statusChanged_;
     FacebookLoginCodeSignal& loginCodeSignal_;
+    FacebookProfilesChangedSignal& profilesChanged_;
 
     bool isSupported_ = false;
     bool isInitialized_ = false;

@@ -1,5 +1,6 @@
 #include "base/engine/TouchSystems.h"
 #include "game/engine/BallEntityModel.h"
+#include "game/engine/BoardComponents.h"
 #include "game/engine/BoardConstants.h"
 #include "game/engine/GameEntityCreator.h"
 #include "game/engine/PlayerEntityModel.h"
@@ -144,6 +145,18 @@ TEST_F(GameTest, EveryTeamCanBeDressedForHomeAndAway) {
             }
         }
     }
+}
+
+TEST(PlayerIdentity, ANameHasASpaceOnlyBetweenTwoParts) {
+    struct Case {
+        std::string first, last, shown;
+    };
+    for (const auto& [first, last, shown] : {
+             Case{"Kwabena", "Ofosuhene", "Kwabena Ofosuhene"},
+             Case{"Caju", "", "Caju"},
+             Case{"", "Hallerbach", "Hallerbach"},
+         })
+        EXPECT_EQ((PlayerIdentityComponent{first, last}.nameString()), shown);
 }
 
 } // namespace

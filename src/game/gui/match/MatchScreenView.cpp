@@ -13,8 +13,11 @@ using namespace MatchScreenConstants;
 
 namespace {
 
-/// Wide enough for the longest clock, "120. Min.", on the plate.
-constexpr double CLOCK_TEXT_WIDTH = 140;
+/// The plate is cut down to the longest clock, "120. Min.", so that it keeps to the corner beside the tutorial's
+/// hints; its round ends keep their shape.
+constexpr Point CLOCK_PLATE{116, 50};
+constexpr Rect CLOCK_PLATE_MIDDLE{25, 10, 118, 30};
+constexpr double CLOCK_TEXT_WIDTH = 96;
 
 } // namespace
 
@@ -46,10 +49,12 @@ void MatchScreenView::setActiveBooster(std::optional<BoosterEnum> booster) {
 void MatchScreenView::setTimeCount(std::string_view timeString) {
     if (!timeText_) {
         // The crowd behind would swallow bare lettering, so the clock stands on a plate as the star count does.
-        LayoutGroup& clock = place<LayoutGroup>({.right = 8, .top = 8});
+        LayoutGroup& clock = place<LayoutGroup>({.right = 4, .top = 4});
         clock.touchable = false;
-        clock.add(makeImage("star_counter_plate"));
-        timeText_ = &clock.place(makeLabel({}, 27, {.width = CLOCK_TEXT_WIDTH}), {.centerX = 0, .centerY = -1});
+        Image& plate = clock.add(makeImage("star_counter_plate"));
+        plate.size = CLOCK_PLATE;
+        plate.scale9Grid = CLOCK_PLATE_MIDDLE;
+        timeText_ = &clock.place(makeLabel({}, 25, {.width = CLOCK_TEXT_WIDTH}), {.centerX = 0, .centerY = -1});
     }
     timeText_->setText(timeString);
 }
