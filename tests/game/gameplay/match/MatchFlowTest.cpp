@@ -462,5 +462,69 @@ TEST_F(MatchFlow, AnAttackOnTheBallsHolderSlidesInOnItsLastStepAndClashesOnArriv
     EXPECT_THAT(happened, ElementsAre("run", "run_slide", "clash", "selectable"));
 }
 
+struct TapCase {
+    const char* name;
+    bool givesTheBallTo32; ///< Hands the ball to the attacker on (3, 2) before the taps.
+    std::vector<OffsetCoord> taps;
+    std::vector<std::string> happened;
+};
+
+void PrintTo(const TapCase& tapCase, std::ostream* out) {
+    *out << tapCase.name;
+}
+
+/// Home is to move, its attackers stand on (3, 2) and (3, 4), a guest on (5, 1), and the ball lies free on (4, 3).
+struct TapOnBoard : MatchFlow, WithParamInterface<TapCase> {};
+
+TEST_P(TapOnBoard, ChoosesBetweenSelectingMovingAttackingAndKicking) {
+    const IHexTransformation& hex = Transformations::defaultHex();
+    const auto at = [&](CubePos cell) {
+        const OffsetCoord offset = hex.fromCubePos(cell);
+        return fmt::format("({}, {})", offset.col, offset.row);
+    };
+    if (GetParam().givesTheBallTo32) {
+        PlayerNode& holder = *game.get<PlayerEntityModel>().getPlayerNodeByPosition(hex.toCubePos({3, 2}));
+        holder.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+        game.get<ShowSelectablePlayerSignal>().dispatch();
+    }
+
+    std::vector<std::string> happened;
+    Subscriptions watching;
+    watching += game.get<PlayerSelectedSignal>().connect(
+        [&](const Handle<PlayerNode>& player) { happened.push_back("select " + at(player->cell())); });
+    watching += game.get<PlayerDeselectedSignal>().connect([&] { happened.emplace_back("deselect"); });
+    watching += game.get<MovePlayerSignal>().connect(
+        [&](const MovePlayerVO& move) { happened.push_back("move to " + at(move.target)); });
+    watching += game.get<AttackMovePlayerSignal>().connect([&](const AttackMovePlayerVO& attack) {
+        happened.push_back("attack " + at(attack.defenderPlayerNode->cell()));
+    });
+    watching += game.get<KickBallSignal>().connect(
+        [&](const KickBallVO& kick) { happened.push_back("kick to " + at(kick.target)); });
+    takeSounds();
+    for (const OffsetCoord cell : GetParam().taps)
+        game.tap(cellOnScreen(game, cell));
+    EXPECT_THAT(happened, ElementsAreArray(GetParam().happened));
+    const auto sounds = takeSounds();
+    EXPECT_EQ(
+        std::ranges::count(happened, true, [](const std::string& what) { return what.starts_with("select"); }),
+        std::ranges::count_if(sounds, [](const std::string& sound) { return sound.starts_with("select_player_"); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapOnBoard,
+    Values(TapCase{"NothingIsSelectedByAFreeCellOrAnOpponent", false, {{4, 1}, {5, 1}}, {}},
+           TapCase{"ASecondTapLetsGo", false, {{3, 2}, {3, 2}}, {"select (3, 2)", "deselect"}},
+           TapCase{"ATeamMateTakesOver", false, {{3, 2}, {2, 1}}, {"select (3, 2)", "deselect", "select (2, 1)"}},
+           TapCase{"AFreeCellInReachIsAMove", false, {{3, 2}, {4, 2}}, {"select (3, 2)", "move to (4, 2)"}},
+           TapCase{"AFreeCellOutOfReachLetsGo", false, {{3, 2}, {9, 6}}, {"select (3, 2)", "deselect"}},
+           TapCase{"AnOpponentInReachIsAnAttack", false, {{3, 2}, {5, 1}}, {"select (3, 2)", "attack (5, 1)"}},
+           // The kick's own commands, which run before these listeners hear of it, let go of the kicker.
+           TapCase{"ATeamMateInRangeOfTheHolderIsAPass",
+                   true,
+                   {{3, 2}, {3, 4}},
+                   {"select (3, 2)", "deselect", "kick to (3, 4)"}},
+           TapCase{"ACellOutOfTheHoldersRangeLetsGo", true, {{3, 2}, {9, 6}}, {"select (3, 2)", "deselect"}}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace
 } // namespace tormalo
