@@ -113,6 +113,23 @@ TEST_F(GameTest, TheBoardHoldsThePitchTheBallAndBothTeamsInTheirOrder) {
     }
 }
 
+TEST_F(GameTest, OfTwoFiguresOnOneCellTheLeftSidesStandsInFront) {
+    showBoard(game, 1, 2);
+    const PlayerList players = game.get<PlayerEntityModel>().getAllPlayers();
+    const PlayerNode& left = *players[1];
+    const PlayerNode& right = *players[6];
+    ASSERT_EQ(left.team.side, SideEnum::LEFT);
+    right.worldPosition.fromVector3D(left.cell());
+    game.step(0.1);
+
+    const Sprite& layer = *game.get<GameContainer>().getLayer(EngineLayer::LAYER_PLAYER);
+    const auto place = [&](const PlayerNode& figure) {
+        return std::ranges::find(layer.children(), &figure.view, &std::shared_ptr<DisplayObject>::get) -
+               layer.children().begin();
+    };
+    EXPECT_GT(place(left), place(right)) << "made first, and still drawn last";
+}
+
 TEST_F(GameTest, EveryTeamCanBeDressedForHomeAndAway) {
     const auto& teams = game.get<FootballTeamModel>();
     const auto& players = game.get<FootballPlayerModel>();
