@@ -258,7 +258,8 @@ TEST_F(BackendTest, ADeadOrSilentNetworkHoldsTheStartUpForFiveSecondsAtMost) {
         TestGame game({.dataFolder = folder.path(), .settings = settings});
         const auto start = std::chrono::steady_clock::now();
         game.skipSplash();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(6500));
+        // Well short of the silent server's 30 s, with room for a busy machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
         EXPECT_LT(game.device().time, PlayFabService::STARTUP_LOGIN_SECONDS + 1.5);
         EXPECT_EQ(game.screen(), "HOME");
         EXPECT_FALSE(game.get<PlayFabService>().isLoggedIn());

@@ -111,6 +111,29 @@ TEST_F(MatchScreens, ThePauseMenuAndCutscenesHideTheWholeScreenAndTheLastWordCou
     EXPECT_TRUE(game.shows(clock()));
 }
 
+TEST_F(MatchScreens, ThePauseMenuStepsAsideForItsExitQuestionAndComesBackHoweverItIsDeclined) {
+    game.startMatch(TYPE_TWO_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    game.press("BUTTON_PAUSE");
+    game.step(0.5);
+    const std::string resume = Loca::getString("PAUSE_MENU_RESUME");
+    for (const std::string_view decline : {"NO", "BUTTON_EXIT"}) {
+        game.press("BUTTON_EXIT");
+        game.step(0.5);
+        ASSERT_EQ(game.get<PopupManager>().popups().size(), 1U) << decline;
+        EXPECT_FALSE(game.shows(resume)) << decline;
+        EXPECT_FALSE(game.canPress("BUTTON_RESUME")) << decline;
+        game.press(decline);
+        game.step(0.5);
+        EXPECT_TRUE(game.get<PopupManager>().popups().empty()) << decline;
+        EXPECT_TRUE(game.shows(resume)) << decline;
+        EXPECT_TRUE(game.canPress("BUTTON_RESUME")) << decline;
+    }
+    game.press("BUTTON_RESUME");
+    game.step(0.5);
+    EXPECT_TRUE(game.canPress("BUTTON_PAUSE"));
+}
+
 TEST_F(MatchScreens, AMissionToastStaysForTwoSecondsOfPlayAfterItsAnimation) {
     game.startMatch(TYPE_TWO_PLAYER, 1, 2);
     awaitPlayersTurn(game);

@@ -4,6 +4,9 @@
 #include "base/localStorage/LocalStorage.h"
 #include "base/sound/SoundService.h"
 #include "base/ui/PanelSignals.h"
+#include "game/gameplay/booster/BoosterModel.h"
+#include "game/gameplay/historyMode/HistoryModeModel.h"
+#include "game/gui/historyMode/HistoryModePopups.h"
 #include "game/gui/menu/rateMe/RateMePopupView.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
@@ -19,6 +22,7 @@ struct Popups : testing::Test {
     TestGame game{{.settings = [] {
         Settings settings;
         settings.store = {.url = "https://store.example/tormalo", .supportMail = "help@example.org"};
+        settings.adColony.preMatchBoostZone = "vz_boost";
         return settings;
     }()}};
 
@@ -140,6 +144,30 @@ TEST_F(Popups, AFailedVideoSaysSoEvenWithoutTheStartPopup) {
     game.step(1);
     EXPECT_THAT(game.popups(), ElementsAre("OkPopupView"));
     EXPECT_TRUE(game.shows(Loca::getString("Video ad failed to load")));
+}
+
+TEST_F(Popups, TheStartPopupNotesAFailedBoostVideoAndPlaysBoostedAfterAWatchedOne) {
+    const HistoryModeEventVO& event = game.get<HistoryModeModel>().events.front();
+    game.get<ShowPopupSignal>().dispatch({std::make_shared<StartMatchPopupView>(event, 0)});
+    game.step(1);
+    game.takeEvents();
+
+    game.get<IncentivisedVideoAdFailedSignal>().dispatch("vz_other");
+    EXPECT_THAT(game.takeEvents(), IsEmpty()) << "another zone's video is none of its business";
+    game.get<BoosterModel>().grantedBoost = true;
+    game.get<IncentivisedVideoAdFailedSignal>().dispatch("vz_boost");
+    EXPECT_THAT(game.takeEvents(),
+                ElementsAre(TrackEventVO("VIDEO_AD_AdColony_PRE_MATCH_BOOST", {{"status", "FAILED"}})));
+    EXPECT_FALSE(game.get<BoosterModel>().grantedBoost);
+    game.step(1);
+    EXPECT_THAT(game.popups(), ElementsAre("StartMatchPopupView", "OkPopupView", "OkPopupView"));
+
+    game.get<IncentivisedVideoAdCompleteSignal>().dispatch({.reward = "PreMatchBoost", .amount = 1});
+    const std::vector<TrackEventVO> events = game.takeEvents();
+    ASSERT_GE(events.size(), 3);
+    EXPECT_EQ(events[0], TrackEventVO("VIDEO_AD_AdColony_PRE_MATCH_BOOST", {{"status", "SUCCESS"}}));
+    EXPECT_EQ(events[2].eventID, "HISTORY_MODE_MATCH_START");
+    EXPECT_EQ(events[2].properties->at("withBooster"), TrackingValue(true));
 }
 
 TEST(CrossPromo, TheAdvertComesOnTheFirstArrivalAtHomeInEveryRun) {

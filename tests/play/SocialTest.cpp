@@ -114,6 +114,12 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
 
     TestGame game({.settings = settings()});
     game.skipSplash();
+    // The player's own name and statistic go out with the request for the friends' board, and either may be served
+    // first: with them already there, the player is on the board with a picture.
+    server.changeAccount("NEW0001", [](BackendStandIn::Account& account) {
+        account.displayName = "fb_1001";
+        account.statistics["stars"] = 0;
+    });
     game.press("BUTTON_LEADERBOARD");
     game.step(1);
     game.press("BUTTON_FRIENDS");
@@ -125,11 +131,16 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
     EXPECT_FALSE(game.shows("90")); // no friend
     game.press("BUTTON_INVITE");
     EXPECT_EQ(game.device().links.back(), "mailto:?body=https%3A%2F%2Ftormalo.example%2Fjoin");
-    game.step(1);
     std::vector<std::string> pictures;
-    for (const auto& request : server.received())
-        if (request.path.ends_with("/picture"))
-            pictures.push_back(request.path);
+    const auto picturesAsked = [&] {
+        pictures.clear();
+        for (const auto& request : server.received())
+            if (request.path.ends_with("/picture"))
+                pictures.push_back(request.path);
+        return pictures.size() >= 2;
+    };
+    // On a busy machine a request can take a while to reach the server.
+    EXPECT_TRUE(game.stepUntil(picturesAsked, 5));
     EXPECT_THAT(pictures, testing::UnorderedElementsAre("/1001/picture", "/1002/picture"));
     keepShot(game, "leaderboard-friends");
 

@@ -1,4 +1,7 @@
+#include "base/assets/Assets.h"
 #include "base/layer/LayerModel.h"
+#include "framework/display/Images.h"
+#include "game/assets/AssetNames.h"
 #include "support/GameTest.h"
 
 #include <filesystem>
@@ -23,6 +26,23 @@ TEST(StartUp, TheSplashStaysForThreeAndAHalfSecondsOutsideTheBackground) {
     game.game().setActive(true);
     game.step(0.2);
     EXPECT_FALSE(showsSplash(game));
+}
+
+TEST(StartUp, TheMakersPictureGivesWayToTheGamesOnTheFirstFrameAfterTwoSeconds) {
+    TestGame game;
+    const auto shows = [&](std::string_view picture) {
+        const auto& splash =
+            dynamic_cast<const Sprite&>(*game.get<LayerModel>().getLayer(LayerConstants::LOADING).children().front());
+        return &dynamic_cast<const Image&>(*splash.children()[1]).texture() == &Assets::texture(picture);
+    };
+    game.step(1.9);
+    EXPECT_TRUE(shows(EmbedAssets::splashscreenCompany));
+    game.game().setActive(false);
+    game.step(5);
+    game.game().setActive(true);
+    EXPECT_TRUE(shows(EmbedAssets::splashscreenCompany));
+    game.step(0.1);
+    EXPECT_TRUE(shows(EmbedAssets::splashscreenGame));
 }
 
 TEST(StartUp, AMissingTextFileEndsTheGameWithItsName) {

@@ -1,14 +1,9 @@
-#include "game/engine/PlayerEntityModel.h"
-#include "game/engine/Transformations.h"
 #include "game/gameplay/game/UserInteractionModel.h"
-#include "game/gameplay/match/MatchModel.h"
-#include "game/gameplay/rules/RulesModel.h"
 #include "game/gameplay/tournament/TournamentCommands.h"
 #include "game/gameplay/tournament/TournamentModel.h"
 #include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
-
-#include <random>
+#include "support/RulesWatch.h"
 
 namespace tormalo {
 namespace {
@@ -19,74 +14,7 @@ using enum MatchStateEnum;
 constexpr int UNITS_PER_HALF = 15;
 constexpr int UNITS_PER_EXTRA_HALF = 5;
 
-/// No step of play takes this long: a walk back, a banner and the computer's pauses together take a few seconds.
-constexpr double STALL_SECONDS = 30;
 constexpr double MATCH_LIMIT_SECONDS = 1200;
-
-bool isPlaying(const MatchModel& match) {
-    return match.isInState(REGULAR_FIRST) || match.isInState(REGULAR_SECOND) || match.isInState(EXTRA_FIRST) ||
-           match.isInState(EXTRA_SECOND);
-}
-
-bool isActionStart(PlayerActionEnum action) {
-    return action == PlayerActionEnum::MOVE || action == PlayerActionEnum::ATTACK_MOVE ||
-           action == PlayerActionEnum::SHOOT;
-}
-
-/// Holds a running match to the rules of play, on every report and every frame, and notes each breach.
-class RulesWatch {
-public:
-    explicit RulesWatch(TestGame& game) : game_(game), match_(game.get<MatchModel>()), rules_(game.get<RulesModel>()) {
-        subscriptions_ += game.get<PlayerActionSignal>().connect([this](const PlayerActionVO& report) {
-            if (!isActionStart(report.action))
-                return;
-            lastAction_ = game_.device().time;
-            ++actions_;
-            if (!match_.isActiveTeam(report.playerNode->team.id))
-                breach("a player of the side that is not active acted");
-            if (rules_.timeCountMode == TimeCountEnum::ACTIONS && match_.timeCount() != actions_)
-                breach(fmt::format("the clock stands at {} after {} actions", match_.timeCount(), actions_));
-        });
-        subscriptions_ += game.get<TimeCountChangedSignal>().connect([this](int units) {
-            if (units == 0)
-                actions_ = 0;
-            else if (units != std::exchange(timeCount_, units) + 1)
-                breach(fmt::format("the clock jumped to {}", units));
-            timeCount_ = units;
-        });
-        subscriptions_ += game.get<ActionsInTurnChangedSignal>().connect([this](const ActionsInTurnChangedVO& turn) {
-            if (turn.actions > rules_.actionsPerTurn)
-                breach(fmt::format("{} actions in one turn", turn.actions));
-        });
-        subscriptions_ += game.get<MatchStateChangedSignal>().connect([this] { lastAction_ = game_.device().time; });
-    }
-
-    void checkFrame() {
-        if (game_.get<Engine>().nodes<HasBallNode>().size() > 1)
-            breach("two players hold the ball");
-        if (isPlaying(match_) && game_.device().time - lastAction_ > STALL_SECONDS)
-            breach(
-                fmt::format("play stalled in {} at {}", nameOf(*match_.currentMatchVO.matchState), match_.timeCount()));
-    }
-
-    const std::vector<std::string>& breaches() const { return breaches_; }
-
-private:
-    void breach(std::string what) {
-        if (breaches_.size() < 5)
-            breaches_.push_back(fmt::format("{:.2f} s: {}", game_.device().time, what));
-        lastAction_ = game_.device().time;
-    }
-
-    TestGame& game_;
-    const MatchModel& match_;
-    const RulesModel& rules_;
-    Subscriptions subscriptions_;
-    int actions_ = 0;
-    int timeCount_ = 0;
-    double lastAction_ = 0;
-    std::vector<std::string> breaches_;
-};
 
 /// Taps as a careless human would, but only where a tap means something: a player who may act, or a target of the
 /// selected one.
@@ -100,33 +28,11 @@ public:
         if (++frames_ % 7 != 0 || !isPlaying(match) || match.isAiTurn() || match.isActionRunning ||
             interaction.playerSelectionLocked || interaction.isCutscene())
             return;
-        if (const auto cell = pickCell())
+        if (const auto cell = meaningfulCell(game_, random_))
             game_.tap(cellOnScreen(game_, *cell));
     }
 
 private:
-    std::optional<OffsetCoord> pickCell() {
-        const PlayerEntityModel& players = game_.get<PlayerEntityModel>();
-        std::vector<CubePos> cells;
-        if (const PlayerNode* selected = players.getSelectedPlayer(); selected && chance(0.8)) {
-            const auto* moves = selected->entity.find<PossibleMovePositionsComponent>();
-            const auto* shots = selected->entity.find<PossibleShootPositionsComponent>();
-            if (shots)
-                cells = shots->fields;
-            else if (moves)
-                cells = moves->fields;
-        }
-        if (cells.empty())
-            for (const PlayerNode* player : players.getSelectablePlayers())
-                cells.push_back(player->cell());
-        if (cells.empty())
-            return std::nullopt;
-        const CubePos cube = cells[std::uniform_int_distribution<std::size_t>(0, cells.size() - 1)(random_)];
-        return Transformations::defaultHex().fromCubePos(cube);
-    }
-
-    bool chance(double share) { return std::uniform_real_distribution<double>(0, 1)(random_) < share; }
-
     TestGame& game_;
     std::mt19937_64 random_;
     long frames_ = 0;
@@ -157,6 +63,7 @@ struct WholeMatch : testing::TestWithParam<std::uint64_t> {
         const bool ended = game.stepUntil(
             [&] {
                 watch.checkFrame();
+                watch.checkPlayGoesOn();
                 if (tapper)
                     tapper->tapIfMayAct();
                 return isOver() || watch.breaches().size() >= 5;

@@ -212,6 +212,11 @@ void BackendStandIn::addFacebookUser(const std::string& token, const std::string
     facebookTokens_[token] = {facebookId, name, std::move(friendIds)};
 }
 
+void BackendStandIn::changeAccount(const std::string& id, const std::function<void(Account&)>& change) {
+    std::lock_guard lock(mutex_);
+    change(accounts_.at(id));
+}
+
 void BackendStandIn::setPicture(const std::string& facebookId, std::string bytes) {
     std::lock_guard lock(mutex_);
     pictures_[facebookId] = std::move(bytes);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,8 @@ public:
     std::vector<std::string> accountIds();
     /// The account that a custom id logs in to, if any.
     std::optional<std::string> accountOfCustomId(const std::string& customId);
+    /// Changes an account while the game runs.
+    void changeAccount(const std::string& id, const std::function<void(Account&)>& change);
 
     /// A token of the social network, and the user it belongs to.
     void addFacebookUser(const std::string& token, const std::string& facebookId, const std::string& name,

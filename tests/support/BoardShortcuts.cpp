@@ -13,6 +13,7 @@
 #include "game/engine/SortLayerSystem.h"
 #include "game/engine/TapBoardSystem.h"
 #include "game/engine/Transformations.h"
+#include "game/gameplay/field/FootballFieldModel.h"
 #include "game/gameplay/game/MoveSignals.h"
 #include "game/gameplay/game/TurnSignals.h"
 #include "game/gameplay/game/UserInteractionModel.h"
@@ -63,6 +64,35 @@ Point cellOnScreen(GameHarness& game, OffsetCoord cell) {
     const Point topLeft = map->get<IWorldTransformation>().worldToPixel(Transformations::defaultHex().toCubePos(cell));
     const Point tile{map->get<TileMapComponent>().width, map->get<TileMapComponent>().height};
     return map->get<DisplayComponent>().displayObject->localToGlobal(topLeft + tile / 2.0);
+}
+
+std::optional<OffsetCoord> meaningfulCell(GameHarness& game, std::mt19937_64& random) {
+    const PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    std::vector<CubePos> cells;
+    if (const PlayerNode* selected = players.getSelectedPlayer();
+        selected && std::uniform_real_distribution<double>(0, 1)(random) < 0.8) {
+        const auto* moves = selected->entity.find<PossibleMovePositionsComponent>();
+        const auto* shots = selected->entity.find<PossibleShootPositionsComponent>();
+        if (shots)
+            cells = shots->fields;
+        else if (moves)
+            cells = moves->fields;
+    }
+    const MatchModel& match = game.get<MatchModel>();
+    // A shoot-out is played by taps on the goal that it is played at.
+    if (match.isInState(MatchStateEnum::PENALTY_SHOOT_OUT) && match.currentMatchVO.footballField)
+        cells = match.currentMatchVO.footballField->getGoalPosListForSide(SideEnum::LEFT);
+    if (cells.empty())
+        for (const PlayerNode* player : players.getSelectablePlayers())
+            cells.push_back(player->cell());
+    const UserInteractionModel& interaction = game.get<UserInteractionModel>();
+    std::erase_if(cells, [&](CubePos cell) { return !interaction.isTileAllowed(cell); });
+    if (cells.empty() && interaction.allowedTiles)
+        cells = *interaction.allowedTiles;
+    if (cells.empty())
+        return std::nullopt;
+    const CubePos cube = cells[std::uniform_int_distribution<std::size_t>(0, cells.size() - 1)(random)];
+    return Transformations::defaultHex().fromCubePos(cube);
 }
 
 } // namespace tormalo

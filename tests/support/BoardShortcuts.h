@@ -4,6 +4,8 @@
 #include "base/engine/HexCoordinates.h"
 #include "support/GameHarness.h"
 
+#include <random>
+
 namespace tormalo {
 
 struct PlayerNode;
@@ -17,5 +19,10 @@ void giveBall(GameHarness& game, PlayerNode& holder);
 
 /// Where the middle of a cell of the board shown is on the screen, in offset coordinates. Throws without a board.
 Point cellOnScreen(GameHarness& game, OffsetCoord cell);
+
+/// A cell of the board shown where a tap means something now: mostly a target of the selected player, in a shoot-out
+/// the goal, else a player who may be selected, or else one of the only cells that the board allows. None when there is
+/// none.
+std::optional<OffsetCoord> meaningfulCell(GameHarness& game, std::mt19937_64& random);
 
 } // namespace tormalo

@@ -1,9 +1,14 @@
 #include "game/gameplay/match/MatchModel.h"
 #include "support/GameHarness.h"
+#include "support/RulesWatch.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 
 namespace tormalo {
 namespace {
@@ -40,6 +45,82 @@ void wholeComputerMatch(benchmark::State& state) {
     state.counters["timesRealTime"] = gameSeconds / wallSeconds;
 }
 BENCHMARK(wholeComputerMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// What the program has taken from the heap and not given back.
+double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+/// The resident set, as the system sees it.
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+/// TORMALO_BENCH_MATCHES makes a long run of it.
+benchmark::IterationCount matchCount() {
+    const char* value = std::getenv("TORMALO_BENCH_MATCHES");
+    return value && *value ? std::stoll(value) : 200;
+}
+
+/// Match after match in one process, shoot-outs included, each held to the rules of play on every frame and free of
+/// problems; and the heap after the 200th within a few percent of what it was after the 20th.
+void computerMatchesByTheRules(benchmark::State& state) {
+    GameHarness game({.seed = 11});
+    game.skipSplash();
+    game.takeProblems();
+    std::int64_t played = 0;
+    double heapAfter20 = 0;
+    double heapAfter200 = 0;
+    double residentAfter20 = 0;
+    double residentAfter200 = 0;
+    const MatchModel& match = game.get<MatchModel>();
+    std::size_t faultCount = 0;
+
+    for ([[maybe_unused]] auto iteration : state) {
+        RulesWatch watch(game);
+        game.startMatch(MatchType::TYPE_AI_VS_AI, 1 + static_cast<int>(played % 40), 40);
+        const bool ended = game.stepUntil(
+            [&] {
+                watch.checkFrame();
+                watch.checkPlayGoesOn();
+                return match.isInState(GAME_OVER);
+            },
+            MATCH_LIMIT_SECONDS);
+        game.get<EndMatchSignal>().dispatch({match.currentMatchVO, EndMatchReasonEnum::ABORT});
+        game.step(1);
+
+        // What the harness keeps for tests would count as the game's.
+        game.takeEvents();
+        game.device().recorder.started.clear();
+        std::vector<std::string> faults = game.takeProblems();
+        std::ranges::copy(watch.breaches(), std::back_inserter(faults));
+        if (!ended)
+            faults.emplace_back("the match did not end");
+        for (const std::string& fault : faults)
+            std::fprintf(stderr, "match %ld: %s\n", static_cast<long>(played), fault.c_str());
+        faultCount += faults.size();
+
+        if (++played == 20) {
+            heapAfter20 = heapInUse();
+            residentAfter20 = residentBytes();
+        } else if (played == 200) {
+            heapAfter200 = heapInUse();
+            residentAfter200 = residentBytes();
+        }
+    }
+    state.counters["faults"] = static_cast<double>(faultCount);
+    state.counters["heapMiBAfter20"] = heapAfter20 / (1 << 20);
+    state.counters["residentMiBAfter20"] = residentAfter20 / (1 << 20);
+    if (heapAfter200 > 0) {
+        state.counters["heapGrowth20To200"] = heapAfter200 / heapAfter20 - 1;
+        state.counters["residentGrowth20To200"] = residentAfter200 / residentAfter20 - 1;
+    }
+}
+BENCHMARK(computerMatchesByTheRules)->Unit(benchmark::kMillisecond)->Iterations(matchCount());
 
 /// One frame of a match under way at full HD, drawn by the game but not rendered.
 void drawnMatchFrame(benchmark::State& state) {

@@ -57,6 +57,9 @@ void EmbeddedBackend::call(BackendCall call, Handler handler) {
 }
 
 void EmbeddedBackend::advance() {
+    // Even an empty queue costs two allocations to swap out, and this runs every frame.
+    if (calls_.empty())
+        return;
     // Calls made by a handler wait for the next frame.
     for (auto due = std::exchange(calls_, {}); auto& [call, handler] : due)
         handler(answer(call));

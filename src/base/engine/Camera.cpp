@@ -1,6 +1,7 @@
 #include "base/engine/Camera.h"
 
 #include "base/engine/GameContainer.h"
+#include "base/util/MathBase.h"
 
 #include <glm/common.hpp>
 
@@ -21,7 +22,7 @@ CameraComponent::CameraComponent(int width, int height, double zoomMin, double z
 
 void CameraComponent::setZoom(double zoom) {
     const Point covering = bounds_ ? screenSize_ / bounds_->size() : Point{0, 0};
-    zoom_ = std::max({std::min(zoom, zoomMax_), zoomMin_, covering.x, covering.y});
+    zoom_ = MathBase::pushToBounds(std::max({zoomMin_, covering.x, covering.y}), zoomMax_, zoom);
 }
 
 void CameraComponent::setBounds(const Rect& bounds) {

@@ -29,9 +29,6 @@ public:
     void setBounds(const Rect& bounds);
     void keepWithinBounds();
 
-    /// What the screen shows, in board pixels.
-    Rect viewPort() const { return Rect::between(offset / zoom_, (offset + screenSize_) / zoom_); }
-
     Point boardToScreen(Point pixel) const { return pixel * zoom_ - offset; }
 
 private:

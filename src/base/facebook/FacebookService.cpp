@@ -63,7 +63,8 @@ FacebookProfileVO profileOf(const nlohmann::json& entry) {
 
 FacebookService::FacebookService(Device& device, const Settings& settings, ILocalStorageService& storage, Stage& stage,
                                  FacebookModel& model, FacebookLoginStartedSignal& loginStarted,
-                                 FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode)
+                                 FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode,
+                                 FacebookProfilesChangedSignal& profilesChanged)
     : device_(device),
       settings_(settings),
       storage_(storage),
@@ -71,7 +72,8 @@ FacebookService::FacebookService(Device& device, const Settings& settings, ILoca
       model_(model),
       loginStarted_(loginStarted),
       statusChanged_(statusChanged),
-      loginCodeSignal_(loginCode) {}
+      loginCodeSignal_(loginCode),
+      profilesChanged_(profilesChanged) {}
 
 FacebookService::~FacebookService() {
     for (const Http::RequestId id : pending_)
@@ -232,8 +234,11 @@ void FacebookService::loggedIn(std::string token, double seconds) {
             return;
         }
         storeToken();
-        getFriendsThatPlayApp();
-        statusChanged_.dispatch(FacebookLoginStatus::FACEBOOK_LOGGED_IN);
+        // The friends' board that follows the login names the friends, so they are read first.
+        getFriendsThatPlayApp([this] {
+            if (isAuthenticated())
+                statusChanged_.dispatch(FacebookLoginStatus::FACEBOOK_LOGGED_IN);
+        });
     });
 }
 
@@ -263,9 +268,10 @@ void FacebookService::getMyFacebookProfile(std::function<void(bool)> done) {
          [this, done = std::move(done)](int status, const std::string& body) {
              const nlohmann::json answer = objectOf(body);
              const bool success = status == 200 && !textOf(answer, "id").empty();
-             if (success)
+             if (success) {
                  model_.myProfile = profileOf(answer);
-             else if (codeOf(answer) == 190 || codeOf(answer) == 102) {
+                 profilesChanged_.dispatch();
+             } else if (codeOf(answer) == 190 || codeOf(answer) == 102) {
                  logInfo("The social network's login is no longer valid");
                  token_.reset();
                  storeToken();
@@ -275,30 +281,37 @@ void FacebookService::getMyFacebookProfile(std::function<void(bool)> done) {
          });
 }
 
-void FacebookService::getFriendsThatPlayApp() {
-    if (!isAuthenticated())
+void FacebookService::getFriendsThatPlayApp(std::function<void()> done) {
+    if (!isAuthenticated()) {
+        if (done)
+            done();
         return;
+    }
     readFriendsPage(graph("me/friends?fields=id,name,installed&access_token=") + encodeUriComponent(token_->value), 0,
-                    std::make_shared<std::vector<FacebookProfileVO>>());
+                    std::make_shared<std::vector<FacebookProfileVO>>(), std::move(done));
 }
 
 void FacebookService::readFriendsPage(std::string url, int page,
-                                      std::shared_ptr<std::vector<FacebookProfileVO>> friends) {
+                                      std::shared_ptr<std::vector<FacebookProfileVO>> friends,
+                                      std::function<void()> done) {
     send({.method = "GET", .url = std::move(url)},
-         [this, page, friends = std::move(friends)](int status, const std::string& body) {
+         [this, page, friends, done = std::move(done)](int status, const std::string& body) mutable {
              const nlohmann::json answer = objectOf(body);
              const nlohmann::json data = answer.value("data", nlohmann::json());
-             if (status != 200 || !data.is_array())
-                 return; // the list stays as it was
-             for (const nlohmann::json& entry : data)
-                 if (entry.is_object() && !textOf(entry, "id").empty())
-                     friends->push_back(profileOf(entry));
-             const nlohmann::json paging = answer.value("paging", nlohmann::json::object());
-             const std::string next = paging.is_object() ? textOf(paging, "next") : "";
-             if (!next.empty() && next.starts_with(graph("")) && page + 1 < MAX_FRIEND_PAGES)
-                 readFriendsPage(next, page + 1, friends);
-             else
+             if (status == 200 && data.is_array()) {
+                 for (const nlohmann::json& entry : data)
+                     if (entry.is_object() && !textOf(entry, "id").empty())
+                         friends->push_back(profileOf(entry));
+                 const nlohmann::json paging = answer.value("paging", nlohmann::json::object());
+                 const std::string next = paging.is_object() ? textOf(paging, "next") : "";
+                 if (!next.empty() && next.starts_with(graph("")) && page + 1 < MAX_FRIEND_PAGES) {
+                     readFriendsPage(next, page + 1, friends, std::move(done));
+                     return;
+                 }
                  model_.friendsInApp = *friends;
+             } // otherwise the list stays as it was
+             if (done)
+                 done();
          });
 }
 

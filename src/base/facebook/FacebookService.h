@@ -35,7 +35,8 @@ public:
 
     FacebookService(Device& device, const Settings& settings, ILocalStorageService& storage, Stage& stage,
                     FacebookModel& model, FacebookLoginStartedSignal& loginStarted,
-                    FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode);
+                    FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode,
+                    FacebookProfilesChangedSignal& profilesChanged);
     ~FacebookService();
 
     /// Decides whether the social network can be reached: only with an app id and a client token.
@@ -55,7 +56,8 @@ public:
     /// Dropped unless the service is initialised.
     void logFacebookAppEvent(std::string_view event);
     void getMyFacebookProfile(std::function<void(bool)> done = {});
-    void getFriendsThatPlayApp();
+    /// `done` comes once the list is read, or has failed and stays as it was.
+    void getFriendsThatPlayApp(std::function<void()> done = {});
 
     /// A desktop has no invitation dialog: the player shares the invitation link by mail instead.
     void inviteFriends(std::string_view link);
@@ -72,7 +74,8 @@ private:
     void askLoginStatus();
     void loggedIn(std::string token, double seconds);
     void storeToken();
-    void readFriendsPage(std::string url, int page, std::shared_ptr<std::vector<FacebookProfileVO>> friends);
+    void readFriendsPage(std::string url, int page, std::shared_ptr<std::vector<FacebookProfileVO>> friends,
+                         std::function<void()> done);
     void advance();
 
     Device& device_;
@@ -83,6 +86,7 @@ private:
     FacebookLoginStartedSignal& loginStarted_;
     FacebookLoginStatusChangedSignal& statusChanged_;
     FacebookLoginCodeSignal& loginCodeSignal_;
+    FacebookProfilesChangedSignal& profilesChanged_;
 
     bool isSupported_ = false;
     bool isInitialized_ = false;

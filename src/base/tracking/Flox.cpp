@@ -63,10 +63,13 @@ void Flox::write(Record record) {
 void Flox::append(const std::string& line) const {
     const FolderLock lock(path_.parent_path());
     const std::size_t size = std::filesystem::exists(path_) ? std::filesystem::file_size(path_) : 0;
-    if (size + line.size() <= MAX_FILE_SIZE)
+    if (size + line.size() <= MAX_FILE_SIZE) {
         appendToFile(path_, line);
-    else
-        replaceFile(path_, lastLines((size > 0 ? readFile(path_) : "") + line, SIZE_AFTER_DROPPING));
+        return;
+    }
+    std::string lines = size > 0 ? readFile(path_) : std::string();
+    lines += line;
+    replaceFile(path_, lastLines(lines, SIZE_AFTER_DROPPING));
 }
 
 std::string Flox::withoutKey(std::string text) const {

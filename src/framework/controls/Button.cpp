@@ -9,6 +9,12 @@ namespace {
 constexpr double LABEL_MARGIN = 0.3;
 constexpr double ICON_GAP = 0.15;
 
+/// Taken before any placing: the width of a placed child carries the rounding of its position, so a layout built on it
+/// would differ from frame to frame, and set its label again each time.
+Point sizeOf(DisplayObject& child) {
+    return child.localBounds().size() * Point{child.scaleX, child.scaleY};
+}
+
 } // namespace
 
 TapArea::TapArea(std::string_view controlName, std::optional<Point> areaSize)
@@ -86,16 +92,17 @@ Button& Button::setWidth(double newWidth) {
 }
 
 void Button::layOut() {
-    const double iconRoom = icon_ ? icon_->width() + (label_ ? ICON_GAP * size->y : 0) : 0;
+    const Point iconSize = icon_ ? sizeOf(*icon_) : Point{};
+    const double iconRoom = icon_ ? iconSize.x + (label_ ? ICON_GAP * size->y : 0) : 0;
     double textLeft = (size->x + iconRoom) / 2;
     if (label_) {
         const double margin = LABEL_MARGIN * size->y;
         label_->setBox({.width = size->x - 2 * margin - iconRoom});
-        label_->setPosition(margin + iconRoom, (size->y - label_->height()) / 2 - style_.lift);
+        label_->setPosition(margin + iconRoom, (size->y - sizeOf(*label_).y) / 2 - style_.lift);
         textLeft = label_->x + label_->textBounds().x;
     }
     if (icon_)
-        icon_->setPosition(textLeft - iconRoom, (size->y - icon_->height()) / 2);
+        icon_->setPosition(textLeft - iconRoom, (size->y - iconSize.y) / 2);
     TapArea::layOut();
 }
 

@@ -38,14 +38,6 @@ public:
     /// Valid until the children change.
     std::span<const std::shared_ptr<DisplayObject>> children() const { return children_; }
 
-    /// Keeps the order of equals and allocates nothing. Quick when the children are nearly in order already.
-    template <class Less>
-    void sortChildren(Less isBehind) {
-        const auto less = [&](const auto& a, const auto& b) { return isBehind(*a, *b); };
-        for (auto next = children_.begin(); next != children_.end(); ++next)
-            std::rotate(std::upper_bound(children_.begin(), next, *next, less), next, next + 1);
-    }
-
     /// Around the visible children, and no larger than the clip.
     Rect localBounds() override;
 

@@ -114,7 +114,6 @@ void Tween::advance(double seconds) {
 void Juggler::advanceTime(double seconds) {
     if (paused)
         return;
-    elapsedTime_ += seconds;
     jobs_.forEach([&](JugglerJob& job) {
         if (job.isRunning())
             job.advance(seconds);

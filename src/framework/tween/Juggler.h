@@ -82,7 +82,6 @@ public:
     bool paused = false;
 
     void advanceTime(double seconds);
-    double elapsedTime() const { return elapsedTime_; }
 
     /// Adding it again changes nothing.
     template <class T>
@@ -109,7 +108,6 @@ private:
     void add(Animatable& animatable, const Lifetime& owner);
 
     WalkableList<JugglerJob> jobs_;
-    double elapsedTime_ = 0;
 };
 
 } // namespace tormalo

@@ -24,7 +24,6 @@
 #include "game/gameplay/penaltyshootout/PenaltyShootoutConfig.h"
 #include "game/gameplay/rules/RulesConfig.h"
 #include "game/gameplay/shoot/ShootConfig.h"
-#include "game/gameplay/stars/StarsConfig.h"
 #include "game/gameplay/tournament/TournamentConfig.h"
 #include "game/gui/config/GUIConfig.h"
 #include "game/loading/TormaloLoadingScreenView.h"
@@ -54,7 +53,6 @@ void GameConfig::configure() {
         PenaltyShootoutConfig,
         HistoryModeConfig,
         SagamapConfig,
-        StarsConfig,
         TournamentConfig,
         MissionsConfig,
         TutorialConfig,

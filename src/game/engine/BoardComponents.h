@@ -26,7 +26,10 @@ struct PlayerIdentityComponent {
     std::string firstName;
     std::string lastName;
 
-    std::string nameString() const { return firstName + " " + lastName; }
+    /// Some players go by one name only, which then stands without a space beside it.
+    std::string nameString() const {
+        return firstName.empty() || lastName.empty() ? firstName + lastName : firstName + " " + lastName;
+    }
 };
 
 /// His values in this match: the definition's times the modifiers of the rules and the team, at most 100.

@@ -51,9 +51,6 @@ public:
     bool activeTeamKeeperHasBall() const;
 
     PlayerList getFieldPlayerNodesWithoutBallByTeam(int teamId) const;
-    PlayerList getFieldPlayerNodesWithoutBallFromActiveTeam() const {
-        return getFieldPlayerNodesWithoutBallByTeam(activeTeamId());
-    }
 
     /// These three go by the order in which the players were marked.
     PlayerNode* getSelectedPlayer() const;

@@ -43,7 +43,6 @@ public:
     int dir() const { return dir_; }
     void rotate(int newDir);
 
-    double playerScale() const { return playerScale_; }
     void setPlayerScale(double scale);
 
     /// Where the point between his feet lies in the view.

@@ -18,6 +18,8 @@ constexpr double TRAINER_BOTTOM = 20;
 constexpr double PANEL_TOP = 30;
 /// Keeps the hint clear of the arrows at the ends of its box.
 constexpr double PANEL_TEXT_MARGIN = 45;
+/// The sign sits in the bubble's lower right corner, inside its rim.
+constexpr Point TAP_SIGN{806, 250};
 
 } // namespace
 
@@ -28,7 +30,7 @@ TutorialTrainerView::TutorialTrainerView() {
     text_->setPosition(235, 212);
     add(makeImage("char_trainer"));
     tapToContinue_ = &add(makeImage("icon_taptocontinue"));
-    tapToContinue_->setPosition(810, 270);
+    tapToContinue_->setPosition(TAP_SIGN.x, TAP_SIGN.y);
     tapToContinue_->visible = false;
     touchable = false;
 }

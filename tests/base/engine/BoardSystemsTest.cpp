@@ -308,14 +308,23 @@ TEST_F(BareBoard, ASearchedWalkGoesRoundWhatIsBlockedOrDear) {
 
 TEST_F(GameTest, TheEngineRestsInTheBackgroundAndStaysPausedWithItsMatch) {
     const auto& ticker = game.get<EngineTicker>();
+    const auto running = [] {
+        return std::array{!juggler(JugglerType::DEFAULT).paused, !juggler(JugglerType::UI).paused,
+                          !juggler(JugglerType::ENGINE).paused};
+    };
     game.game().setActive(false);
+    EXPECT_FALSE(ticker.isRunning());
+    EXPECT_EQ(running(), (std::array{false, false, false}));
     game.game().setActive(true);
     EXPECT_TRUE(ticker.isRunning());
+    EXPECT_EQ(running(), (std::array{true, true, true}));
 
+    // Menus and popups move again over a paused match, while its board waits for the player to resume.
     game.get<ApplicationModel>().isPause = true;
     game.game().setActive(false);
     game.game().setActive(true);
     EXPECT_FALSE(ticker.isRunning());
+    EXPECT_EQ(running(), (std::array{true, true, false}));
 }
 
 } // namespace

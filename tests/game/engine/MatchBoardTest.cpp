@@ -1,5 +1,6 @@
 #include "base/engine/TouchSystems.h"
 #include "game/engine/BallEntityModel.h"
+#include "game/engine/BoardComponents.h"
 #include "game/engine/BoardConstants.h"
 #include "game/engine/GameEntityCreator.h"
 #include "game/engine/PlayerEntityModel.h"
@@ -112,6 +113,23 @@ TEST_F(GameTest, TheBoardHoldsThePitchTheBallAndBothTeamsInTheirOrder) {
     }
 }
 
+TEST_F(GameTest, OfTwoFiguresOnOneCellTheLeftSidesStandsInFront) {
+    showBoard(game, 1, 2);
+    const PlayerList players = game.get<PlayerEntityModel>().getAllPlayers();
+    const PlayerNode& left = *players[1];
+    const PlayerNode& right = *players[6];
+    ASSERT_EQ(left.team.side, SideEnum::LEFT);
+    right.worldPosition.fromVector3D(left.cell());
+    game.step(0.1);
+
+    const Sprite& layer = *game.get<GameContainer>().getLayer(EngineLayer::LAYER_PLAYER);
+    const auto place = [&](const PlayerNode& figure) {
+        return std::ranges::find(layer.children(), &figure.view, &std::shared_ptr<DisplayObject>::get) -
+               layer.children().begin();
+    };
+    EXPECT_GT(place(left), place(right)) << "made first, and still drawn last";
+}
+
 TEST_F(GameTest, EveryTeamCanBeDressedForHomeAndAway) {
     const auto& teams = game.get<FootballTeamModel>();
     const auto& players = game.get<FootballPlayerModel>();
@@ -127,6 +145,18 @@ TEST_F(GameTest, EveryTeamCanBeDressedForHomeAndAway) {
             }
         }
     }
+}
+
+TEST(PlayerIdentity, ANameHasASpaceOnlyBetweenTwoParts) {
+    struct Case {
+        std::string first, last, shown;
+    };
+    for (const auto& [first, last, shown] : {
+             Case{"Kwabena", "Ofosuhene", "Kwabena Ofosuhene"},
+             Case{"Caju", "", "Caju"},
+             Case{"", "Hallerbach", "Hallerbach"},
+         })
+        EXPECT_EQ((PlayerIdentityComponent{first, last}.nameString()), shown);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "game/gameplay/match/PeriodCommands.h"
 #include "game/gameplay/message/MessageCommands.h"
 #include "game/gameplay/player/FootballPlayerModel.h"
+#include "game/gameplay/stars/StarsCommands.h"
+#include "game/gameplay/stars/StarsModel.h"
 #include "game/gui/match/MatchSceneCommands.h"
 
 namespace tormalo {
@@ -64,6 +66,10 @@ void GameplayConfig::configure() {
     commands.map<ResumeGameSignal, ResumeGameCommand>();
     commands.map<OpenMatchScreenSignal, OpenMatchScreenCommand>();
     commands.map<DestroyMatchScreenSignal, DestroyMatchScreenCommand>();
+
+    // The star total, told to the counter after the backend has posted it
+    injector.mapSingleton<StarsModel>();
+    commands.map<SaveStarsStatisticSignal, SaveStarsStatisticCommand>();
 }
 
 } // namespace tormalo

@@ -18,9 +18,14 @@ constexpr Point GUEST_FEET{744, 398};
 /// The crown of stars rests on the dialog's top edge.
 constexpr double HEADER_OVERLAP = 22;
 
-/// How far from the frame's middle the country codes and the goals stand.
-constexpr double CODES_FROM_MIDDLE = 150;
+/// How far from the frame's middle the country codes and the goals stand: the codes keep clear of the badges.
+constexpr double CODES_FROM_MIDDLE = 128;
 constexpr double GOALS_FROM_MIDDLE = 82;
+
+/// The booster video's name in the analytics.
+std::string videoAdName() {
+    return fmt::format("AdColony_{}", AdColonyZones::PRE_MATCH_BOOST_NAME);
+}
 
 std::string stageText(int currentGame, int gameCount) {
     return Loca::getString("START_MATCH_MENU_STAGE", currentGame, gameCount);
@@ -181,6 +186,13 @@ void StartMatchPopupMediator::initialize() {
         boosters.grantedBoost = true;
         play(TrackVideoAdVO::STATUS_SUCCESS);
     });
+    // The failure itself is shown by its command; the popup only notes it and stays, with no booster.
+    subscriptions += videoAdFailed.connect([this](const std::string& zone) {
+        if (zone != settings.adColony.preMatchBoostZone)
+            return;
+        trackVideoAd.dispatch({TrackVideoAdVO::STATUS_FAILED, videoAdName()});
+        boosters.grantedBoost = false;
+    });
 
     const HistoryModeEventVO& event = view.historyModeEventVO;
     view.setConditions(event.info.getGameById(view.gameId).starConditions, event.getGameProgress(view.gameId).stars);
@@ -191,7 +203,7 @@ void StartMatchPopupMediator::initialize() {
 }
 
 void StartMatchPopupMediator::play(std::string_view videoStatus) {
-    trackVideoAd.dispatch({videoStatus, fmt::format("AdColony_{}", AdColonyZones::PRE_MATCH_BOOST_NAME)});
+    trackVideoAd.dispatch({videoStatus, videoAdName()});
     // The popup goes before the match builds its screen; its event outlives it.
     const HistoryModeEventVO& event = view.historyModeEventVO;
     const int gameId = view.gameId;

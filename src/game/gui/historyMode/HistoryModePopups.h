@@ -3,6 +3,7 @@
 /// figure of each side.
 
 #include "base/ads/AdSignals.h"
+#include "base/application/Settings.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/historyMode/HistoryModeEventVO.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
@@ -113,6 +114,8 @@ struct StartMatchPopupMediator {
     TrackVideoAdSignal& trackVideoAd;
     StartHistoryMatchSignal& startHistoryMatch;
     IncentivisedVideoAdCompleteSignal& videoAdComplete;
+    IncentivisedVideoAdFailedSignal& videoAdFailed;
+    const Settings& settings;
     Subscriptions subscriptions{};
 
     void initialize();

@@ -10,6 +10,9 @@ constexpr double MARKER_SPACING = 44;
 constexpr Point TROPHY_CENTRES[] = {{65, 160}, {400, 160}};
 constexpr double TROPHY_SCALE = 0.4;
 constexpr Anchor TILE_FOOT{.centerX = 0, .bottom = 30};
+/// The host's badge ends above the title, and the star count stays inside its bar, right of the bar's star.
+constexpr Anchor BADGE_TOP{.centerX = 0, .top = 16};
+constexpr Anchor STAR_COUNT{.centerX = 45, .centerY = -28};
 
 const Texture& hostMotif(std::string_view country) {
     const Texture* own = Assets::manager().findTexture(fmt::format("content_tileback_{}", country));
@@ -23,7 +26,7 @@ HistoryModeItemRenderer::HistoryModeItemRenderer(const HistoryModeEventVO& event
     add(makeImage(hostMotif(info.eventCountry)));
     if (!event.isLocked())
         add(makeImage("content_tilemisc"));
-    place(makeImage(TormaloAssets::getLogoTexture(info.eventCountry)), {.centerX = 0, .top = 40});
+    place(makeImage(TormaloAssets::getLogoTexture(info.eventCountry)), BADGE_TOP);
     place(makeLabel(fmt::format("{} {}", Loca::getString("COUNTRY_" + info.eventCountry), info.eventYear), 30,
                     {.width = 400}),
           {.centerX = 0, .top = 64});
@@ -36,8 +39,7 @@ HistoryModeItemRenderer::HistoryModeItemRenderer(const HistoryModeEventVO& event
               {.centerX = 0, .centerY = 140});
         return;
     }
-    place(makeLabel(fmt::format("{}/{}", event.getTotalStars(), event.getMaxStars()), 30, {.align = Align::START}),
-          {.left = size->x / 2 + 45, .centerY = -28});
+    place(makeLabel(fmt::format("{}/{}", event.getTotalStars(), event.getMaxStars()), 30), STAR_COUNT);
     addTrophies();
     if (event.isWon()) {
         place(makeLocaLabel("HISTORY_MENU_COMPLETED", 20, {.width = 400}, FontNames::KOMIKA_TEXT_WHITE),

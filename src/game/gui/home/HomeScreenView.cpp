@@ -16,6 +16,11 @@ constexpr double BUTTON_FONT_SIZE = 25;
 constexpr double BUTTON_GAP = 4;
 constexpr Anchor TILE_FOOT{.centerX = 0, .bottom = 32};
 
+/// Three choices leave the captain room only beside the title, clear of the first button; the title moves aside.
+constexpr double CAPTAIN_SCALE = 0.68;
+constexpr Anchor CAPTAIN_CORNER{.right = 12, .top = 0};
+constexpr double TITLE_BESIDE_CAPTAIN = -40;
+
 int& listPosition() {
     struct Memory {
         int position = 0;
@@ -53,8 +58,8 @@ void TileHistoryModeMediator::initialize() {
     });
 }
 
-void TileMatchModeView::addTitle(std::string_view titleKey, std::string_view taglineKey) {
-    Box& lines = place<Box>({.centerX = 0, .top = 42}, BoxLayout::column(0));
+void TileMatchModeView::addTitle(std::string_view titleKey, std::string_view taglineKey, double centerX) {
+    Box& lines = place<Box>({.centerX = centerX, .top = 42}, BoxLayout::column(0));
     lines.add(makeLocaLabel(titleKey, 35, {.width = 220}));
     lines.add(makeLocaLabel(taglineKey, 23, {.width = 220}, FontNames::KOMIKA_GOLD));
 }
@@ -78,8 +83,10 @@ void TileHotseatModeMediator::initialize() {
 }
 
 TileTrainingModeView::TileTrainingModeView() {
-    place(makeImage("content_header_singleplayer"), {.right = 0});
-    addTitle("MAIN_MENU_SINGLEPLAYER_TILE_TITLE", "MAIN_MENU_SINGLEPLAYER_TILE_TAGLINE");
+    auto captain = makeImage("content_header_singleplayer");
+    captain->setScale(CAPTAIN_SCALE);
+    place(std::move(captain), CAPTAIN_CORNER);
+    addTitle("MAIN_MENU_SINGLEPLAYER_TILE_TITLE", "MAIN_MENU_SINGLEPLAYER_TILE_TAGLINE", TITLE_BESIDE_CAPTAIN);
     addChoices({{BUTTON_TOURNAMENT, "MAIN_MENU_SINGLEPLAYER_TILE_TOURNAMENT"},
                 {BUTTON_MATCH, "MAIN_MENU_SINGLEPLAYER_TILE_MATCH"},
                 {BUTTON_PENALTY, "MAIN_MENU_SINGLEPLAYER_TILE_PENALTY"}});

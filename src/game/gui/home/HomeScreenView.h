@@ -51,7 +51,7 @@ protected:
         std::string_view key;
     };
 
-    void addTitle(std::string_view titleKey, std::string_view taglineKey);
+    void addTitle(std::string_view titleKey, std::string_view taglineKey, double centerX = 0);
     void addChoices(std::initializer_list<Choice> choices);
 };
 

@@ -20,8 +20,11 @@ constexpr double FADE_OUT_DELAY = 1.8;
 /// The goal's clip stands lower, under the score.
 constexpr double GOAL_DROP = 75;
 constexpr double SCORE_SIZE = 120;
-constexpr double SCORE_RISE = 140;
-constexpr double SCORE_GROW_SECONDS = 1.4;
+/// The score stands clear of the clip's stars and pops in with its text, so that it is read while the clip runs.
+constexpr double SCORE_RISE = 160;
+constexpr double SCORE_PEAK = 1.25;
+constexpr double SCORE_GROW_SECONDS = 0.2;
+constexpr double SCORE_SETTLE_SECONDS = 0.15;
 
 /// Each banner reacts to the first end of its clip only: by then it has gone.
 CutsceneAnimation& addCutscene(BaseUiView& banner, std::string_view text, std::function<void()> onComplete,
@@ -77,12 +80,17 @@ GoalScreenView::GoalScreenView(std::string_view result)
 }
 
 void GoalScreenView::onAddedToStage() {
-    juggler(JugglerType::DEFAULT)
-        .tween(score_, SCORE_GROW_SECONDS)
-        .to(score_.scaleX, 1)
-        .to(score_.scaleY, 1)
+    Juggler& ui = juggler(JugglerType::UI);
+    ui.tween(score_, SCORE_GROW_SECONDS)
+        .delay(FADE_IN_DELAY)
+        .to(score_.scaleX, SCORE_PEAK)
+        .to(score_.scaleY, SCORE_PEAK)
         .to(score_.alpha, 1)
-        .ease(Easing::EASE_IN_OUT);
+        .ease(Easing::EASE_OUT);
+    ui.tween(score_, SCORE_SETTLE_SECONDS)
+        .delay(FADE_IN_DELAY + SCORE_GROW_SECONDS)
+        .to(score_.scaleX, 1)
+        .to(score_.scaleY, 1);
 }
 
 void KickOffScreenMediator::initialize() {

@@ -11,6 +11,16 @@ namespace tormalo {
 
 using namespace MatchScreenConstants;
 
+namespace {
+
+/// The plate is cut down to the longest clock, "120. Min.", so that it keeps to the corner beside the tutorial's
+/// hints; its round ends keep their shape.
+constexpr Point CLOCK_PLATE{116, 50};
+constexpr Rect CLOCK_PLATE_MIDDLE{25, 10, 118, 30};
+constexpr double CLOCK_TEXT_WIDTH = 96;
+
+} // namespace
+
 MatchScreenView::MatchScreenView()
     : pauseButton_(addButton(makeIconButton(BUTTON_PAUSE, "icon_pause"), {.left = 10, .top = 10})),
       topBar_(place<MatchTopBarView>({.centerX = 0, .top = 0})) {
@@ -37,8 +47,15 @@ void MatchScreenView::setActiveBooster(std::optional<BoosterEnum> booster) {
 }
 
 void MatchScreenView::setTimeCount(std::string_view timeString) {
-    if (!timeText_)
-        timeText_ = &place(makeLabel({}, 30), {.right = 13, .top = 0});
+    if (!timeText_) {
+        // The crowd behind would swallow bare lettering, so the clock stands on a plate as the star count does.
+        LayoutGroup& clock = place<LayoutGroup>({.right = 4, .top = 4});
+        clock.touchable = false;
+        Image& plate = clock.add(makeImage("star_counter_plate"));
+        plate.size = CLOCK_PLATE;
+        plate.scale9Grid = CLOCK_PLATE_MIDDLE;
+        timeText_ = &clock.place(makeLabel({}, 25, {.width = CLOCK_TEXT_WIDTH}), {.centerX = 0, .centerY = -1});
+    }
     timeText_->setText(timeString);
 }
 

@@ -13,8 +13,9 @@ constexpr double BALL_SPACING = 43;
 // Within a row.
 constexpr Point LOGO_CENTER{60, 31};
 constexpr Point BALLS{110, 14};
-constexpr Point TALLY{340, 0};
-constexpr TextBox TALLY_BOX{.width = 50, .height = PenaltyShootOutBarView::BG_HEIGHT};
+/// The tally stands in the middle of the strip's shield, above its point.
+constexpr Point TALLY{326, 0};
+constexpr TextBox TALLY_BOX{.width = 50, .height = 46};
 
 constexpr Point HOME_ROW{PenaltyShootOutBarView::HOME_TO_GUEST_OFFSET_X, -PenaltyShootOutBarView::BG_HEIGHT};
 constexpr Point GUEST_ROW{0, 0};

@@ -26,6 +26,7 @@ public:
     }
 
     void showScreen(const ShowMenuScreenVO& request);
+    bool hasScreen(ScreenConstants id) const { return factories_.contains(id); }
 
     /// None until the first screen is shown.
     std::optional<ScreenConstants> activeScreenID() const { return activeScreenID_; }

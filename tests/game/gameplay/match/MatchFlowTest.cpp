@@ -1,5 +1,6 @@
 #include "base/application/AppJugglerCollection.h"
 #include "base/application/ApplicationSignals.h"
+#include "base/engine/EngineSignals.h"
 #include "base/engine/HexCubeHelper.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/engine/BallEntityModel.h"
@@ -10,6 +11,7 @@
 #include "game/gameplay/field/FootballFieldModel.h"
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
+#include "game/gameplay/indicators/IndicatorSignals.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutSignals.h"
 #include "game/gameplay/rules/MoveRulesModel.h"
@@ -388,6 +390,141 @@ TEST_F(MatchFlow, AGrantedBoosterStartsTheMatchWithTheHomeTeamsPickedStatRaised)
     EXPECT_FALSE(boosters.activeBooster);
     game.step(2);
 }
+
+TEST_F(MatchFlow, ABackstepBeginsInTheLosersPoseAndEndsWithoutAFinishedMove) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& loser = *players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).front();
+    const auto isFree = [&](CubePos cell) {
+        return played.footballField->contains(cell) && !players.isAtLeastOnePlayerOnPosition(cell);
+    };
+    std::optional<CubePos> target;
+    for (const CubePos cell : Transformations::defaultHex().getRingInCube(loser.cell(), 3))
+        if (std::ranges::all_of(HexCubeHelper::getLine(loser.cell(), cell), isFree))
+            target = cell;
+    ASSERT_TRUE(target);
+
+    std::vector<std::string> happened;
+    Subscriptions watching;
+    watching += game.get<TweenPathStepReachedSignal>().connect(
+        [&](const TweenPathStepVO&) { happened.emplace_back(loser.view.animationName()); });
+    watching += game.get<PlayerActionSignal>().connect([&](const PlayerActionVO& report) {
+        using enum PlayerActionEnum;
+        happened.emplace_back(report.action == MOVE_BACKSTEP            ? "backstep"
+                              : report.action == MOVE_BACKSTEP_FINISHED ? "backstep finished"
+                                                                        : "another action");
+    });
+    watching += game.get<MoveFinishedSignal>().connect([&] { happened.emplace_back("move finished"); });
+    game.get<BackstepMovePlayerSignal>().dispatch({*target, loser});
+    ASSERT_TRUE(game.stepUntil([&] { return !isAnyoneWalking(); }, 5));
+    EXPECT_THAT(happened, ElementsAre("backstep", "clash_lost", "run", "run", "backstep finished"));
+}
+
+TEST_F(MatchFlow, FieldPlayersWhoCanReachTheFreeBallStandToAttentionButAKeeperNever) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    const CubePos ball = game.get<BallEntityModel>().getBall()->cell();
+    PlayerNode& keeper = players.getKeeperByTeam(match.activeTeam()->id);
+    keeper.worldPosition.fromVector3D(HexCubeHelper::getNeighbor(ball, 3));
+    game.get<ShowSelectablePlayerSignal>().dispatch();
+
+    std::vector<std::string> poses;
+    for (const PlayerNode* player : players.getPlayersFromActiveTeam())
+        poses.push_back(fmt::format("{} {} {}", nameOf(player->player.rolePosition),
+                                    player->entity.has<PlayerIsUsefulComponent>() ? "useful" : "-",
+                                    player->view.animationName()));
+    EXPECT_THAT(poses, ElementsAre("KEEPER - idle", "DEFENDER - idle", "DEFENDER - idle",
+                                   "ATTACKER useful idle_attention", "ATTACKER useful idle_attention"));
+}
+
+TEST_F(MatchFlow, AnAttackOnTheBallsHolderSlidesInOnItsLastStepAndClashesOnArrival) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& holder = *players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front();
+    holder.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+    game.get<EndTurnSignal>().dispatch();
+    PlayerNode& attacker = *players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).front();
+    const std::vector<CubePos> reach = game.get<MoveRulesModel>().getPossibleMovesComponent(attacker).fields;
+    const auto onto = std::ranges::find_if(reach, [&](CubePos cell) {
+        return HexCubeHelper::getHexDistanceByCubePos(attacker.cell(), cell) == 2 &&
+               std::ranges::none_of(HexCubeHelper::getLine(attacker.cell(), cell),
+                                    [&](CubePos step) { return players.isAtLeastOnePlayerOnPosition(step); });
+    });
+    ASSERT_NE(onto, reach.end());
+    holder.worldPosition.fromVector3D(*onto);
+    game.step(0.1);
+
+    std::vector<std::string> happened;
+    Subscriptions watching;
+    watching += game.get<TweenPathStepReachedSignal>().connect(
+        [&](const TweenPathStepVO&) { happened.emplace_back(attacker.view.animationName()); });
+    watching += game.get<PlayerGetsIntoClashSignal>().connect([&] { happened.emplace_back("clash"); });
+    watching += game.get<ShowSelectablePlayerSignal>().connect([&] { happened.emplace_back("selectable"); });
+    game.get<AttackMovePlayerSignal>().dispatch({.defenderPlayerNode = holder, .attackerPlayerNode = attacker});
+    ASSERT_TRUE(game.stepUntil([&] { return std::ranges::count(happened, "clash") > 0; }, 5));
+    EXPECT_THAT(happened, ElementsAre("run", "run_slide", "clash", "selectable"));
+}
+
+struct TapCase {
+    const char* name;
+    bool givesTheBallTo32; ///< Hands the ball to the attacker on (3, 2) before the taps.
+    std::vector<OffsetCoord> taps;
+    std::vector<std::string> happened;
+};
+
+void PrintTo(const TapCase& tapCase, std::ostream* out) {
+    *out << tapCase.name;
+}
+
+/// Home is to move, its attackers stand on (3, 2) and (3, 4), a guest on (5, 1), and the ball lies free on (4, 3).
+struct TapOnBoard : MatchFlow, WithParamInterface<TapCase> {};
+
+TEST_P(TapOnBoard, ChoosesBetweenSelectingMovingAttackingAndKicking) {
+    const IHexTransformation& hex = Transformations::defaultHex();
+    const auto at = [&](CubePos cell) {
+        const OffsetCoord offset = hex.fromCubePos(cell);
+        return fmt::format("({}, {})", offset.col, offset.row);
+    };
+    if (GetParam().givesTheBallTo32) {
+        PlayerNode& holder = *game.get<PlayerEntityModel>().getPlayerNodeByPosition(hex.toCubePos({3, 2}));
+        holder.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+        game.get<ShowSelectablePlayerSignal>().dispatch();
+    }
+
+    std::vector<std::string> happened;
+    Subscriptions watching;
+    watching += game.get<PlayerSelectedSignal>().connect(
+        [&](const Handle<PlayerNode>& player) { happened.push_back("select " + at(player->cell())); });
+    watching += game.get<PlayerDeselectedSignal>().connect([&] { happened.emplace_back("deselect"); });
+    watching += game.get<MovePlayerSignal>().connect(
+        [&](const MovePlayerVO& move) { happened.push_back("move to " + at(move.target)); });
+    watching += game.get<AttackMovePlayerSignal>().connect([&](const AttackMovePlayerVO& attack) {
+        happened.push_back("attack " + at(attack.defenderPlayerNode->cell()));
+    });
+    watching += game.get<KickBallSignal>().connect(
+        [&](const KickBallVO& kick) { happened.push_back("kick to " + at(kick.target)); });
+    takeSounds();
+    for (const OffsetCoord cell : GetParam().taps)
+        game.tap(cellOnScreen(game, cell));
+    EXPECT_THAT(happened, ElementsAreArray(GetParam().happened));
+    const auto sounds = takeSounds();
+    EXPECT_EQ(
+        std::ranges::count(happened, true, [](const std::string& what) { return what.starts_with("select"); }),
+        std::ranges::count_if(sounds, [](const std::string& sound) { return sound.starts_with("select_player_"); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapOnBoard,
+    Values(TapCase{"NothingIsSelectedByAFreeCellOrAnOpponent", false, {{4, 1}, {5, 1}}, {}},
+           TapCase{"ASecondTapLetsGo", false, {{3, 2}, {3, 2}}, {"select (3, 2)", "deselect"}},
+           TapCase{"ATeamMateTakesOver", false, {{3, 2}, {2, 1}}, {"select (3, 2)", "deselect", "select (2, 1)"}},
+           TapCase{"AFreeCellInReachIsAMove", false, {{3, 2}, {4, 2}}, {"select (3, 2)", "move to (4, 2)"}},
+           TapCase{"AFreeCellOutOfReachLetsGo", false, {{3, 2}, {9, 6}}, {"select (3, 2)", "deselect"}},
+           TapCase{"AnOpponentInReachIsAnAttack", false, {{3, 2}, {5, 1}}, {"select (3, 2)", "attack (5, 1)"}},
+           // The kick's own commands, which run before these listeners hear of it, let go of the kicker.
+           TapCase{"ATeamMateInRangeOfTheHolderIsAPass",
+                   true,
+                   {{3, 2}, {3, 4}},
+                   {"select (3, 2)", "deselect", "kick to (3, 4)"}},
+           TapCase{"ACellOutOfTheHoldersRangeLetsGo", true, {{3, 2}, {9, 6}}, {"select (3, 2)", "deselect"}}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace tormalo

@@ -1,6 +1,7 @@
 #include "game/gui/menu/pause/PauseMenuView.h"
 
 #include "base/sound/Sounds.h"
+#include "framework/display/Stage.h"
 #include "game/gui/GuiKit.h"
 #include "game/gui/animation/GuiAnimationHelper.h"
 #include "game/gui/menu/popup/MessagePopups.h"
@@ -65,6 +66,13 @@ void PauseMenuMediator::askToExit() {
         .onYesCallback = subscriptions.guard(abort),
     });
     question = popup;
+    // The menu would show round the question's edges and read as if it could still be pressed.
+    view.visible = false;
+    if (Stage* stage = view.stage())
+        subscriptions += stage->objectRemoved.connect([this, shown = popup.get()](DisplayObject* gone) {
+            if (gone == shown)
+                view.visible = true;
+        });
     showPopup.dispatch({popup});
     Sounds::music().stop(SoundNames::MUSIC_MENU);
 }
