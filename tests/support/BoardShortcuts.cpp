@@ -4,6 +4,8 @@
 #include "base/engine/RenderSystems.h"
 #include "base/layer/LayerModel.h"
 #include "base/layer/LayerSignals.h"
+#include "game/engine/BallEntityModel.h"
+#include "game/engine/BoardComponents.h"
 #include "game/engine/BoardConstants.h"
 #include "game/engine/GameEngineSignals.h"
 #include "game/engine/GameEntityCreator.h"
@@ -46,6 +48,13 @@ void showBoard(GameHarness& game, int homeTeamId, int guestTeamId) {
     game.get<ResumeEngineSignal>().dispatch();
     game.get<CreateMatchBoardSignal>().dispatch(match.currentMatchVO);
     game.step(GameHarness::FRAME_SECONDS);
+}
+
+void giveBall(GameHarness& game, PlayerNode& holder) {
+    for (PlayerNode* other : game.get<PlayerEntityModel>().getAllPlayers())
+        other->entity.remove<HasBallComponent>();
+    holder.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+    game.get<BallEntityModel>().getBall()->worldPosition.fromVector3D(holder.cell());
 }
 
 Point cellOnScreen(GameHarness& game, OffsetCoord cell) {

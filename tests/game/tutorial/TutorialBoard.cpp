@@ -2,6 +2,7 @@
 
 #include "base/engine/HexLayout.h"
 #include "game/gameplay/indicators/IndicatorSignals.h"
+#include "support/BoardShortcuts.h"
 
 namespace tormalo {
 
@@ -49,8 +50,7 @@ void TutorialBoard::putBall(OffsetCoord at) {
 }
 
 void TutorialBoard::giveBall(PlayerNode& player) {
-    putBall(HexOddRHelper::fromCubePos(player.cell()));
-    player.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+    tormalo::giveBall(game, player);
 }
 
 void TutorialBoard::markPlayers() {

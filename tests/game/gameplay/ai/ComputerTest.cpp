@@ -36,13 +36,6 @@ struct Computer : GameTest {
         return *players.getPlayersByTeam(teamId)[formationPosition];
     }
 
-    void give(PlayerNode& holder) {
-        for (PlayerNode* other : players.getAllPlayers())
-            other->entity.remove<HasBallComponent>();
-        holder.entity.add<HasBallComponent>(GetBallEnum::TAKE);
-        game.get<BallEntityModel>().getBall()->worldPosition.fromVector3D(holder.cell());
-    }
-
     static void place(PlayerNode& player, CubePos cell) { player.worldPosition.fromVector3D(cell); }
 
     /// A cell of the pitch, outside the goals, that many cells from the given one.
@@ -66,7 +59,7 @@ TEST_F(Computer, AHolderWithAGoodChanceAlwaysShootsAtHisBestCell) {
     place(shooter, outfieldAt(field.goalRight.front(), 1));
     shooter.entity.get<StatsComponent>().accuracyShot = 81;
     place(players.getKeeperByTeam(guest()), field.goalRight.back());
-    give(shooter);
+    giveBall(game, shooter);
     match.setActiveTeam(match.currentMatchVO.homeTeam);
 
     const std::optional<CubePos> best = analyzer.getBestGoalPosition(shooter);
@@ -84,7 +77,7 @@ TEST_F(Computer, TheStrongestInReachAttacksTheHolderAndAnyoneInReachFetchesALoos
     place(holder, HexOddRHelper::toCubePos({4, 3}));
     place(player(guest(), 3), outfieldAt(holder.cell(), 1));
     place(player(guest(), 4), outfieldAt(holder.cell(), 2));
-    give(holder);
+    giveBall(game, holder);
     const PlayerList inReach = analyzer.getPlayersThatCanReachBall(guest());
     ASSERT_GE(inReach.size(), 2U);
     for (PlayerNode* chaser : inReach)
@@ -111,7 +104,7 @@ TEST_F(Computer, AKeeperWithNobodyAheadInReachKicksLongToTheFreeCellNearestTheGo
     for (PlayerNode* mate : players.getPlayersByTeam(guest()))
         if (mate != &keeper)
             place(*mate, outfieldAt(keeper.cell(), 8));
-    give(keeper);
+    giveBall(game, keeper);
     ASSERT_TRUE(analyzer.getPlayersToPassForwardTo(keeper).empty());
 
     const PlayerWithPositionVO kick = decide(guest());
@@ -126,7 +119,7 @@ TEST_F(Computer, AHolderWithNobodyToHelpHimStillPlaysTheBall) {
         if (mate != &holder)
             game.get<Engine>().removeEntity(mate->entity);
     place(holder, HexOddRHelper::toCubePos({5, 3}));
-    give(holder);
+    giveBall(game, holder);
     ASSERT_TRUE(analyzer.shouldPlayerMovedForward(MIN_GOAL_CHANCE, MIN_PLAYERS_AHEAD));
 
     for (int i = 0; i < DECISIONS; ++i) {
@@ -153,7 +146,7 @@ struct ComputerTurn : Computer {
             game.get<AttackMovePlayerSignal>().connect([=](const AttackMovePlayerVO&) { record("attack"); });
         subscriptions += game.get<KickBallSignal>().connect([=](const KickBallVO&) { record("kick"); });
         subscriptions += game.get<EndTurnSignal>().connect([=] { record("end"); });
-        give(player(guest(), 4));
+        giveBall(game, player(guest(), 4));
     }
 
     double now() { return game.device().time; }
@@ -191,7 +184,7 @@ TEST_F(ComputerTurn, ItDoesNothingWhenItIsNotToAct) {
     };
     for (const auto& [name, change] : cases) {
         showBoard();
-        give(player(guest(), 4));
+        giveBall(game, player(guest(), 4));
         change();
         ask();
         game.step(2);
@@ -207,7 +200,7 @@ TEST_F(ComputerTurn, ADecisionWhoseSituationChangesIsDroppedAndTakenAnew) {
     };
     for (const auto& [name, change] : stopping) {
         showBoard();
-        give(player(guest(), 4));
+        giveBall(game, player(guest(), 4));
         ask();
         game.step(0.45);
         change();
@@ -217,13 +210,13 @@ TEST_F(ComputerTurn, ADecisionWhoseSituationChangesIsDroppedAndTakenAnew) {
     }
 
     const std::vector<std::pair<std::string, std::function<void()>>> renewing{
-        {"the ball changes hands", [&] { give(player(guest(), 3)); }},
+        {"the ball changes hands", [&] { giveBall(game, player(guest(), 3)); }},
         {"the period changes", [&] { match.currentMatchVO.matchState = MatchStateEnum::REGULAR_SECOND; }},
         {"an action is counted", [&] { match.setActionsMade(1); }},
     };
     for (const auto& [name, change] : renewing) {
         showBoard();
-        give(player(guest(), 4));
+        giveBall(game, player(guest(), 4));
         ask();
         game.step(0.45);
         change();

@@ -42,11 +42,6 @@ struct Indicators : GameTest {
         return *players.getPlayersByTeam(teamId)[formationPosition];
     }
 
-    void give(PlayerNode& holder) {
-        holder.entity.add<HasBallComponent>(GetBallEnum::TAKE);
-        game.get<BallEntityModel>().getBall()->worldPosition.fromVector3D(holder.cell());
-    }
-
     template <class View>
     std::vector<View*> tiles() {
         std::vector<View*> views;
@@ -90,7 +85,7 @@ TEST_F(Indicators, AHolderSeesHisTargetsFadeWithDistanceAndHisChancesOnTheGoal) 
     keeper.worldPosition.fromVector3D(field.goalRight[1]);
     keeper.entity.get<StatsComponent>().clashPower = 70;
     ASSERT_EQ(getHexDistanceByCubePos(keeper.cell(), aim), 1);
-    give(holder);
+    giveBall(game, holder);
     holder.entity.add<PlayerSelectableComponent>();
     holder.entity.add<SelectedComponent>();
 
@@ -109,7 +104,7 @@ TEST_F(Indicators, AHolderSeesHisTargetsFadeWithDistanceAndHisChancesOnTheGoal) 
 
 TEST_F(Indicators, AHumanKeeperWithTheBallIsSelectedAtOnce) {
     PlayerNode& keeper = players.getKeeperByTeam(home());
-    give(keeper);
+    giveBall(game, keeper);
     game.get<ShowSelectablePlayerSignal>().dispatch();
     EXPECT_TRUE(keeper.entity.has<SelectedComponent>());
     EXPECT_TRUE(tiles<SelectableTileView>().empty());
