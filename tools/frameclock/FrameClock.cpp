@@ -135,12 +135,15 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
     });
 }
 
-/// The driver's calls that the game makes, each counted as the driver's time.
+/// The driver's calls that the game makes, each counted as the driver's time. `result` is a type, which no parentheses
+/// may enclose.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DRIVER_CALL(name, result, parameters, arguments)                                                               \
     result name parameters {                                                                                           \
         static const auto real = next<result(*) parameters>(#name);                                                    \
         return inDriver([&] { return real arguments; });                                                               \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 DRIVER_CALL(glActiveTexture, void, (GLenum unit), (unit))
 DRIVER_CALL(glBindBuffer, void, (GLenum target, GLuint buffer), (target, buffer))

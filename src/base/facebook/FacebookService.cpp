@@ -294,25 +294,25 @@ void FacebookService::getFriendsThatPlayApp(std::function<void()> done) {
 void FacebookService::readFriendsPage(std::string url, int page,
                                       std::shared_ptr<std::vector<FacebookProfileVO>> friends,
                                       std::function<void()> done) {
-    send({.method = "GET", .url = std::move(url)},
-         [this, page, friends, done = std::move(done)](int status, const std::string& body) mutable {
-             const nlohmann::json answer = objectOf(body);
-             const nlohmann::json data = answer.value("data", nlohmann::json());
-             if (status == 200 && data.is_array()) {
-                 for (const nlohmann::json& entry : data)
-                     if (entry.is_object() && !textOf(entry, "id").empty())
-                         friends->push_back(profileOf(entry));
-                 const nlohmann::json paging = answer.value("paging", nlohmann::json::object());
-                 const std::string next = paging.is_object() ? textOf(paging, "next") : "";
-                 if (!next.empty() && next.starts_with(graph("")) && page + 1 < MAX_FRIEND_PAGES) {
-                     readFriendsPage(next, page + 1, friends, std::move(done));
-                     return;
-                 }
-                 model_.friendsInApp = *friends;
-             } // otherwise the list stays as it was
-             if (done)
-                 done();
-         });
+    send({.method = "GET", .url = std::move(url)}, [this, page, friends = std::move(friends), done = std::move(done)](
+                                                       int status, const std::string& body) mutable {
+        const nlohmann::json answer = objectOf(body);
+        const nlohmann::json data = answer.value("data", nlohmann::json());
+        if (status == 200 && data.is_array()) {
+            for (const nlohmann::json& entry : data)
+                if (entry.is_object() && !textOf(entry, "id").empty())
+                    friends->push_back(profileOf(entry));
+            const nlohmann::json paging = answer.value("paging", nlohmann::json::object());
+            const std::string next = paging.is_object() ? textOf(paging, "next") : "";
+            if (!next.empty() && next.starts_with(graph("")) && page + 1 < MAX_FRIEND_PAGES) {
+                readFriendsPage(next, page + 1, friends, std::move(done));
+                return;
+            }
+            model_.friendsInApp = *friends;
+        } // otherwise the list stays as it was
+        if (done)
+            done();
+    });
 }
 
 void FacebookService::inviteFriends(std::string_view link) {
