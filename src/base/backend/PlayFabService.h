@@ -87,10 +87,6 @@ public:
 
     /// The player's display name once the social account is tied to it.
     static std::string facebookDisplayName(std::string_view facebookId) { return "fb_" + std::string(facebookId); }
-    /// The social-network id that a display name of that form carries, or empty.
-    static std::string facebookIdOf(const std::optional<std::string>& displayName) {
-        return displayName && displayName->starts_with("fb_") ? displayName->substr(3) : std::string();
-    }
 
 private:
     struct Request {

@@ -63,8 +63,7 @@ FacebookProfileVO profileOf(const nlohmann::json& entry) {
 
 FacebookService::FacebookService(Device& device, const Settings& settings, ILocalStorageService& storage, Stage& stage,
                                  FacebookModel& model, FacebookLoginStartedSignal& loginStarted,
-                                 FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode,
-                                 FacebookProfilesChangedSignal& profilesChanged)
+                                 FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode)
     : device_(device),
       settings_(settings),
       storage_(storage),
@@ -72,8 +71,7 @@ FacebookService::FacebookService(Device& device, const Settings& settings, ILoca
       model_(model),
       loginStarted_(loginStarted),
       statusChanged_(statusChanged),
-      loginCodeSignal_(loginCode),
-      profilesChanged_(profilesChanged) {}
+      loginCodeSignal_(loginCode) {}
 
 FacebookService::~FacebookService() {
     for (const Http::RequestId id : pending_)
@@ -268,10 +266,9 @@ void FacebookService::getMyFacebookProfile(std::function<void(bool)> done) {
          [this, done = std::move(done)](int status, const std::string& body) {
              const nlohmann::json answer = objectOf(body);
              const bool success = status == 200 && !textOf(answer, "id").empty();
-             if (success) {
+             if (success)
                  model_.myProfile = profileOf(answer);
-                 profilesChanged_.dispatch();
-             } else if (codeOf(answer) == 190 || codeOf(answer) == 102) {
+             else if (codeOf(answer) == 190 || codeOf(answer) == 102) {
                  logInfo("The social network's login is no longer valid");
                  token_.reset();
                  storeToken();

@@ -35,8 +35,7 @@ public:
 
     FacebookService(Device& device, const Settings& settings, ILocalStorageService& storage, Stage& stage,
                     FacebookModel& model, FacebookLoginStartedSignal& loginStarted,
-                    FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode,
-                    FacebookProfilesChangedSignal& profilesChanged);
+                    FacebookLoginStatusChangedSignal& statusChanged, FacebookLoginCodeSignal& loginCode);
     ~FacebookService();
 
     /// Decides whether the social network can be reached: only with an app id and a client token.
@@ -86,7 +85,6 @@ private:
     FacebookLoginStartedSignal& loginStarted_;
     FacebookLoginStatusChangedSignal& statusChanged_;
     FacebookLoginCodeSignal& loginCodeSignal_;
-    FacebookProfilesChangedSignal& profilesChanged_;
 
     bool isSupported_ = false;
     bool isInitialized_ = false;

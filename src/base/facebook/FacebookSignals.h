@@ -24,7 +24,4 @@ enum class FacebookLoginStatus {
 };
 struct FacebookLoginStatusChangedSignal : Signal<FacebookLoginStatus> {};
 
-/// The player's profile or the list of friends who play has come in, after the login that asked for it.
-struct FacebookProfilesChangedSignal : Signal<> {};
-
 } // namespace tormalo

@@ -122,11 +122,6 @@ void LeaderboardMenuMediator::initialize() {
             loadingFailed();
     });
     subscriptions += loginStarted.connect([this] { view.setViewState(STATE_LOADING); });
-    // Names and pictures on the social boards come from the profiles, which may come in after the board.
-    subscriptions += profilesChanged.connect([this] {
-        if (shownBoard == leaderboardType && leaderboardType != LeaderboardType::TYPE_GLOBAL)
-            backend.loadLeaderBoard(leaderboardType, facebookModel.namesById());
-    });
     subscriptions += view.onButton(BasicMenuConstants::BUTTON_EXIT, [this] { showLastMenuScreen.dispatch(); });
     subscriptions += view.onButton(BUTTON_REFRESH, [this] { refreshLeaderboardData(); });
     subscriptions += view.onButton(BUTTON_INVITE, [this] { facebook.inviteFriends(settings.facebook.inviteLink); });
@@ -183,14 +178,14 @@ void LeaderboardMenuMediator::loadLeaderBoard() {
 LeaderboardItemVO LeaderboardMenuMediator::buildLeaderboardItemVO(const PlayerLeaderboardEntry& entry,
                                                                   const PlayFabLeaderboard& board) const {
     const auto details = board.getEntryDetailsByDisplayName(entry.DisplayName);
-    // A profile that came in after the board was asked for has no details, but its display name still carries its id.
-    const std::string facebookId = details ? details->facebookId : PlayFabService::facebookIdOf(entry.DisplayName);
     return {.leaderboardEntry = entry,
             .rank = entry.Position + 1,
             .score = entry.StatValue,
             .entryDetails = details,
             .ownPlayFabID = backend.ownPlayFabID(),
-            .pictureAddress = facebookId.empty() ? std::string() : ProfilePictures::addressOf(settings, facebookId)};
+            .pictureAddress = details && !details->facebookId.empty()
+                                  ? ProfilePictures::addressOf(settings, details->facebookId)
+                                  : std::string()};
 }
 
 void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& board) {
@@ -199,7 +194,6 @@ void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& boa
         return;
     }
     hideUiBlocker.dispatch();
-    shownBoard = board.type;
     view.setViewState(leaderboardType == TYPE_GLOBAL ? STATE_SHOW_SCORES_GLOBAL : STATE_SHOW_SCORES);
     std::vector<LeaderboardItemVO> top3;
     for (const PlayerLeaderboardEntry& entry : board.top3Leaderboard)
@@ -220,7 +214,6 @@ void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& boa
 
 void LeaderboardMenuMediator::loadingFailed() {
     hideUiBlocker.dispatch();
-    shownBoard.reset();
     view.setViewState(facebook.isAuthenticated() ? STATE_LOADING_FAILED : STATE_NO_CONNECTION);
 }
 

@@ -66,15 +66,12 @@ struct LeaderboardMenuMediator {
     BackendDataInitializedSignal& backendDataInitialized;
     FacebookLoginStatusChangedSignal& loginStatusChanged;
     FacebookLoginStartedSignal& loginStarted;
-    FacebookProfilesChangedSignal& profilesChanged;
     ShowUiBlockerSignal& showUiBlocker;
     HideUiBlockerSignal& hideUiBlocker;
     ShowLastMenuScreenSignal& showLastMenuScreen;
     Subscriptions subscriptions{};
     LeaderboardType leaderboardType = LeaderboardType::TYPE_GLOBAL;
     std::optional<LeaderboardType> delayedFunction{};
-    /// The board of this type that is shown, if any.
-    std::optional<LeaderboardType> shownBoard{};
 
     void initialize();
     void selectTab(LeaderboardType type);
