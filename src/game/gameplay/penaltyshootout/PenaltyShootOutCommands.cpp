@@ -23,7 +23,6 @@ using EngineLayer::LAYER_STATUS_TILES;
 
 constexpr double RESULT_DELAY_WHEN_DECIDED_EARLY = 1;
 constexpr double SHOOT_DONE_DELAY = 2;
-constexpr double FLIGHT_SECONDS_PER_PIXEL = 0.0036;
 
 CubePos toCube(OffsetCoord cell) {
     return Transformations::defaultHex().toCubePos(cell);
@@ -164,30 +163,13 @@ void ShootPenaltyShootOutCommand::execute() {
         shootDone.dispatch({kickerTeam, isGoal});
         juggler(JugglerType::ENGINE).delayCall(SHOOT_DONE_DELAY, [&shootOut] { shootOut.shootDone(); });
     };
-    flyBall(isGoal ? cellBehind(shot) : shot, landed);
+    // The image leaves the spot only by the flight; for the board the ball lies on the cell that was aimed at.
+    flight.launch(isGoal ? cellBehind(shot) : shot, landed, shootOut.shootPosition);
 
     kicker->entity.remove<HasBallComponent>();
     const int facing = kicker->hexTransformation.directionByPoints(kicker->cell(), shot);
     kicker->view.playAnimation(AniEnum::KICK, facing, {}, AniEnum::IDLE);
     Sounds::sfx().playFx(SoundNames::KICK);
-}
-
-void ShootPenaltyShootOutCommand::flyBall(CubePos target, std::function<void()> onLanded) {
-    BallNode& ball = *balls.getBall();
-    ball.entity.add<DisplayLayerComponent>(EngineLayer::LAYER_BALL_AIR);
-    ball.view.show(false);
-    // The image leaves the spot only by the flight; for the board the ball lies on the cell that was aimed at.
-    ball.transformation.applyAutomatically = false;
-    ball.worldPosition.fromVector3D(shootOut.shootPosition);
-
-    Point& pixel = ball.pixelPosition.position;
-    const Point end = ball.transformation.worldToPixel(target);
-    juggler(JugglerType::ENGINE)
-        .tween(ball.entity, glm::distance(pixel, end) * FLIGHT_SECONDS_PER_PIXEL)
-        .to(pixel.x, end.x)
-        .to(pixel.y, end.y)
-        .ease(Easing::EASE_OUT)
-        .onComplete(std::move(onLanded));
 }
 
 void ShootDonePenaltyShootOutCommand::execute() {

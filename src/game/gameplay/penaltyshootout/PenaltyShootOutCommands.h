@@ -13,6 +13,7 @@
 #include "game/gameplay/indicators/IndicatorSignals.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutModels.h"
+#include "game/gameplay/shoot/BallFlight.h"
 
 namespace tormalo {
 
@@ -73,15 +74,12 @@ struct ShowPossibleJumpsPenaltyShootOutCommand {
 /// the cell that the kicker aims at.
 struct ShootPenaltyShootOutCommand {
     const PlayerEntityModel& players;
-    const BallEntityModel& balls;
+    const BallFlight& flight;
     PenaltyShootOutModel& shootOut;
     ShootDonePenaltyShootOutSignal& shootDone;
     TeamAnimationSignal& teamAnimation;
 
     void execute();
-
-private:
-    void flyBall(CubePos target, std::function<void()> onLanded);
 };
 
 /// Counts the kick in the shoot-out and, for a goal, in the match's score. The bar shows it, unless it has decided the

@@ -15,12 +15,12 @@ constexpr double SECONDS_PER_PIXEL = 0.0036;
 
 } // namespace
 
-double BallFlight::launch(CubePos destination, std::function<void()> onLanded) const {
+double BallFlight::launch(CubePos destination, std::function<void()> onLanded, std::optional<CubePos> lyingOn) const {
     BallNode& ball = *balls.getBall();
     ball.entity.add<DisplayLayerComponent>(EngineLayer::LAYER_BALL_AIR);
     ball.view.show(false);
     ball.transformation.applyAutomatically = false;
-    ball.worldPosition.fromVector3D(destination);
+    ball.worldPosition.fromVector3D(lyingOn.value_or(destination));
 
     Point& pixel = ball.pixelPosition.position;
     const Point end = ball.transformation.worldToPixel(destination);

@@ -14,8 +14,9 @@ struct BallFlight {
     PlayerActionSignal& playerAction;
     PlayerGetsIntoClashSignal& playerGetsIntoClash;
 
-    /// Sends the ball through the air and returns how many seconds that takes. For the rules it is on the cell at once.
-    double launch(CubePos destination, std::function<void()> onLanded) const;
+    /// Sends the ball through the air and returns how many seconds that takes. For the rules it is at once on the cell
+    /// that it lies on: its destination, unless another is given.
+    double launch(CubePos destination, std::function<void()> onLanded, std::optional<CubePos> lyingOn = {}) const;
 
     /// Lets the kicker swing, and reports his action.
     void kick(PlayerNode& kicker, CubePos target) const;
