@@ -80,6 +80,36 @@ TEST_F(Menus, EachPickerChangesItsOwnSideAndTheMatchStartsAsChosen) {
     EXPECT_EQ(match.guestTeam.formation->definitionId, 6);
 }
 
+/// The names of the teams that a touch can reach, and the number of rows that they stand in.
+std::pair<std::set<std::string>, std::size_t> reachableTeams(GameHarness& game) {
+    std::set<std::string> names;
+    std::set<double> rows;
+    for (const ReachableButton& button : game.buttons())
+        if (button.name.starts_with("TEAM_")) {
+            names.insert(button.name);
+            rows.insert(button.position.y);
+        }
+    return {names, rows.size()};
+}
+
+TEST_F(Menus, AListOfTeamsOpensOnFourWholeRowsThatHoldTheSelectedTeam) {
+    pressAll(game, {"tile_1", "BUTTON_MATCH"});
+    for (const int team : {teams.front(), teams[teams.size() / 2], teams.back()}) {
+        game.get<TeamSwitchedSignal>().dispatch({team, OriginEnum::HOME});
+        pressAll(game, {"BUTTON_CHANGE_HOME"});
+        const auto [names, rows] = reachableTeams(game);
+        EXPECT_EQ(names.size(), 20) << "a row that is cut can still be touched";
+        EXPECT_EQ(rows, 4);
+        EXPECT_TRUE(names.contains(fmt::format("TEAM_{}", team)));
+        pressAll(game, {"TAP_SCREEN"});
+    }
+
+    pressAll(game, {"BUTTON_EXIT", "tile_2", "BUTTON_TOURNAMENT"});
+    const auto [names, rows] = reachableTeams(game);
+    EXPECT_EQ(names.size(), 20);
+    EXPECT_EQ(rows, 4);
+}
+
 TEST_F(Menus, AnAbandonedSelectionStartsNothingLater) {
     pressAll(game, {"tile_1", "BUTTON_MATCH"});
     EXPECT_TRUE(game.shows("Player 2"));
