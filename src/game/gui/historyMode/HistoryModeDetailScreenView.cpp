@@ -28,7 +28,7 @@ constexpr double MARGIN_TOP = 150;
 constexpr double MARGIN_BOTTOM = 100;
 
 constexpr double HEADER_WIDTH = 600;
-constexpr double HEADER_HEIGHT = 100;
+constexpr double HEADER_HEIGHT = 111;
 
 } // namespace
 
@@ -36,10 +36,10 @@ HistoryModeDetailScreenView::HistoryModeDetailScreenView(const ScreenProperties&
     : historyModeEventVO(properties.historyModeEventVO),
       bottomBar_(place<LayoutGroup>({.centerX = 0, .bottom = 0})),
       header_(place<LayoutGroup>({.centerX = 0, .top = 15}, HEADER_WIDTH, HEADER_HEIGHT)),
-      flag_(header_.place(makeImage("icon_logo_unknown", 1.3), {.centerX = 0, .top = 0})),
-      title_(header_.place(makeLabel("", 35, {.width = HEADER_WIDTH}), {.centerX = 0, .top = 33})),
+      flag_(header_.place(makeImage("icon_logo_unknown"), {.centerX = 0, .top = 0})),
+      title_(header_.place(makeLabel("", 35, {.width = HEADER_WIDTH}), {.centerX = 0, .top = 44})),
       tagline_(header_.place(makeLabel("", 28, {.width = HEADER_WIDTH}, FontNames::KOMIKA_GOLD),
-                             {.centerX = 0, .top = 65})) {
+                             {.centerX = 0, .top = 76})) {
     Image& bar = bottomBar_.add(makeImage("hud_element_a"));
     bar.scaleY = -1;
     bar.y = bar.height();
