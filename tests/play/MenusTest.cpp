@@ -80,8 +80,8 @@ TEST_F(Menus, EachPickerChangesItsOwnSideAndTheMatchStartsAsChosen) {
     EXPECT_EQ(match.guestTeam.formation->definitionId, 6);
 }
 
-/// The names of the teams that a touch can reach, and the number of rows that they stand in.
-std::pair<std::set<std::string>, std::size_t> reachableTeams(GameHarness& game) {
+/// Says whether the teams that a touch can reach are four whole rows, one of which holds this team if one is given.
+testing::AssertionResult showsWholeRows(GameHarness& game, std::optional<int> team = {}) {
     std::set<std::string> names;
     std::set<double> rows;
     for (const ReachableButton& button : game.buttons())
@@ -89,25 +89,33 @@ std::pair<std::set<std::string>, std::size_t> reachableTeams(GameHarness& game) 
             names.insert(button.name);
             rows.insert(button.position.y);
         }
-    return {names, rows.size()};
+    // A row that is cut can still be touched, and adds to both.
+    if (names.size() != 20 || rows.size() != 4)
+        return testing::AssertionFailure() << names.size() << " teams in " << rows.size() << " rows";
+    if (team && !names.contains(fmt::format("TEAM_{}", *team)))
+        return testing::AssertionFailure() << "team " << *team << " is not shown";
+    return testing::AssertionSuccess();
 }
 
-TEST_F(Menus, AListOfTeamsOpensOnFourWholeRowsThatHoldTheSelectedTeam) {
+TEST_F(Menus, AListOfTeamsOpensAroundTheSelectedTeamAndRestsOnWholeRows) {
     pressAll(game, {"tile_1", "BUTTON_MATCH"});
     for (const int team : {teams.front(), teams[teams.size() / 2], teams.back()}) {
         game.get<TeamSwitchedSignal>().dispatch({team, OriginEnum::HOME});
         pressAll(game, {"BUTTON_CHANGE_HOME"});
-        const auto [names, rows] = reachableTeams(game);
-        EXPECT_EQ(names.size(), 20) << "a row that is cut can still be touched";
-        EXPECT_EQ(rows, 4);
-        EXPECT_TRUE(names.contains(fmt::format("TEAM_{}", team)));
+        EXPECT_TRUE(showsWholeRows(game, team));
         pressAll(game, {"TAP_SCREEN"});
     }
+    game.get<TeamSwitchedSignal>().dispatch({teams.front(), OriginEnum::HOME});
+    pressAll(game, {"BUTTON_CHANGE_HOME"});
+    spinWheel(game, 1);
+    EXPECT_TRUE(showsWholeRows(game)) << "after a turn of the wheel";
+    const Point middle = game.get<Stage>().localBounds().center();
+    game.drag(middle, middle - Point{0, 40});
+    game.step(2);
+    EXPECT_TRUE(showsWholeRows(game)) << "after a drag";
 
-    pressAll(game, {"BUTTON_EXIT", "tile_2", "BUTTON_TOURNAMENT"});
-    const auto [names, rows] = reachableTeams(game);
-    EXPECT_EQ(names.size(), 20);
-    EXPECT_EQ(rows, 4);
+    pressAll(game, {"TAP_SCREEN", "BUTTON_EXIT", "tile_2", "BUTTON_TOURNAMENT"});
+    EXPECT_TRUE(showsWholeRows(game));
 }
 
 TEST_F(Menus, AnAbandonedSelectionStartsNothingLater) {

@@ -12,8 +12,8 @@ constexpr std::array FORMATION_IDS{0, 1, 2, 3, 4, 5, 6, 7};
 constexpr Point POPOVER_LIST_SIZE{448, 296};
 constexpr Point EMBEDDED_LIST_SIZE{424, 328};
 
-/// Both lists of teams are four whole rows of 72 px cells high, and open on a whole row: a row that is cut on
-/// opening looks broken. Their padding is less than their gap, so no sliver of the row above shows either.
+/// Both lists of teams are four whole rows of 72 px cells high and rest on whole rows: a row that is cut looks
+/// broken. Their padding is less than their gap, so no sliver of the row above shows either.
 constexpr double TEAM_CELL = 72;
 const BoxLayout POPOVER_TEAMS = BoxLayout::tiles(5, {10, 2}, {0, 1});
 const BoxLayout EMBEDDED_TEAMS = BoxLayout::tiles(5, {10, 10}, {0, 5});
@@ -81,15 +81,15 @@ CountrySelectionView::CountrySelectionView(const std::vector<FootballTeamVO>& te
     List& list =
         asPopup ? makePopover("1P_TEAM_SELECTION_TITLE", POPOVER_TEAMS) : add<List>(EMBEDDED_LIST_SIZE, EMBEDDED_TEAMS);
     list.setItems<CountryItemRenderer>(teams, origin);
+    // Whatever moves it, the list comes to rest on a whole row.
+    list.pageLength = TEAM_CELL + list.content.layout.gap.y;
 
     std::vector<int> ids;
     for (const FootballTeamVO& team : teams) {
         if (team.definitionId == selectedTeam) {
             list.selection.select(ids.size());
             list.jumpToItem(ids.size());
-            // The nearest whole row to the middle, so that no row is cut.
-            const double rowPitch = TEAM_CELL + list.content.layout.gap.y;
-            list.jumpTo(std::round(list.position() / rowPitch) * rowPitch);
+            list.jumpToPage(static_cast<int>(std::lround(list.position() / list.pageLength)));
         }
         ids.push_back(team.definitionId);
     }
