@@ -34,6 +34,7 @@ HistoryModeItemRenderer::HistoryModeItemRenderer(const HistoryModeEventVO& event
           {.centerX = 0, .top = 95});
 
     if (event.isLocked()) {
+        place(makeImage("content_tile_lock"), {.centerX = 0, .centerY = 30});
         place(makeLocaLabel("HISTORY_MENU_LOCKED", 30, {.width = 400}), {.centerX = 0, .centerY = 100});
         place(makeLocaLabel("HISTORY_MENU_LOCKED_2", 20, {.width = 400}, FontNames::KOMIKA_TEXT_WHITE),
               {.centerX = 0, .centerY = 140});
