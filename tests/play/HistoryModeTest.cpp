@@ -77,6 +77,7 @@ TEST_F(HistoryMode, AFirstWinEarnsItsStarsWalksOnToTheNextGameAndOutlastsARestar
     tapNode(firstEvent, 0);
     ASSERT_THAT(game.popups(), ElementsAre("StartMatchPopupView"));
     EXPECT_TRUE(game.shows("Group Stage - Match 1/7"));
+    EXPECT_FALSE(game.shows("Brazil 2014")) << "the popup's stars would cover the map's title in part";
     pressAll(game, {"PLAY"});
 
     ASSERT_EQ(started.size(), 1);
@@ -134,9 +135,11 @@ TEST_F(HistoryMode, ALossSavesNothingNewAndAnAbortShowsNoPopup) {
         EXPECT_EQ(figureCell(), mapOf(firstEvent).nodes[0].position);
         if (!end.popups.empty()) {
             EXPECT_TRUE(game.shows("Defeat - Match 1/7"));
+            EXPECT_FALSE(game.shows("Brazil 2014"));
             pressAll(game, {"BUTTON_CONTINUE"});
             game.step(2);
             EXPECT_THAT(game.popups(), testing::IsEmpty()) << "nothing walks after a loss";
+            EXPECT_TRUE(game.shows("Brazil 2014")) << "the map's title comes back with the popup gone";
         }
     }
 }

@@ -64,6 +64,13 @@ void HistoryModeDetailScreenMediator::initialize() {
         if (const HistoryModeEventVO* event = view.historyModeEventVO)
             showPopup.dispatch({std::make_shared<StartMatchPopupView>(*event, event->getNextGameId())});
     });
+    subscriptions += showPopup.connect([this](const ShowPopupVO& shown) {
+        auto* popup = dynamic_cast<HistoryMatchPopupView*>(shown.view.get());
+        if (!popup)
+            return;
+        view.setHeaderVisible(false);
+        subscriptions += popup->closed.connect([this] { view.setHeaderVisible(true); });
+    });
 }
 
 void OpenHistoryModeDetailScreenCommand::execute() {

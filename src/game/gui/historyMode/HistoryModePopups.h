@@ -76,6 +76,9 @@ public:
     PlayerView* homePlayerView = nullptr;
     PlayerView* guestPlayerView = nullptr;
 
+    /// The popup has left the stage, by whichever button.
+    Signal<> closed;
+
     void setConditions(const std::vector<StarCondition>& starConditions, const std::optional<std::vector<int>>& stars);
 
 protected:
