@@ -162,7 +162,7 @@ MatchInfoView& HistoryMatchPopupView::matchInfo() {
 void HistoryMatchPopupView::disposeView() {
     homePlayerView = guestPlayerView = nullptr;
     figures_.removeChildren();
-    closed.dispatch();
+    BasicPopupView::disposeView();
 }
 
 StartMatchPopupView::StartMatchPopupView(const HistoryModeEventVO& event, int gameId)

@@ -76,9 +76,6 @@ public:
     PlayerView* homePlayerView = nullptr;
     PlayerView* guestPlayerView = nullptr;
 
-    /// The popup has left the stage, by whichever button.
-    Signal<> closed;
-
     void setConditions(const std::vector<StarCondition>& starConditions, const std::optional<std::vector<int>>& stars);
 
 protected:
