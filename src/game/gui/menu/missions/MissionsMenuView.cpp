@@ -9,7 +9,7 @@ namespace {
 /// full size for that, and the list rests on whole rows: a row that is cut through its text looks broken.
 constexpr double ROW_SCALE = 0.92;
 constexpr double ROW_HEIGHT = 100 * ROW_SCALE;
-constexpr Point LIST_SIZE{711, 4 * ROW_HEIGHT};
+constexpr Point LIST_SIZE{681 * ROW_SCALE + 30, 4 * ROW_HEIGHT};
 constexpr double LIST_TOP = 75;
 
 /// In a row, the stars and the bar share a middle, and the title and the description a left edge.
