@@ -114,12 +114,9 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
 
     TestGame game({.settings = settings()});
     game.skipSplash();
-    // The player's own name and statistic go out with the request for the friends' board, and either may be served
-    // first: with them already there, the player is on the board with a picture.
-    server.changeAccount("NEW0001", [](BackendStandIn::Account& account) {
-        account.displayName = "fb_1001";
-        account.statistics["stars"] = 0;
-    });
+    // The player's new name and first statistic are served late, and the friends' board must wait for them.
+    server.delayCall("UpdateUserTitleDisplayName", 0.5);
+    server.delayCall("UpdatePlayerStatistics", 0.5);
     game.press("BUTTON_LEADERBOARD");
     game.step(1);
     game.press("BUTTON_FRIENDS");
@@ -128,7 +125,8 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
     game.press("BUTTON_FACEBOOK");
     ASSERT_TRUE(game.stepUntil([&] { return game.shows("Bo L."); }, 10));
     EXPECT_TRUE(game.shows("40"));
-    EXPECT_FALSE(game.shows("90")); // no friend
+    EXPECT_TRUE(game.shows("Ana S.")); // the player, at the second place, by name
+    EXPECT_FALSE(game.shows("90"));    // no friend
     game.press("BUTTON_INVITE");
     EXPECT_EQ(game.device().links.back(), "mailto:?body=https%3A%2F%2Ftormalo.example%2Fjoin");
     std::vector<std::string> pictures;

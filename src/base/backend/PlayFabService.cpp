@@ -326,13 +326,15 @@ void PlayFabService::pumpUploads() {
 
 void PlayFabService::updateUserStatistics(std::string_view name, int value) {
     nlohmann::json body{{"Statistics", {{{"StatisticName", name}, {"Value", value}}}}};
-    request("UpdatePlayerStatistics", std::move(body), REQUEST_SECONDS, [this](const BackendAnswer& answer) {
-        if (!answer.error)
-            return;
-        if (answer.error->errorCode == 1082 && !std::exchange(hasWarnedOfStatistics_, true))
-            logWarning("The backend's title does not let the game post statistics");
-        errors_.dispatch(*answer.error);
-    });
+    request("UpdatePlayerStatistics", std::move(body), REQUEST_SECONDS,
+            [this, written = startBoardWrite()](const BackendAnswer& answer) {
+                written();
+                if (!answer.error)
+                    return;
+                if (answer.error->errorCode == 1082 && !std::exchange(hasWarnedOfStatistics_, true))
+                    logWarning("The backend's title does not let the game post statistics");
+                errors_.dispatch(*answer.error);
+            });
 }
 
 const PlayFabLeaderboard* PlayFabService::getLeaderBoard(LeaderboardType type) const {
@@ -340,7 +342,21 @@ const PlayFabLeaderboard* PlayFabService::getLeaderBoard(LeaderboardType type) c
     return found == boards_.end() ? nullptr : &found->second;
 }
 
+std::function<void()> PlayFabService::startBoardWrite() {
+    ++boardWritesRunning_;
+    return [this] {
+        if (--boardWritesRunning_ > 0)
+            return;
+        for (auto waiting = std::exchange(boardsWaiting_, {}); const auto& load : waiting)
+            load();
+    };
+}
+
 void PlayFabService::loadLeaderBoard(LeaderboardType type, const StringMap<std::string>& facebookNames) {
+    if (boardWritesRunning_ > 0) {
+        boardsWaiting_.emplace_back([this, type, facebookNames] { loadLeaderBoard(type, facebookNames); });
+        return;
+    }
     const bool ofFriends = type == LeaderboardType::TYPE_FRIENDS;
     nlohmann::json top{{"StatisticName", statisticOf(type)}, {"StartPosition", 0}, {"MaxResultsCount", 3}};
     nlohmann::json around{{"StatisticName", statisticOf(type)}, {"MaxResultsCount", 100}};
@@ -473,10 +489,12 @@ void PlayFabService::tieFacebookAccount(const std::string& facebookId) {
         userAccountInfo->displayName = name;
     else
         userAccountInfo = UserAccountInfo{.displayName = name, .hasFacebookLink = true};
-    request("UpdateUserTitleDisplayName", {{"DisplayName", name}}, REQUEST_SECONDS, [](const BackendAnswer& answer) {
-        if (answer.error)
-            logInfo("The backend kept the player's name: {}", answer.error->error);
-    });
+    request("UpdateUserTitleDisplayName", {{"DisplayName", name}}, REQUEST_SECONDS,
+            [written = startBoardWrite()](const BackendAnswer& answer) {
+                written();
+                if (answer.error)
+                    logInfo("The backend kept the player's name: {}", answer.error->error);
+            });
 }
 
 std::string PlayFabService::getShortVersionOfFullName(std::string_view fullName) {
