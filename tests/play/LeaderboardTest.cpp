@@ -79,6 +79,24 @@ TEST_F(LeaderboardTest, AHundredEntriesFillThePodiumAndAListThatScrollsToTheOwnP
     keepShot(shown, "leaderboard-hundred");
 }
 
+TEST(LeaderboardWithoutStars, ShowsTheNewPlayerAloneAtTheFirstPlace) {
+    TestGame game; // on the embedded backend, where nobody has a value yet
+    game.skipSplash();
+    game.press("BUTTON_LEADERBOARD");
+    ASSERT_TRUE(game.stepUntil([&] { return game.shows(Loca::getString("LEADERBOARD_RANK") + " 1"); }, 5));
+    EXPECT_TRUE(game.shows(Loca::getString("LEADERBOARD_YOU")));
+    EXPECT_TRUE(game.shows("0"));
+    EXPECT_FALSE(game.shows(Loca::getString("LEADERBOARD_RANK") + " 2"));
+    keepShot(game, "leaderboard-new-player");
+}
+
+TEST_F(LeaderboardTest, APlayerWithoutStarsIsListedAfterTheOthersWithoutAPlace) {
+    TestGame& shown = open(5, 0);
+    EXPECT_TRUE(shown.shows(Loca::getString("LEADERBOARD_RANK") + " 3"));
+    EXPECT_TRUE(shown.shows("–"));
+    EXPECT_TRUE(shown.shows(Loca::getString("LEADERBOARD_YOU")));
+}
+
 TEST_F(LeaderboardTest, AHeldBoardIsShownAgainUntilTheStarTotalChanges) {
     TestGame& shown = open(5, 0);
     const auto loads = [&] { return std::ranges::count(server.calls(), "GetLeaderboard"); };

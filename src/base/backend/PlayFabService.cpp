@@ -402,13 +402,21 @@ void PlayFabService::finishLeaderboard(LeaderboardType type) {
         std::ranges::find(main, playFabId, [](const auto& entry) { return std::optional(entry.PlayFabId); });
     board.ownScore = 0;
     if (own != main.end()) {
-        // The calls around the player put one who has no value at the first place.
+        // The calls around the player put one who has no value at the first place. On a board where nobody has a
+        // value yet that is the truth, and the player stands there alone; behind others the player has no place
+        // yet and is listed after them.
         const bool isPlaced = own->Position > 0 || board.top3Leaderboard.empty() ||
                               board.top3Leaderboard.front().PlayFabId == own->PlayFabId;
-        if (isPlaced)
+        if (isPlaced) {
             board.ownScore = own->StatValue;
-        else
+            if (board.top3Leaderboard.empty() && own->Position == 0)
+                board.top3Leaderboard.push_back(*own);
+        } else {
+            PlayerLeaderboardEntry unplaced = *own;
+            unplaced.Position = PlayerLeaderboardEntry::UNPLACED;
             main.erase(own);
+            main.push_back(std::move(unplaced));
+        }
     }
     board.initialized = true;
     boards_[type] = board;

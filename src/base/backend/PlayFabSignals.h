@@ -56,6 +56,9 @@ inline constexpr std::string_view STARS_GLOBAL = "starsglobal";
 } // namespace GameBackendStatisticsConstants
 
 struct PlayerLeaderboardEntry {
+    /// The position of a player who has no value on the board yet.
+    static constexpr int UNPLACED = -1;
+
     std::string PlayFabId;
     std::optional<std::string> DisplayName;
     int Position = 0; ///< 0 for the first place.

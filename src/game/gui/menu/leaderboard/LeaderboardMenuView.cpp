@@ -13,6 +13,7 @@ using enum LeaderboardType;
 namespace {
 
 constexpr Point LIST_SIZE{540, 275};
+constexpr Point MESSAGE_AREA_SIZE{600, 260};
 constexpr double TABS_TOP = 14;
 /// In the board area, below the podium.
 constexpr double LIST_TOP = 104;
@@ -39,13 +40,16 @@ LeaderboardMenuView::LeaderboardMenuView() {
     }
     tabs_.select(0);
 
+    // The message stands above the middle of the screen, where the blocker's spinner turns while a board loads.
     messageArea_ = &place<LayoutGroup>(CENTERED);
-    messageArea_->size = Point{600, 200};
-    message_ =
-        &messageArea_->place(makeLabel("", 24, {.width = 600, .height = 80, .wrap = true}), {.centerX = 0, .top = 20});
+    messageArea_->size = MESSAGE_AREA_SIZE;
+    message_ = &messageArea_->place(makeLabel("", 24, {.width = MESSAGE_AREA_SIZE.x, .height = 80, .wrap = true}),
+                                    centeredAt(MESSAGE_AREA_SIZE.x / 2, MESSAGE_AREA_SIZE.y / 2 - 70));
+    const Anchor underMessage = centeredAt(MESSAGE_AREA_SIZE.x / 2, MESSAGE_AREA_SIZE.y / 2 + 50);
     addButton(messageArea_->place(
         makeTextButton(BUTTON_REFRESH, Loca::getString("LEADERBOARD_BUTTON_REFRESH"), Skins::ORANGE, 25),
-        {.centerX = 0, .bottom = 20}));
+        underMessage));
+    connectSlot_ = &messageArea_->place<LayoutGroup>(underMessage, 340, 64);
 
     boardArea_ = &place<LayoutGroup>({.centerX = 0, .top = 66});
     boardArea_->size = Point{720, 454};
@@ -66,7 +70,7 @@ LeaderboardMenuView::LeaderboardMenuView() {
 
 void LeaderboardMenuView::onAddedToStage() {
     BasicMenuView::onAddedToStage();
-    addButton(messageArea_->place<FacebookConnectOnlyButtonView>({.centerX = 0, .bottom = 20}));
+    addButton(connectSlot_->place<FacebookConnectOnlyButtonView>(CENTERED));
     addButton(boardArea_->place<FacebookConnectOnlyButtonView>({.centerX = 0, .bottom = 14}));
     frames_ = stage()->enterFrame.connect([this] { frameEntered.dispatch(); });
 }
@@ -75,6 +79,8 @@ void LeaderboardMenuView::setViewState(LeaderboardViewState state) {
     const bool showsBoard = state == STATE_SHOW_SCORES || state == STATE_SHOW_SCORES_GLOBAL;
     boardArea_->visible = showsBoard;
     messageArea_->visible = !showsBoard;
+    // Nothing can be tapped behind the blocker, and the spinner would turn over the button.
+    connectSlot_->visible = state != STATE_LOADING;
     switch (state) {
     case STATE_LOADING:
         message_->setText(Loca::getString("LEADERBOARD_LOADING_SCORES"));
@@ -203,7 +209,7 @@ void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& boa
     std::vector<LeaderboardItemVO> list;
     int myIndex = -1;
     for (const PlayerLeaderboardEntry& entry : board.mainLeaderboard) {
-        if (entry.Position + 1 <= 3)
+        if (entry.Position != PlayerLeaderboardEntry::UNPLACED && entry.Position + 1 <= 3)
             continue;
         if (entry.PlayFabId == backend.ownPlayFabID())
             myIndex = static_cast<int>(list.size());

@@ -46,6 +46,8 @@ private:
     ToggleGroup tabs_;
     LayoutGroup* messageArea_;
     TextField* message_;
+    /// Holds the connect button, which its own mediator shows and hides by the login.
+    LayoutGroup* connectSlot_;
     LayoutGroup* boardArea_;
     std::array<LeaderboardTop3ItemView*, 3> podium_{};
     List* list_;
