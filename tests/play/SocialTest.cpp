@@ -148,6 +148,37 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
     EXPECT_THAT(server.faults(), IsEmpty());
 }
 
+TEST_F(Social, TryingAgainReachesABackendThatWasOutOfReachWithTheSocialLogin) {
+    server.addFacebookUser("TOKEN-ANA", "1001", "Ana Maria Souza");
+    BackendStandIn::Account& ana = server.addAccount("ANA");
+    ana.facebookId = "1001";
+    ana.displayName = "fb_1001";
+    ana.statistics["starsglobal"] = 12;
+    TempFolder folder;
+    {
+        TestGame earlier({.dataFolder = folder.path()});
+        earlier.get<ILocalStorageService>().saveString(
+            FacebookService::TOKEN_KEY, nlohmann::json{{"token", "TOKEN-ANA"}, {"expiresAt", 1LL << 50}}.dump());
+    }
+    server.failNext(1000, 400, 1000);
+    TestGame game({.dataFolder = folder.path(), .settings = settings()});
+    game.skipSplash();
+    ASSERT_TRUE(game.get<FacebookService>().isAuthenticated());
+    ASSERT_FALSE(game.get<PlayFabService>().isLoggedIn());
+    game.press("BUTTON_LEADERBOARD");
+    ASSERT_TRUE(game.stepUntil([&] { return game.canPress("BUTTON_REFRESH"); }, 5));
+    EXPECT_TRUE(game.shows(Loca::getString("LEADERBOARD_LOADING_SCORES_FAILED")));
+    EXPECT_FALSE(isBlocked(game));
+
+    server.failNext(0, 0, 0);
+    game.press("BUTTON_REFRESH");
+    ASSERT_TRUE(game.stepUntil([&] { return game.shows("12"); }, 5));
+    EXPECT_EQ(game.get<PlayFabService>().playFabId, "ANA");
+    EXPECT_TRUE(game.shows("Ana S."));
+    game.step(0.5);
+    EXPECT_FALSE(isBlocked(game));
+}
+
 TEST(SocialWithoutSettings, IsUnsupportedAndALoginFailsAtOnce) {
     TestGame game;
     game.skipSplash();

@@ -152,21 +152,18 @@ void LeaderboardMenuMediator::selectTab(LeaderboardType type) {
 }
 
 void LeaderboardMenuMediator::refreshLeaderboardData() {
-    if (leaderboardType == TYPE_GLOBAL) {
-        if (backend.playFabId)
-            loadLeaderBoard();
-        else
-            loadingFailed();
-        return;
-    }
-    if (!facebook.isAuthenticated()) {
-        loadingFailed();
-    } else if (backend.playFabId) {
+    const bool isSocial = leaderboardType != TYPE_GLOBAL;
+    if (backend.playFabId && (!isSocial || facebook.isAuthenticated())) {
         loadLeaderBoard();
-    } else {
-        loadingFailed();
+    } else if (!backend.playFabId && facebook.isAuthenticated()) {
+        // The backend was out of reach at the start, but the social login can still bring its own, for every board.
+        // It always ends in `BackendDataInitializedSignal`, so the menu waits for it.
+        showUiBlocker.dispatch();
+        view.setViewState(STATE_LOADING);
         backend.loginWithFacebook(facebook.accessToken().value(),
                                   facebookModel.myProfile ? facebookModel.myProfile->id : "");
+    } else {
+        loadingFailed();
     }
 }
 
