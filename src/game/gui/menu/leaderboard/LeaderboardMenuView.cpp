@@ -36,6 +36,7 @@ LeaderboardMenuView::LeaderboardMenuView() {
             addButton(std::make_shared<Button>(tab, style, Loca::getString(label)), {.centerX = left, .top = TABS_TOP});
         button.setWidth(200);
         tabs_.add(button);
+        tabButtons_.push_back(&button);
         left += 220;
     }
     tabs_.select(0);
@@ -71,7 +72,9 @@ LeaderboardMenuView::LeaderboardMenuView() {
 void LeaderboardMenuView::onAddedToStage() {
     BasicMenuView::onAddedToStage();
     addButton(connectSlot_->place<FacebookConnectOnlyButtonView>(CENTERED));
-    addButton(boardArea_->place<FacebookConnectOnlyButtonView>({.centerX = 0, .bottom = 14}));
+    boardConnectSlot_ = &boardArea_->place<LayoutGroup>({.centerX = 0, .bottom = 14}, 300, 54);
+    addButton(boardConnectSlot_->place<FacebookConnectOnlyButtonView>(CENTERED));
+    boardConnectSlot_->visible = hasSocialNetwork_;
     frames_ = stage()->enterFrame.connect([this] { frameEntered.dispatch(); });
 }
 
@@ -79,8 +82,9 @@ void LeaderboardMenuView::setViewState(LeaderboardViewState state) {
     const bool showsBoard = state == STATE_SHOW_SCORES || state == STATE_SHOW_SCORES_GLOBAL;
     boardArea_->visible = showsBoard;
     messageArea_->visible = !showsBoard;
-    // Nothing can be tapped behind the blocker, and the spinner would turn over the button.
-    connectSlot_->visible = state != STATE_LOADING;
+    // The message's connect button is the way out of this state only; under the refresh button or the blocker's
+    // spinner it would be in the way.
+    connectSlot_->visible = hasSocialNetwork_ && state == STATE_NO_CONNECTION;
     switch (state) {
     case STATE_LOADING:
         message_->setText(Loca::getString("LEADERBOARD_LOADING_SCORES"));
@@ -97,6 +101,16 @@ void LeaderboardMenuView::setViewState(LeaderboardViewState state) {
     case STATE_SHOW_SCORES: showButton(BUTTON_INVITE); break;
     case STATE_SHOW_SCORES_GLOBAL: hideButton(BUTTON_INVITE); break;
     }
+}
+
+void LeaderboardMenuView::leaveOutSocialNetwork() {
+    hasSocialNetwork_ = false;
+    for (Button* tab : tabButtons_)
+        tab->visible = tab->name == BUTTON_GLOBAL;
+    setAnchor(*tabButtons_.front(), {.centerX = 0, .top = TABS_TOP});
+    connectSlot_->visible = false;
+    if (boardConnectSlot_)
+        boardConnectSlot_->visible = false;
 }
 
 void LeaderboardMenuView::addTop3(const std::vector<LeaderboardItemVO>& items) {
@@ -116,7 +130,11 @@ void LeaderboardMenuView::addMainListData(const std::vector<LeaderboardItemVO>& 
 void LeaderboardMenuMediator::initialize() {
     subscriptions +=
         leaderboardUpdated.connect([this](const PlayFabLeaderboard& board) { onLeaderboardUpdated(board); });
-    subscriptions += backendError.connect([this] { loadingFailed(); });
+    // Only the board's own request fails it: a failed save elsewhere leaves the board that is shown.
+    subscriptions += backendError.connect([this] {
+        if (isWaitingForBoard)
+            loadingFailed();
+    });
     subscriptions += backendDataInitialized.connect([this](bool success) {
         if (success)
             loadLeaderBoard();
@@ -124,7 +142,12 @@ void LeaderboardMenuMediator::initialize() {
             loadingFailed();
     });
     subscriptions += loginStatusChanged.connect([this](FacebookLoginStatus status) {
-        if (status != FacebookLoginStatus::FACEBOOK_LOGGED_IN)
+        if (status == FacebookLoginStatus::FACEBOOK_LOGGED_IN)
+            return;
+        // The world's board needs no social login, so one that came to nothing takes the player back to it.
+        if (leaderboardType == TYPE_GLOBAL && backend.playFabId)
+            refreshLeaderboardData();
+        else
             loadingFailed();
     });
     subscriptions += loginStarted.connect([this] { view.setViewState(STATE_LOADING); });
@@ -141,6 +164,8 @@ void LeaderboardMenuMediator::initialize() {
         }
     });
 
+    if (!facebook.isSupported())
+        view.leaveOutSocialNetwork();
     view.setViewState(STATE_LOADING);
     leaderboardType = TYPE_GLOBAL;
     refreshLeaderboardData();
@@ -175,6 +200,7 @@ void LeaderboardMenuMediator::loadLeaderBoard() {
     }
     showUiBlocker.dispatch();
     view.setViewState(STATE_LOADING);
+    isWaitingForBoard = true;
     backend.loadLeaderBoard(leaderboardType, facebookModel.namesById());
 }
 
@@ -197,6 +223,7 @@ void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& boa
         return;
     }
     hideUiBlocker.dispatch();
+    isWaitingForBoard = false;
     view.setViewState(leaderboardType == TYPE_GLOBAL ? STATE_SHOW_SCORES_GLOBAL : STATE_SHOW_SCORES);
     std::vector<LeaderboardItemVO> top3;
     for (const PlayerLeaderboardEntry& entry : board.top3Leaderboard)
@@ -217,7 +244,16 @@ void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& boa
 
 void LeaderboardMenuMediator::loadingFailed() {
     hideUiBlocker.dispatch();
-    view.setViewState(facebook.isAuthenticated() ? STATE_LOADING_FAILED : STATE_NO_CONNECTION);
+    isWaitingForBoard = false;
+    // A new try can load the board with a backend login for it, or bring one with the social login.
+    const bool canTryAgain = facebook.isAuthenticated() || (leaderboardType == TYPE_GLOBAL && backend.playFabId);
+    if (!canTryAgain && facebook.isSupported()) {
+        view.setViewState(STATE_NO_CONNECTION);
+        return;
+    }
+    view.setViewState(STATE_LOADING_FAILED);
+    if (!canTryAgain)
+        view.hideButton(BUTTON_REFRESH); // no backend and no social network: only a new start can help
 }
 
 } // namespace tormalo
