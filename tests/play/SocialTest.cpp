@@ -179,6 +179,34 @@ TEST_F(Social, TryingAgainReachesABackendThatWasOutOfReachWithTheSocialLogin) {
     EXPECT_FALSE(isBlocked(game));
 }
 
+TEST_F(Social, TheFriendsBoardTiesTheAccountThatTheStartUpCouldNot) {
+    server.addFacebookUser("TOKEN-ANA", "1001", "Ana Maria Souza", {"1002"});
+    server.addFacebookUser("TOKEN-BO", "1002", "Bo Lindqvist", {"1001"});
+    BackendStandIn::Account& bo = server.addAccount("BO");
+    bo.facebookId = "1002";
+    bo.displayName = "fb_1002";
+    bo.statistics["stars"] = 40;
+    TempFolder folder;
+    {
+        TestGame earlier({.dataFolder = folder.path()});
+        earlier.get<ILocalStorageService>().saveString(
+            FacebookService::TOKEN_KEY, nlohmann::json{{"token", "TOKEN-ANA"}, {"expiresAt", 1LL << 50}}.dump());
+    }
+    // The start-up falls back to the installation's own account, which does not hold the social one.
+    server.failCall("LoginWithFacebook", 503, 1123);
+    TestGame game({.dataFolder = folder.path(), .settings = settings()});
+    game.skipSplash();
+    ASSERT_TRUE(game.get<PlayFabService>().isLoggedIn());
+    ASSERT_FALSE(game.get<PlayFabService>().isTiedToFacebook());
+    game.press("BUTTON_LEADERBOARD");
+    game.step(1);
+    game.press("BUTTON_FRIENDS");
+    ASSERT_TRUE(game.stepUntil([&] { return game.shows("Bo L."); }, 5));
+    EXPECT_TRUE(game.shows("Ana S."));
+    EXPECT_TRUE(game.get<PlayFabService>().isTiedToFacebook());
+    EXPECT_THAT(server.calls(), Contains("LinkFacebookAccount"));
+}
+
 TEST(SocialWithoutSettings, IsUnsupportedAndALoginFailsAtOnce) {
     TestGame game;
     game.skipSplash();

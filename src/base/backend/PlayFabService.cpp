@@ -491,6 +491,8 @@ void PlayFabService::loginWithFacebook(std::string accessToken, const std::strin
 
 void PlayFabService::tieFacebookAccount(const std::string& facebookId) {
     const std::string name = facebookDisplayName(facebookId);
+    if (userAccountInfo)
+        userAccountInfo->hasFacebookLink = true;
     if (userAccountInfo && userAccountInfo->displayName == name)
         return;
     if (userAccountInfo)

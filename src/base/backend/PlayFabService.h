@@ -53,6 +53,8 @@ public:
     bool isInitialized() const { return transport_ != nullptr; }
     bool isEmbedded() const { return isEmbedded_; }
     bool isLoggedIn() const { return playFabId.has_value(); }
+    /// The account logged in holds the social account, which the friends' board needs.
+    bool isTiedToFacebook() const { return userAccountInfo && userAccountInfo->hasFacebookLink; }
     const std::optional<std::string>& ownPlayFabID() const { return playFabId; }
     /// This account's records have been fetched in this run, or it is new and has none.
     bool haveRecordsBeenRead() const { return haveRecordsBeenRead_; }

@@ -178,10 +178,12 @@ void LeaderboardMenuMediator::selectTab(LeaderboardType type) {
 
 void LeaderboardMenuMediator::refreshLeaderboardData() {
     const bool isSocial = leaderboardType != TYPE_GLOBAL;
-    if (backend.playFabId && (!isSocial || facebook.isAuthenticated())) {
+    // The social boards need the backend's account to hold the social one, which an earlier try may have missed.
+    const bool needsTie = isSocial && facebook.isAuthenticated() && !backend.isTiedToFacebook();
+    if (backend.playFabId && !needsTie && (!isSocial || facebook.isAuthenticated())) {
         loadLeaderBoard();
-    } else if (!backend.playFabId && facebook.isAuthenticated()) {
-        // The backend was out of reach at the start, but the social login can still bring its own, for every board.
+    } else if (facebook.isAuthenticated()) {
+        // The backend was out of reach, but the social login can still bring its own, or tie it, for every board.
         // It always ends in `BackendDataInitializedSignal`, so the menu waits for it.
         showUiBlocker.dispatch();
         view.setViewState(STATE_LOADING);
