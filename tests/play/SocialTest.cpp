@@ -145,6 +145,12 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
     game.press("BUTTON_SOCIAL");
     ASSERT_TRUE(game.stepUntil([&] { return game.shows("90"); }, 5));
     EXPECT_TRUE(game.shows("FB_Player")); // a stranger on the social network
+    // The world's board from before the login is asked for again, for the player's new name.
+    game.press("BUTTON_GLOBAL");
+    ASSERT_TRUE(
+        game.stepUntil([&] { return !game.shows("90") && game.shows(Loca::getString("LEADERBOARD_RANK") + " 1"); }, 5));
+    EXPECT_TRUE(game.shows("Ana S."));
+    EXPECT_FALSE(game.shows(Loca::getString("LEADERBOARD_YOU")));
     EXPECT_THAT(server.faults(), IsEmpty());
 }
 

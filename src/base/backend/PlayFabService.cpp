@@ -495,6 +495,7 @@ void PlayFabService::tieFacebookAccount(const std::string& facebookId) {
         userAccountInfo->hasFacebookLink = true;
     if (userAccountInfo && userAccountInfo->displayName == name)
         return;
+    boards_.clear(); // they show the player's old name
     if (userAccountInfo)
         userAccountInfo->displayName = name;
     else
