@@ -1,5 +1,6 @@
 #include "base/application/AppJugglerCollection.h"
 #include "base/engine/GameContainer.h"
+#include "base/engine/HexCubeHelper.h"
 #include "base/engine/TouchSystems.h"
 #include "base/layer/LayerModel.h"
 #include "game/engine/BallEntityModel.h"
@@ -172,6 +173,23 @@ TEST_F(GameTest, EveryTeamCanBeDressedForHomeAndAway) {
             }
         }
     }
+}
+
+TEST(NearestCell, IsTheFirstOfTheNearestUnlessOneNearEnoughComesBefore) {
+    const CubePos target{};
+    const auto away = [&](int steps, int direction) { return HexCubeHelper::getNeighbor(target, direction) * steps; };
+    struct Case {
+        std::vector<CubePos> cells;
+        int nearEnough;
+        std::optional<CubePos> nearest;
+    };
+    for (const auto& [cells, nearEnough, nearest] : {
+             Case{{away(3, 0), away(1, 1), target}, 1, away(1, 1)},
+             Case{{away(3, 0), away(1, 1), target}, 0, target},
+             Case{{away(2, 0), away(2, 3)}, 1, away(2, 0)},
+             Case{{}, 1, std::nullopt},
+         })
+        EXPECT_EQ(nearestCell(cells, target, nearEnough), nearest);
 }
 
 TEST(PlayerIdentity, ANameHasASpaceOnlyBetweenTwoParts) {
