@@ -437,6 +437,37 @@ TEST_F(MatchFlow, FieldPlayersWhoCanReachTheFreeBallStandToAttentionButAKeeperNe
                                    "ATTACKER useful idle_attention", "ATTACKER useful idle_attention"));
 }
 
+TEST_F(MatchFlow, OnlyABallThatTheOtherSideGetsEndsTheTurnAndALostBallTakesTheShotsWithIt) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& own = *players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).front();
+    PlayerNode& other = *players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front();
+    const int ownTeamId = own.team.id;
+    std::vector<std::string> happened;
+    Subscriptions watching;
+    watching += game.get<PlayerGotBallSignal>().connect([&] { happened.emplace_back("got the ball"); });
+    watching += game.get<EndTurnSignal>().connect([&] { happened.emplace_back("turn ends"); });
+
+    own.view.rotate(-mirrorValue(own.team.side));
+    own.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+    EXPECT_THAT(happened, ElementsAre("got the ball"));
+    EXPECT_EQ(match.activeTeam()->id, ownTeamId);
+    EXPECT_EQ(own.view.animationName(), "idle_ball");
+    EXPECT_EQ(own.view.dir(), mirrorValue(own.team.side));
+    EXPECT_EQ(game.get<BallEntityModel>().getBall()->view.alpha, 0);
+
+    own.entity.add<PossibleShootPositionsComponent>(); // as his selection would have given him
+    happened.clear();
+    other.view.rotate(-mirrorValue(other.team.side));
+    other.entity.add<HasBallComponent>(GetBallEnum::WON);
+    EXPECT_THAT(happened, ElementsAre("got the ball", "turn ends"));
+    EXPECT_NE(match.activeTeam()->id, ownTeamId);
+    EXPECT_EQ(other.view.dir(), mirrorValue(other.team.side));
+
+    own.entity.remove<HasBallComponent>();
+    EXPECT_FALSE(own.entity.has<PossibleShootPositionsComponent>());
+    EXPECT_EQ(own.view.animationName(), "idle");
+}
+
 TEST_F(MatchFlow, AnAttackOnTheBallsHolderSlidesInOnItsLastStepAndClashesOnArrival) {
     PlayerEntityModel& players = game.get<PlayerEntityModel>();
     PlayerNode& holder = *players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front();
