@@ -6,6 +6,8 @@
 namespace tormalo {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 using testing::UnorderedElementsAre;
 
@@ -53,6 +55,13 @@ struct MissionCounters : GameTest {
     }
 
     const ScoreCountListVO& lifetimeGoals() const { return missions.lifetimeCounts.globalScoreCountListVO; }
+
+    std::vector<TrackEventVO> takeMissionEvents() {
+        std::vector<TrackEventVO> events = game.takeEvents();
+        std::erase_if(events,
+                      [](const TrackEventVO& event) { return !event.eventID.starts_with("MISSION_PROGRESS_"); });
+        return events;
+    }
 };
 
 TEST_F(MissionCounters, SpecialGoalsGoByTheTimeCountAndCountOncePerMatch) {
@@ -171,6 +180,23 @@ TEST_F(MissionCounters, OnlyACountingMatchPlayedToItsEndCountsAndIsSaved) {
     EXPECT_EQ(matches, (MatchCountVO{.matchesPlayed = 3, .matchesWon = 1, .matchesLost = 1, .matchesTied = 1}));
     EXPECT_EQ(storage.loadObject<MissionCountsVO>(MissionCountsVO::ITEM_ID), missions.lifetimeCounts)
         << "with the goal of the abandoned match";
+}
+
+TEST_F(MissionCounters, AStarEarnedInPlayIsReportedAndStarsThatArriveWithLoadedCountsAreNot) {
+    const auto goalsMission = std::ranges::find(missions.missions, MissionEnum::COUNT_GOALS, &MissionVO::id);
+    ASSERT_NE(goalsMission, missions.missions.end());
+    ASSERT_GE(goalsMission->levelAmount(), 3);
+    const int secondLevel = goalsMission->levels[1];
+    missions.lifetimeCounts.globalScoreCountListVO.playerScoreCountVO.goals = secondLevel - 1;
+    game.get<UpdateMissionProgressSignal>().dispatch(true);
+    EXPECT_EQ(goalsMission->stars, 1);
+    EXPECT_THAT(takeMissionEvents(), IsEmpty());
+
+    goal(own(4), 10);
+    EXPECT_EQ(goalsMission->stars, 2);
+    EXPECT_THAT(takeMissionEvents(), ElementsAre(TrackEventVO("MISSION_PROGRESS_COUNT_GOALS", {{"stars", "2"}})));
+    goal(own(4), 11);
+    EXPECT_THAT(takeMissionEvents(), IsEmpty());
 }
 
 } // namespace
