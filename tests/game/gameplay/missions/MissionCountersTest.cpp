@@ -1,4 +1,5 @@
 #include "base/localStorage/ILocalStorageService.h"
+#include "base/localStorage/LocalStorage.h"
 #include "game/gameplay/missions/MissionsConnectors.h"
 #include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
@@ -197,6 +198,46 @@ TEST_F(MissionCounters, AStarEarnedInPlayIsReportedAndStarsThatArriveWithLoadedC
     EXPECT_THAT(takeMissionEvents(), ElementsAre(TrackEventVO("MISSION_PROGRESS_COUNT_GOALS", {{"stars", "2"}})));
     goal(own(4), 11);
     EXPECT_THAT(takeMissionEvents(), IsEmpty());
+}
+
+using LegacyMissionCounts = GameTest;
+
+TEST_F(LegacyMissionCounts, MoveOnceIntoTheOneItemButOnlyWithTheirClashes) {
+    using namespace LocalStorage;
+    // The game's parts are made anew by each start.
+    const auto storage = [&]() -> ILocalStorageService& { return game.get<ILocalStorageService>(); };
+    const auto restart = [&] {
+        game.restart();
+        game.skipSplash();
+    };
+    const MatchCountVO matches{.matchesPlayed = 4, .matchesWon = 3};
+    storage().saveObject(MATCH_COUNT, matches);
+    restart();
+    EXPECT_EQ(game.get<MissionsModel>().lifetimeCounts.matchCountVO, MatchCountVO{}) << "without the clashes";
+    EXPECT_EQ(storage().loadObject<MatchCountVO>(MATCH_COUNT), matches);
+
+    MissionCountsVO legacy{.globalClashCountVO = {.clashes = 3, .clashesWon = 2, .clashesLost = 1},
+                           .matchCountVO = matches,
+                           .tournamentCountVO = {.tournamentsWon = 2}};
+    legacy.globalScoreCountListVO.hattrick = 1;
+    legacy.globalShootCountListVO.playerShootCountVO.caughtBalls = 5;
+    storage().saveObject(CLASH_COUNT, legacy.globalClashCountVO);
+    storage().saveObject(SCORE_COUNT, legacy.globalScoreCountListVO);
+    storage().saveObject(SHOOT_COUNT, legacy.globalShootCountListVO);
+    storage().saveObject(TOURNAMENT_COUNT, legacy.tournamentCountVO);
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        MissionsModel& missions = game.get<MissionsModel>();
+        EXPECT_EQ(missions.lifetimeCounts, legacy) << run;
+        EXPECT_EQ(storage().loadObject<MissionCountsVO>(MissionCountsVO::ITEM_ID), legacy) << run;
+        EXPECT_EQ(std::ranges::find(missions.missions, MissionEnum::COUNT_TOURNAMENTS, &MissionVO::id)->stars, 2)
+            << "the stars follow the moved counts";
+        EXPECT_EQ(storage().loadObject<ClashCountVO>(CLASH_COUNT), std::nullopt);
+        EXPECT_EQ(storage().loadObject<MatchCountVO>(MATCH_COUNT), std::nullopt);
+        EXPECT_EQ(storage().loadObject<ScoreCountListVO>(SCORE_COUNT), std::nullopt);
+        EXPECT_EQ(storage().loadObject<ShootCountListVO>(SHOOT_COUNT), std::nullopt);
+        EXPECT_EQ(storage().loadObject<TournamentCountVO>(TOURNAMENT_COUNT), std::nullopt);
+    }
 }
 
 } // namespace
