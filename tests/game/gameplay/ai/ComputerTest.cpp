@@ -143,6 +143,29 @@ TEST_F(Computer, AKeeperPassesToTheForemostMateWhoStandsAloneElseToTheStrongest)
     EXPECT_EQ(passTarget(), far.cell()) << "the stronger";
 }
 
+TEST_F(Computer, AHolderWhoCannotScorePassesForwardAndNowAndThenSendsARunnerFirst) {
+    PlayerNode& holder = player(guest(), 4);
+    PlayerNode& ahead = player(guest(), 3);
+    place(holder, HexOddRHelper::toCubePos({6, 3}));
+    place(ahead, HexOddRHelper::toCubePos({4, 3}));
+    place(player(guest(), 2), HexOddRHelper::toCubePos({8, 1}));
+    place(player(guest(), 1), HexOddRHelper::toCubePos({8, 5}));
+    giveBall(game, holder);
+    ASSERT_FALSE(analyzer.getPlayerThatCanScore(MIN_GOAL_CHANCE));
+    ASSERT_EQ(analyzer.getPlayersToPassForwardTo(holder), PlayerList{&ahead});
+
+    constexpr int TRIES = 500;
+    int runs = 0;
+    for (int i = 0; i < TRIES; ++i) {
+        const PlayerWithPositionVO action = decide(guest());
+        if (action.playerNode == &holder)
+            ASSERT_EQ(action.position, ahead.cell()) << "the pass goes to the one ahead";
+        else
+            ++runs;
+    }
+    EXPECT_NEAR(runs, TRIES * 0.2, TRIES * 0.08) << "one decision in five sends a runner";
+}
+
 TEST_F(Computer, AHolderWithNobodyToHelpHimStillPlaysTheBall) {
     PlayerNode& holder = player(guest(), 4);
     for (PlayerNode* mate : players.getFieldPlayerNodesWithoutBallByTeam(guest()))
