@@ -193,6 +193,7 @@ BackendStandIn::Account BackendStandIn::account(const std::string& id) {
 std::vector<std::string> BackendStandIn::accountIds() {
     std::lock_guard lock(mutex_);
     std::vector<std::string> ids;
+    ids.reserve(accounts_.size());
     for (const auto& [id, account] : accounts_)
         ids.push_back(id);
     return ids;

@@ -228,6 +228,7 @@ void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& boa
     isWaitingForBoard = false;
     view.setViewState(leaderboardType == TYPE_GLOBAL ? STATE_SHOW_SCORES_GLOBAL : STATE_SHOW_SCORES);
     std::vector<LeaderboardItemVO> top3;
+    top3.reserve(board.top3Leaderboard.size());
     for (const PlayerLeaderboardEntry& entry : board.top3Leaderboard)
         top3.push_back(buildLeaderboardItemVO(entry, board));
     view.addTop3(top3);
