@@ -12,6 +12,7 @@
 #include "game/gameplay/missions/MissionsModel.h"
 #include "game/gameplay/sagamap/SagamapModel.h"
 #include "game/gameplay/stars/StarsModel.h"
+#include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
@@ -183,6 +184,19 @@ TEST_F(HistoryMode, WinningTheLastGameCompletesTheEventAndOpensTheNext) {
     pressAll(game, {"BUTTON_EXIT", "BUTTON_BACK"});
     EXPECT_EQ(game.screen(), "HISTORY_MODE");
     EXPECT_TRUE(game.shows("Play")) << "the list opens on the event now under way";
+}
+
+TEST_F(HistoryMode, TheListsDotsFadeInOverASecondAndAHalf) {
+    const HistoryModeScreenView list;
+    const auto dots = std::ranges::find_if(
+        list.children(), [](const auto& child) { return dynamic_cast<const PageIndicator*>(child.get()); });
+    ASSERT_NE(dots, list.children().end());
+    EXPECT_EQ((*dots)->alpha, 0);
+    game.step(0.75);
+    EXPECT_GT((*dots)->alpha, 0);
+    EXPECT_LT((*dots)->alpha, 1);
+    game.step(0.8);
+    EXPECT_EQ((*dots)->alpha, 1);
 }
 
 TEST(ShippedHistoryData, AddsUpTo211StarsWithAMapNodeForEveryGame) {

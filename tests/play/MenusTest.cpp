@@ -1,5 +1,6 @@
 #include "framework/controls/PopupManager.h"
 #include "game/gameplay/formation/FormationModel.h"
+#include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/match/MatchSignals.h"
 #include "game/gameplay/team/TeamSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
@@ -144,6 +145,37 @@ TEST_F(Menus, TheTournamentSelectionForgetsItsLastShowingAndDrawsOneTournament) 
 
     pressAll(game, {"BUTTON_EXIT", "BUTTON_TOURNAMENT"});
     EXPECT_EQ(game.screen(), "TOURNAMENT");
+}
+
+TEST_F(Menus, TheOverlayServesHomeAndHistoryAndItsMenusGoBackToWhereTheyWereOpened) {
+    // Whether the back button and the menu buttons can be pressed.
+    const auto overlay = [&] { return std::pair{game.canPress("BUTTON_BACK"), game.canPress("BUTTON_OPTIONS")}; };
+    EXPECT_EQ(overlay(), std::pair(false, true));
+    game.device().recorder.started.clear();
+    pressAll(game, {"BUTTON_PLAY"});
+    ASSERT_EQ(game.screen(), "HISTORY_MODE");
+    EXPECT_EQ(overlay(), std::pair(true, true));
+
+    for (const std::string_view menu : {"BUTTON_LEADERBOARD", "BUTTON_MISSIONS"}) {
+        pressAll(game, {menu});
+        EXPECT_EQ(overlay(), std::pair(false, false)) << menu;
+        pressAll(game, {"BUTTON_EXIT"});
+        EXPECT_EQ(game.screen(), "HISTORY_MODE") << menu;
+    }
+    game.get<ShowLastMenuScreenSignal>().dispatch();
+    game.step(1);
+    EXPECT_EQ(game.screen(), "HISTORY_MODE") << "a second back remembers nothing new";
+
+    pressAll(game, {"BUTTON_PLAY"});
+    ASSERT_EQ(game.screen(), "HISTORY_MODE_DETAIL");
+    EXPECT_EQ(overlay(), std::pair(true, false));
+    pressAll(game, {"BUTTON_BACK"});
+    EXPECT_EQ(game.screen(), "HISTORY_MODE");
+    EXPECT_EQ(game.get<HistoryModeModel>().currentSagaMap, nullptr) << "the map went before the list came";
+    pressAll(game, {"BUTTON_BACK"});
+    EXPECT_EQ(game.screen(), "HOME");
+    EXPECT_THAT(game.device().recorder.started, testing::Not(testing::Contains("music_menu")))
+        << "the menu music runs on through the menus";
 }
 
 TEST(MenuTexts, FitInEveryLanguage) {

@@ -2,6 +2,7 @@
 
 #include "base/application/App.h"
 #include "base/application/AppJugglerCollection.h"
+#include "base/engine/Camera.h"
 #include "base/engine/PathSystems.h"
 #include "base/engine/RenderSystems.h"
 #include "game/assets/TormaloAssets.h"
@@ -113,9 +114,12 @@ void OpenHistoryModeDetailScreenCommand::addSystems() {
     using namespace SystemPriorities;
 
     engine.addSystem<WorldToPixelPositionSystem>(DEFAULT);
+    engine.addSystem<CameraPanZoomSystem>(INPUT);
     engine.addSystem<CameraSystem>(DEFAULT);
     engine.addSystem<TapSagaMapSystem>(INPUT);
     engine.addSystem<HexOddQTileMapRenderSystem>(RENDER);
+    engine.addSystem<FindGridPathSystem>(DEFAULT);
+    engine.addSystem<FindLinePathSystem>(DEFAULT);
     engine.addSystem<PathTweenSystem>(DEFAULT);
     engine.addSystem<SortLayerSystem>(RENDER);
     engine.addSystem<RenderSystem>(RENDER);
