@@ -102,13 +102,42 @@ TEST_F(Popups, TheOptionsShowAndStoreTheSoundSwitches) {
     game.press("MUSIC");
     EXPECT_TRUE(game.shows(Loca::getString("OPTIONS_MUSIC_ON")));
     EXPECT_EQ(game.get<ILocalStorageService>().loadString(LocalStorage::MUSIC_MUTE), "false");
-    // Without the page settings the page buttons open nothing and send nothing.
-    game.takeEvents();
-    game.press("LIKE_US_FACEBOOK");
-    game.press("FOLLOW_US_TWITTER");
-    EXPECT_THAT(game.device().links, IsEmpty());
-    EXPECT_THAT(game.takeEvents(), IsEmpty());
-    EXPECT_THAT(game.popups(), ElementsAre("OptionsPopupView"));
+    // Without the settings of the pages and the social network nothing here could open them, and nothing offers to.
+    for (const std::string_view name : {"LIKE_US_FACEBOOK", "FOLLOW_US_TWITTER", "BUTTON_FACEBOOK"})
+        EXPECT_FALSE(game.canPress(name)) << name;
+}
+
+TEST(Options, OfferOnlyThePagesThatAreSetAndKeepTheSwitchesInTheMiddle) {
+    TestGame game({.settings = [] {
+        Settings settings;
+        settings.twitter.page = "tormalo";
+        return settings;
+    }()});
+    game.skipSplash();
+    game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
+    game.step(1);
+    // Nor, without a store, a recommendation or a request for a rating.
+    EXPECT_FALSE(game.canPress("BUTTON_FACEBOOK"));
+    EXPECT_FALSE(game.canPress("BUTTON_SHARE"));
+    auto& stats = game.get<SessionStatsModel>().sessionStatsVO;
+    stats.sessionAmount = 2;
+    stats.gamesStarted = 1;
+    game.get<ShowRateMePopupSignal>().dispatch();
+    game.step(1);
+    EXPECT_THAT(game.popups(), IsEmpty());
+    game.press("BUTTON_OPTIONS");
+    game.step(1);
+    std::map<std::string, Point> at;
+    for (const ReachableButton& button : game.buttons())
+        at[button.name] = button.position;
+    ASSERT_TRUE(at.contains("FOLLOW_US_TWITTER"));
+    EXPECT_FALSE(at.contains("LIKE_US_FACEBOOK"));
+    EXPECT_FALSE(at.contains("BUTTON_FACEBOOK"));
+    // The one page button takes the middle of its row, and the switches move up into the login's room.
+    EXPECT_NEAR(at["FOLLOW_US_TWITTER"].x, at["MUSIC"].x, 1);
+    EXPECT_LT(at["MUSIC"].y, 292);
+    EXPECT_NEAR(at["SFX"].y - at["MUSIC"].y, 72, 1);
+    keepShot(game, "options-one-page");
 }
 
 TEST(Sharing, WritesAMailDraftAndOpensThePagesThatAreSet) {

@@ -213,12 +213,17 @@ TEST_F(Social, TheFriendsBoardTiesTheAccountThatTheStartUpCouldNot) {
     EXPECT_THAT(server.calls(), Contains("LinkFacebookAccount"));
 }
 
-TEST(SocialWithoutSettings, IsUnsupportedAndALoginFailsAtOnce) {
+TEST(SocialWithoutSettings, IsUnsupportedOffersNoLoginAndALoginFailsAtOnce) {
     TestGame game;
     game.skipSplash();
     EXPECT_FALSE(game.get<FacebookService>().isSupported());
-    game.press("BUTTON_FACEBOOK");
+    EXPECT_FALSE(game.canPress("BUTTON_FACEBOOK"));
+    std::vector<FacebookLoginStatus> statuses;
+    const Subscription listening = game.get<FacebookLoginStatusChangedSignal>().connect(
+        [&](FacebookLoginStatus status) { statuses.push_back(status); });
+    game.get<FacebookService>().login();
     game.step(0.5);
+    EXPECT_THAT(statuses, ElementsAre(FacebookLoginStatus::FACEBOOK_LOGIN_FAILED));
     EXPECT_TRUE(game.get<LayerModel>().getLayer(LayerConstants::BLOCKER).children().empty());
     EXPECT_THAT(game.device().links, IsEmpty());
 }

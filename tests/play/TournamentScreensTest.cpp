@@ -9,8 +9,16 @@
 namespace tormalo {
 namespace {
 
-struct TournamentScreens : GameTest {
+struct TournamentScreens : testing::Test {
+    // With a store to rate the game in, a won match asks for a rating.
+    TestGame game{{.settings = [] {
+        Settings settings;
+        settings.store.url = "https://store.example/tormalo";
+        return settings;
+    }()}};
+
     TournamentScreens() {
+        game.skipSplash();
         goHome(game);
         pressAll(game, {"tile_1", "tile_2", "BUTTON_TOURNAMENT", "BUTTON_SELECT"});
     }

@@ -24,6 +24,10 @@ struct SocialService {
     void shareGenericMessage(std::string_view subject, std::string_view message, bool isHTML = false);
     void presentFacebookPage();
     void presentTwitterProfile();
+
+    /// Whether there is a page to open: the options offer only these.
+    bool hasFacebookPage() const { return !settings.facebook.fanpageId.empty(); }
+    bool hasTwitterProfile() const { return !settings.twitter.page.empty(); }
 };
 
 } // namespace tormalo

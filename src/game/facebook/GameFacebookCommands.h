@@ -34,7 +34,8 @@ struct LogFacebookFinishedLoadingCommand {
     void execute() { facebook.logFacebookAppEvent("fb_mobile_finished_loading"); }
 };
 
-/// Logs in on a tap, or out while logged in, and keeps the button's look to the login's state.
+/// Logs in on a tap, or out while logged in, and keeps the button's look to the login's state. Without the social
+/// network's settings no login can start, so the button is not offered at all.
 template <class View>
 struct FacebookConnectButtonMediator {
     View& view;
@@ -43,6 +44,10 @@ struct FacebookConnectButtonMediator {
     Subscriptions subscriptions{};
 
     void initialize() {
+        if (!facebook.isSupported()) {
+            view.visible = false;
+            return;
+        }
         view.setFacebookStatus(facebook.isAuthenticated());
         subscriptions += statusChanged.connect([this] { view.setFacebookStatus(facebook.isAuthenticated()); });
         subscriptions += view.triggered.connect([this] {

@@ -4,7 +4,6 @@
 #include "game/gui/button/FacebookConnectButtonView.h"
 #include "game/gui/menu/options/OptionsPopupView.h"
 #include "game/gui/screennavigator/StarCounterView.h"
-#include "platform/Log.h"
 
 namespace tormalo {
 
@@ -45,6 +44,8 @@ void MenuScreenOverlayMediator::initialize() {
     subscriptions +=
         view.onButton(BUTTON_OPTIONS, [this] { showPopup.dispatch({std::make_shared<OptionsPopupView>()}); });
     subscriptions += view.onButton(BUTTON_SHARE, [this] { share(); });
+    // The recommendation names the store's page; without one there is nothing to recommend it by.
+    view.setButtonVisible(BUTTON_SHARE, !settings.store.url.empty());
     subscriptions += showPopup.connect([this](const ShowPopupVO& shown) {
         auto* popup = dynamic_cast<BasicPopupView*>(shown.view.get());
         if (!popup)
@@ -56,10 +57,6 @@ void MenuScreenOverlayMediator::initialize() {
 }
 
 void MenuScreenOverlayMediator::share() {
-    if (settings.store.url.empty()) {
-        logInfo("Sharing needs the setting store.url");
-        return;
-    }
     social.shareGenericMessage(Loca::getString("SHARE_SUBJECT"),
                                Loca::getString("SHARE_MESSAGE", " " + settings.store.url + " "));
 }

@@ -8,20 +8,43 @@ namespace tormalo {
 
 using namespace OptionsPopupConstants;
 
+namespace {
+
+constexpr double PAGE_BUTTON_X = 172;
+constexpr double PAGE_BUTTON_BOTTOM = 58;
+constexpr double MUSIC_TOP = 150;
+/// A row of the column: a button and the gap below it.
+constexpr double ROW = 72;
+
+} // namespace
+
 OptionsPopupView::OptionsPopupView() {
     setHeadline(Loca::getString("OPTIONS_TITLE"));
-    addButton(makeTextButton(LIKE_US_FACEBOOK, "  " + Loca::getString("LIKE_US_ON_FACEBOOK"), Skins::BLUE, 24,
-                             "icon_facebook"),
-              {.centerX = 172, .bottom = 58})
-        .setWidth(330);
-    addButton(makeTextButton(FOLLOW_US_TWITTER, "  " + Loca::getString("FOLLOW_US_ON_TWITTER"), Skins::CYAN, 24,
-                             "icon_twitter"),
-              {.centerX = -172, .bottom = 58})
-        .setWidth(330);
+    facebookPage_ = &addButton(makeTextButton(LIKE_US_FACEBOOK, "  " + Loca::getString("LIKE_US_ON_FACEBOOK"),
+                                              Skins::BLUE, 24, "icon_facebook"),
+                               {.centerX = PAGE_BUTTON_X, .bottom = PAGE_BUTTON_BOTTOM});
+    facebookPage_->setWidth(330);
+    twitterProfile_ = &addButton(makeTextButton(FOLLOW_US_TWITTER, "  " + Loca::getString("FOLLOW_US_ON_TWITTER"),
+                                                Skins::CYAN, 24, "icon_twitter"),
+                                 {.centerX = -PAGE_BUTTON_X, .bottom = PAGE_BUTTON_BOTTOM});
+    twitterProfile_->setWidth(330);
     music_ = &addButton(makeTextButton(MUSIC, Loca::getString("OPTIONS_MUSIC_ON"), Skins::ORANGE, 25),
-                        {.centerX = 0, .top = 150});
+                        {.centerX = 0, .top = MUSIC_TOP});
     sfx_ = &addButton(makeTextButton(SFX, Loca::getString("OPTIONS_SFX_ON"), Skins::ORANGE, 25),
-                      {.centerX = 0, .top = 222});
+                      {.centerX = 0, .top = MUSIC_TOP + ROW});
+}
+
+void OptionsPopupView::offerSocialButtons(bool login, bool facebookPage, bool twitterProfile) {
+    facebookPage_->visible = facebookPage;
+    twitterProfile_->visible = twitterProfile;
+    // A page button alone takes the middle of its row.
+    if (facebookPage != twitterProfile)
+        setAnchor(facebookPage ? *facebookPage_ : *twitterProfile_, {.centerX = 0, .bottom = PAGE_BUTTON_BOTTOM});
+    // The switches stand below the login; without it they move up into its row where the page buttons fill the
+    // bottom, and otherwise stay in the middle of the popup.
+    const double musicTop = !login && (facebookPage || twitterProfile) ? MUSIC_TOP - ROW / 2 : MUSIC_TOP;
+    setAnchor(*music_, {.centerX = 0, .top = musicTop});
+    setAnchor(*sfx_, {.centerX = 0, .top = musicTop + ROW});
 }
 
 void OptionsPopupView::onAddedToStage() {
@@ -52,6 +75,7 @@ void OptionsPopupMediator::initialize() {
     subscriptions += view.onButton(LIKE_US_FACEBOOK, [this] { social.presentFacebookPage(); });
     subscriptions += view.onButton(FOLLOW_US_TWITTER, [this] { social.presentTwitterProfile(); });
     view.setSoundState(sound.musicMute(), sound.sfxMute());
+    view.offerSocialButtons(facebook.isSupported(), social.hasFacebookPage(), social.hasTwitterProfile());
     view.showVersionText(backend.playFabId);
 }
 

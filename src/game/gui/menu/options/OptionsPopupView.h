@@ -2,6 +2,7 @@
 /// The two sound switches, the social login, the game's pages, and the version with the player's backend id.
 
 #include "base/backend/PlayFabService.h"
+#include "base/facebook/FacebookService.h"
 #include "base/social/SocialService.h"
 #include "base/sound/SoundService.h"
 #include "game/gui/menu/basic/BasicMenuView.h"
@@ -23,6 +24,8 @@ public:
     void setSoundState(bool musicMute, bool sfxMute);
     /// Without a backend login the line says so instead of naming an id.
     void showVersionText(const std::optional<std::string>& playerID);
+    /// Leaves out the buttons that could do nothing here, and closes the gaps they would leave.
+    void offerSocialButtons(bool login, bool facebookPage, bool twitterProfile);
 
 protected:
     void onAddedToStage() override;
@@ -30,12 +33,15 @@ protected:
 private:
     Button* music_;
     Button* sfx_;
+    Button* facebookPage_;
+    Button* twitterProfile_;
 };
 
 struct OptionsPopupMediator {
     OptionsPopupView& view;
     SoundService& sound;
     SocialService& social;
+    const FacebookService& facebook;
     const PlayFabService& backend;
     Subscriptions subscriptions{};
 

@@ -43,7 +43,8 @@ RateMePopupView::RateMePopupView() {
 
 void ShowRateMePopupCommand::execute() {
     const SessionStatsVO& stats = sessionStats.sessionStatsVO;
-    if (stats.sessionAmount < 2 || stats.gamesStarted == 0 || stats.hasRated2 || sessionStats.ratingWasShownThisSession)
+    if (settings.store.url.empty() || stats.sessionAmount < 2 || stats.gamesStarted == 0 || stats.hasRated2 ||
+        sessionStats.ratingWasShownThisSession)
         return;
     showPopup.dispatch({std::make_shared<RateMePopupView>()});
     trackEvent.dispatch({TormaloTrackingEvent::RATE_ME_SHOWN});
@@ -64,10 +65,7 @@ void RateMePopupMediator::rate(bool isHigh) {
     const int stars = view.stars;
     if (isHigh) {
         sessionStats.sessionStatsVO.hasRated2 = true;
-        if (settings.store.url.empty())
-            logInfo("Rating the game needs the setting store.url");
-        else
-            device.openLink(settings.store.url);
+        device.openLink(settings.store.url);
         trackEvent.dispatch({TormaloTrackingEvent::RATE_ME_RESULT, {{"stars", stars}}});
     } else {
         trackEvent.dispatch({TormaloTrackingEvent::RATE_ME_RESULT, {{"stars", stars}}});

@@ -43,8 +43,10 @@ private:
     Subscription ratingChanged_;
 };
 
-/// Only in a later run than the first, once a match was started, until the player rates, and once a run.
+/// Only in a later run than the first, once a match was started, until the player rates, and once a run; and only
+/// where there is a store to rate the game in.
 struct ShowRateMePopupCommand {
+    const Settings& settings;
     SessionStatsModel& sessionStats;
     ShowPopupSignal& showPopup;
     TrackEventSignal& trackEvent;
