@@ -13,6 +13,8 @@ constexpr double REVEAL_SPEED = 2;
 constexpr double ELEMENT_SPACING = 200;
 constexpr double FADED_BALL_ALPHA = 0.4;
 constexpr double PICK_SHOWN_SECONDS = 1.5;
+/// The choice comes before the board is built, so the stadium stands behind it, dimmed for the balls to stand out.
+constexpr double BACKDROP_SHADE = 0.45;
 
 /// A longer text in another language shrinks to this width.
 std::shared_ptr<TextField> makeOverlayText(std::string_view text, double size, std::string_view font) {
@@ -73,7 +75,7 @@ void BoosterElementView::reveal() {
 }
 
 SelectBoosterView::SelectBoosterView()
-    : prompt_((fillScreen(), add(makeShade(*size, 0.3)),
+    : prompt_((fillScreen(), add(makeStadiumBackdrop(*size, BACKDROP_SHADE)),
                place(makeOverlayText(Loca::getString("COLLECT_BOOSTER"), 30, FontNames::KOMIKA_GOLD),
                      {.centerX = 0, .centerY = -130}))),
       title_(place(makeOverlayText(Loca::getString("ACTIVE_BOOSTER"), 25, FontNames::KOMIKA_GOLD),
