@@ -19,6 +19,10 @@ constexpr Point CLOCK_PLATE{116, 50};
 constexpr Rect CLOCK_PLATE_MIDDLE{25, 10, 118, 30};
 constexpr double CLOCK_TEXT_WIDTH = 96;
 
+/// The shoot-out's strips float, unlike the tabs of the bars, so their rims and the kicking side's glow stay clear of
+/// the screen's edge.
+constexpr double SHOOT_OUT_BAR_BOTTOM = 8;
+
 } // namespace
 
 MatchScreenView::MatchScreenView()
@@ -26,7 +30,7 @@ MatchScreenView::MatchScreenView()
       topBar_(place<MatchTopBarView>({.centerX = 0, .top = 0})) {
     place<MatchBottomBarPlayerDetailView>({.centerX = 0, .bottom = 0}).visible = false;
     // Its mediator shows it during a shoot-out.
-    place<PenaltyShootOutBarView>({.centerX = 0, .bottom = 0}).visible = false;
+    place<PenaltyShootOutBarView>({.centerX = 0, .bottom = SHOOT_OUT_BAR_BOTTOM}).visible = false;
     add<MissionAchievedView>(*size);
     hideMenus();
 }
