@@ -11,6 +11,9 @@ namespace {
 /// The stadium is drawn for a screen this high, in its own pixels.
 constexpr double STADIUM_HEIGHT = 900;
 
+/// The plate's picture without its round ends.
+constexpr Rect PLATE_MIDDLE{25, 10, 118, 30};
+
 } // namespace
 
 std::shared_ptr<Image> makeImage(const Texture& texture, double scale) {
@@ -45,6 +48,13 @@ std::shared_ptr<Button> makeIconButton(std::string_view name, std::string_view i
 
 std::shared_ptr<Quad> makeShade(Point size, double alpha) {
     return std::make_shared<Quad>(size.x, size.y, BLACK, alpha);
+}
+
+std::shared_ptr<Image> makePlate(Point size) {
+    auto plate = makeImage("star_counter_plate");
+    plate->size = size;
+    plate->scale9Grid = PLATE_MIDDLE;
+    return plate;
 }
 
 std::shared_ptr<Sprite> makeStadiumBackdrop(Point size, double alpha) {

@@ -13,6 +13,11 @@ constexpr double REVEAL_SPEED = 2;
 constexpr double ELEMENT_SPACING = 200;
 constexpr double FADED_BALL_ALPHA = 0.4;
 constexpr double PICK_SHOWN_SECONDS = 1.5;
+
+/// The active booster's lines end left of its medal.
+constexpr double TEXT_RIGHT = 65;
+constexpr double PLATE_PADDING = 14;
+constexpr double PLATE_HEIGHT = 54;
 /// The choice comes before the board is built, so the stadium stands behind it, dimmed for the balls to stand out.
 constexpr double BACKDROP_SHADE = 0.45;
 
@@ -31,8 +36,14 @@ ActiveBoosterView::ActiveBoosterView(BoosterEnum booster) : boosterEnum(booster)
     touchable = false;
     place(makeImage(getTextureName(booster), 0.5), {.right = 0, .bottom = 0});
     const TextBox box{.width = 400, .align = Align::END};
-    place(makeLocaLabel("ACTIVE_BOOSTER", 14, box, FontNames::KOMIKA_GOLD), {.right = 65, .bottom = 20});
-    place(makeLabel(boosterBonusText(booster), 15, box), {.right = 65, .bottom = 0});
+    auto title = makeLocaLabel("ACTIVE_BOOSTER", 14, box, FontNames::KOMIKA_GOLD);
+    auto bonus = makeLabel(boosterBonusText(booster), 15, box);
+    // The corner's crowd and flag would run through bare lettering, so the two lines stand on a plate.
+    const double textWidth = std::max(title->textBounds().width, bonus->textBounds().width);
+    place(makePlate({textWidth + 2 * PLATE_PADDING, PLATE_HEIGHT}),
+          {.right = TEXT_RIGHT - PLATE_PADDING, .bottom = -4});
+    place(std::move(title), {.right = TEXT_RIGHT, .bottom = 23});
+    place(std::move(bonus), {.right = TEXT_RIGHT, .bottom = 4});
 }
 
 BoosterElementView::BoosterElementView(BoosterEnum booster, std::string_view controlName)

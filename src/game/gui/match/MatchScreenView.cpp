@@ -14,9 +14,8 @@ using namespace MatchScreenConstants;
 namespace {
 
 /// The plate is cut down to the longest clock, "120. Min.", so that it keeps to the corner beside the tutorial's
-/// hints; its round ends keep their shape.
+/// hints.
 constexpr Point CLOCK_PLATE{116, 50};
-constexpr Rect CLOCK_PLATE_MIDDLE{25, 10, 118, 30};
 constexpr double CLOCK_TEXT_WIDTH = 96;
 
 /// The shoot-out's strips float, unlike the tabs of the bars, so their rims and the kicking side's glow stay clear of
@@ -55,9 +54,7 @@ void MatchScreenView::setTimeCount(std::string_view timeString) {
         // The crowd behind would swallow bare lettering, so the clock stands on a plate as the star count does.
         LayoutGroup& clock = place<LayoutGroup>({.right = 4, .top = 4});
         clock.touchable = false;
-        Image& plate = clock.add(makeImage("star_counter_plate"));
-        plate.size = CLOCK_PLATE;
-        plate.scale9Grid = CLOCK_PLATE_MIDDLE;
+        clock.add(makePlate(CLOCK_PLATE));
         timeText_ = &clock.place(makeLabel({}, 25, {.width = CLOCK_TEXT_WIDTH}), {.centerX = 0, .centerY = -1});
     }
     timeText_->setText(timeString);
