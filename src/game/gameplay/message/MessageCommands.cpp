@@ -14,7 +14,7 @@ constexpr double FONT_SIZE = 26;
 constexpr double SECONDS = 0.8;
 constexpr double RISE = 30;
 constexpr double FINAL_SCALE = 1.3;
-/// The message is read while it rises, and goes once it has settled.
+/// The message is read while it rises, and fades only over the rise's last moments.
 constexpr double FADE_SECONDS = 0.25;
 
 } // namespace
@@ -32,7 +32,7 @@ void ShowGameMessageCommand::execute() {
         .to(text->scaleX, FINAL_SCALE)
         .to(text->scaleY, FINAL_SCALE)
         .ease(Easing::EASE_OUT_BOUNCE);
-    engine.tween(*text, FADE_SECONDS).delay(SECONDS).to(text->alpha, 0).onComplete([&shown = *text] {
+    engine.tween(*text, FADE_SECONDS).delay(SECONDS - FADE_SECONDS).to(text->alpha, 0).onComplete([&shown = *text] {
         shown.removeFromParent();
     });
 }
