@@ -53,6 +53,14 @@ TEST_F(MatchScreens, TheKickOffBannerIgnoresTapsAndStartsPlayOnceWhenItHasPlayed
     EXPECT_TRUE(game.shows(clock()));
 }
 
+TEST_F(MatchScreens, AMatchOfPenaltiesOnlyShowsItsBannerWhileTheFirstPairWalksUp) {
+    game.startMatch(TYPE_ONE_PLAYER_PENALTY, 1, 2);
+    game.step(0.5);
+    EXPECT_TRUE(game.shows("Penalty Shoot-out"));
+    ASSERT_TRUE(game.stepUntil([&] { return !interaction.isCutscene(); }, 10));
+    EXPECT_FALSE(game.shows("Penalty Shoot-out"));
+}
+
 TEST_F(MatchScreens, AGoalBannerGoesByATapASelectionOrItsClipAndPlayGoesOnOnce) {
     game.startMatch(TYPE_TWO_PLAYER, 1, 2);
     awaitPlayersTurn(game);

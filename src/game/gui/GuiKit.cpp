@@ -6,6 +6,16 @@ namespace tormalo {
 
 using namespace ButtonStyleProviderFactory;
 
+namespace {
+
+/// The stadium is drawn for a screen this high, in its own pixels.
+constexpr double STADIUM_HEIGHT = 900;
+
+/// The plate's picture without its round ends.
+constexpr Rect PLATE_MIDDLE{25, 10, 118, 30};
+
+} // namespace
+
 std::shared_ptr<Image> makeImage(const Texture& texture, double scale) {
     auto image = std::make_shared<Image>(texture);
     image->setScale(scale);
@@ -38,6 +48,21 @@ std::shared_ptr<Button> makeIconButton(std::string_view name, std::string_view i
 
 std::shared_ptr<Quad> makeShade(Point size, double alpha) {
     return std::make_shared<Quad>(size.x, size.y, BLACK, alpha);
+}
+
+std::shared_ptr<Image> makePlate(Point size) {
+    auto plate = makeImage("star_counter_plate");
+    plate->size = size;
+    plate->scale9Grid = PLATE_MIDDLE;
+    return plate;
+}
+
+std::shared_ptr<Sprite> makeStadiumBackdrop(Point size, double alpha) {
+    auto backdrop = std::make_shared<Sprite>();
+    Image& stadium = backdrop->add(makeImage("stadium_background_0", size.y / STADIUM_HEIGHT));
+    stadium.setPosition((size.x - stadium.width()) / 2, (size.y - stadium.height()) / 2);
+    backdrop->add(makeShade(size, alpha));
+    return backdrop;
 }
 
 std::shared_ptr<TapArea> makeTapScreen(Point size, double alpha) {

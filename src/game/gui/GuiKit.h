@@ -35,6 +35,14 @@ std::shared_ptr<Button> makeIconButton(std::string_view name, std::string_view i
 /// Dims what lies behind it and takes its touches.
 std::shared_ptr<Quad> makeShade(Point size, double alpha);
 
+/// The dark rounded plate that lettering stands on where the crowd is behind it, stretched to `size` with its round
+/// ends kept.
+std::shared_ptr<Image> makePlate(Point size);
+
+/// The stadium behind a screen that stands on its own, as high as the screen and centred, under a shade of `alpha`
+/// that takes its touches.
+std::shared_ptr<Sprite> makeStadiumBackdrop(Point size, double alpha);
+
 /// A shade for `addButton`, which reports "TAP_SCREEN".
 std::shared_ptr<TapArea> makeTapScreen(Point size, double alpha = 0);
 

@@ -22,10 +22,6 @@ constexpr Point PLAYER_SPOT_SIZE{MATCH_TILE_SIZE_X * 1.5, MATCH_TILE_SIZE_Y * 1.
 constexpr Point CELL_SPOT_OFFSET{MATCH_TILE_SIZE_X / 2.0, MATCH_TILE_SIZE_Y / 2.0};
 constexpr Point CELL_SPOT_SIZE{MATCH_TILE_SIZE_X, MATCH_TILE_SIZE_X};
 
-/// The soft edge is made of rings that each dim a little, from the spot's rim inwards to where the light is full. The
-/// shape's picture has its light full up to this share of its radius.
-constexpr std::array RING_RADII{1.0, 0.89, 0.78};
-constexpr int ROWS = 32;
 /// The shape's picture adds a faint light to the middle of the spot.
 constexpr double GLOW = 0.12;
 
@@ -45,7 +41,8 @@ void showSpotlight(Engine& engine, TutorialSpotlight& holder, AddToLayerSignal& 
 
 } // namespace
 
-SpotlightView::SpotlightView(const Texture& shape, double dim, double lit) : shape_(shape), dim_(dim), lit_(lit) {
+SpotlightView::SpotlightView(const Texture& shape, const Texture& shade, double dim, double lit)
+    : shape_(shape), shade_(shade), dim_(dim), lit_(lit) {
     touchable = false;
 }
 
@@ -69,25 +66,11 @@ void SpotlightView::draw(Painter& painter, const DrawState& state) {
     painter.fill(dimmed, {screen.x, spot.y, spot.x - screen.x, spot.height}, BLACK);
     painter.fill(dimmed, {spot.x + spot.width, spot.y, screen.width - spot.x - spot.width, spot.height}, BLACK);
 
-    // Inside it each ring dims what lies outside its ellipse, so that the rings add up to `dim` at the rim and leave
-    // `lit` in the middle.
-    const double ringAlpha = 1 - std::pow((1 - dim_) / (1 - lit_), 1.0 / RING_RADII.size());
-    const DrawState ring = state.nested({}, ringAlpha);
-    const DrawState middle = state.nested({}, lit_);
-    const double rowHeight = spot.height / ROWS;
-    for (int row = 0; row < ROWS; ++row) {
-        const double top = spot.y + row * rowHeight;
-        const double across = (row + 0.5) / ROWS * 2 - 1;
-        for (const double radius : RING_RADII) {
-            const double half = std::abs(across) < radius ? std::sqrt(radius * radius - across * across) : 0;
-            const double left = spot.x + spot.width / 2 * (1 - half);
-            const double right = spot.x + spot.width / 2 * (1 + half);
-            painter.fill(ring, {spot.x, top, left - spot.x, rowHeight}, BLACK);
-            painter.fill(ring, {right, top, spot.x + spot.width - right, rowHeight}, BLACK);
-        }
-        if (lit_ > 0)
-            painter.fill(middle, {spot.x, top, spot.width, rowHeight}, BLACK);
-    }
+    // Inside it the shade's picture dims what lies outside the round shape, with a soft rim, so that it adds up with
+    // `lit` to `dim` at the corners.
+    if (lit_ > 0)
+        painter.fill(state.nested({}, lit_), spot, BLACK);
+    painter.drawPart(state.nested({}, 1 - (1 - dim_) / (1 - lit_)), shade_, shade_.frame(), spot);
 
     const Rect frame = shape_.frame();
     painter.drawPart(state.nested({}, GLOW), shape_, frame, spot);
@@ -95,7 +78,8 @@ void SpotlightView::draw(Painter& painter, const DrawState& state) {
 
 SpotlightView& TutorialSpotlight::getSpotlight() {
     if (!spotlight_)
-        spotlight_ = std::make_shared<SpotlightView>(Assets::texture("spotlight"), DIM, LIT);
+        spotlight_ =
+            std::make_shared<SpotlightView>(Assets::texture("spotlight"), Assets::texture("spotlight_shade"), DIM, LIT);
     return *spotlight_;
 }
 

@@ -13,10 +13,11 @@ namespace tormalo {
 struct Texture;
 
 /// Covers the screen in screen pixels. Its spot is the picture's round shape stretched over a rectangle; the dimming
-/// outside it is `dim` and inside it falls softly to `lit`. It takes no touches.
+/// outside it is `dim` and inside it falls softly to `lit`. The shade is the shape's negative: black around a clear
+/// middle. It takes no touches.
 class SpotlightView : public DisplayObject {
 public:
-    SpotlightView(const Texture& shape, double dim, double lit);
+    SpotlightView(const Texture& shape, const Texture& shade, double dim, double lit);
 
     /// In screen pixels.
     void setSpot(Point center, Point size);
@@ -31,6 +32,7 @@ protected:
 
 private:
     const Texture& shape_;
+    const Texture& shade_;
     double dim_;
     double lit_;
     Point center_{};

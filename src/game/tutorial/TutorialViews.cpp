@@ -20,14 +20,17 @@ constexpr double PANEL_TOP = 30;
 constexpr double PANEL_TEXT_MARGIN = 45;
 /// The sign sits in the bubble's lower right corner, inside its rim.
 constexpr Point TAP_SIGN{806, 250};
+/// The text keeps between the trainer's thumb and the sign, so that a full line does not run under it.
+constexpr Rect TRAINER_TEXT{235, 212, 560, 80};
 
 } // namespace
 
 TutorialTrainerView::TutorialTrainerView() {
     add(makeImage("hud_tutorial_container_a")).setPosition(80, 200);
-    text_ = &add(TextHelper::createBasicTextRenderer({}, TEXT_SIZE, FontNames::KOMIKA_WHITE,
-                                                     {.width = 580, .height = 80, .wrap = true}));
-    text_->setPosition(235, 212);
+    text_ = &add(TextHelper::createBasicTextRenderer(
+        {}, TEXT_SIZE, FontNames::KOMIKA_WHITE,
+        {.width = TRAINER_TEXT.width, .height = TRAINER_TEXT.height, .wrap = true}));
+    text_->setPosition(TRAINER_TEXT.x, TRAINER_TEXT.y);
     add(makeImage("char_trainer"));
     tapToContinue_ = &add(makeImage("icon_taptocontinue"));
     tapToContinue_->setPosition(TAP_SIGN.x, TAP_SIGN.y);

@@ -13,25 +13,28 @@ namespace {
 constexpr double FONT_SIZE = 26;
 constexpr double SECONDS = 0.8;
 constexpr double RISE = 30;
-constexpr double FINAL_ALPHA = 0.5;
 constexpr double FINAL_SCALE = 1.3;
+/// The message is read while it rises, and fades only over the rise's last moments.
+constexpr double FADE_SECONDS = 0.25;
 
 } // namespace
 
 void ShowGameMessageCommand::execute() {
-    const auto text = std::make_shared<TextField>(Assets::font(FontNames::KOMIKA_TEXT_WHITE), FONT_SIZE, message.text);
+    // Bare white lettering vanishes into the grass; the display face has an ink rim.
+    const auto text = std::make_shared<TextField>(Assets::font(FontNames::KOMIKA_WHITE), FONT_SIZE, message.text);
     text->alignPivot();
     text->setPosition(message.pos.x, message.pos.y);
     container.addToLayer(EngineLayer::LAYER_FOREGROUND, text);
 
-    juggler(JugglerType::ENGINE)
-        .tween(*text, SECONDS)
+    Juggler& engine = juggler(JugglerType::ENGINE);
+    engine.tween(*text, SECONDS)
         .to(text->y, text->y - RISE)
-        .to(text->alpha, FINAL_ALPHA)
         .to(text->scaleX, FINAL_SCALE)
         .to(text->scaleY, FINAL_SCALE)
-        .ease(Easing::EASE_OUT_BOUNCE)
-        .onComplete([&shown = *text] { shown.removeFromParent(); });
+        .ease(Easing::EASE_OUT_BOUNCE);
+    engine.tween(*text, FADE_SECONDS).delay(SECONDS - FADE_SECONDS).to(text->alpha, 0).onComplete([&shown = *text] {
+        shown.removeFromParent();
+    });
 }
 
 } // namespace tormalo

@@ -86,7 +86,7 @@ void PreparePenaltyShootOutCommand::execute() {
     if (isPenaltiesOnly) {
         setToStartPositions.dispatch();
         rotatePlayersToBall.dispatch({});
-        shootOut.changeState<MoveNextFormationPenaltyShootOutState>();
+        shootOut.changeStateUnderHeader<MoveNextFormationPenaltyShootOutState>();
     } else {
         returnToStartPositions.dispatch();
         // Nobody may have to walk, and then no arrival would move the shoot-out on.

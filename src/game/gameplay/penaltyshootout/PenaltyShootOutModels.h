@@ -8,6 +8,7 @@
 #include "game/gameplay/penaltyshootout/PenaltyShootOutSignals.h"
 
 #include <array>
+#include <utility>
 
 namespace tormalo {
 
@@ -136,6 +137,15 @@ public:
     template <class State>
     void changeState() {
         changeState(&penaltyShootOutState<State>());
+    }
+
+    /// The same, but a header still to be cleared stays for one more change: a match that is only a shoot-out starts
+    /// it at once, and its banner is then read over the first walk-up.
+    template <class State>
+    void changeStateUnderHeader() {
+        const bool isFirst = std::exchange(isFirstChange_, false);
+        changeState<State>();
+        isFirstChange_ = isFirst;
     }
 
     /// Two seconds after a ball has arrived: the result, if it is decided now, or else the walk back.

@@ -14,6 +14,13 @@ constexpr double ELEMENT_SPACING = 200;
 constexpr double FADED_BALL_ALPHA = 0.4;
 constexpr double PICK_SHOWN_SECONDS = 1.5;
 
+/// The active booster's lines end left of its medal.
+constexpr double TEXT_RIGHT = 65;
+constexpr double PLATE_PADDING = 14;
+constexpr double PLATE_HEIGHT = 54;
+/// The choice comes before the board is built, so the stadium stands behind it, dimmed for the balls to stand out.
+constexpr double BACKDROP_SHADE = 0.45;
+
 /// A longer text in another language shrinks to this width.
 std::shared_ptr<TextField> makeOverlayText(std::string_view text, double size, std::string_view font) {
     return makeLabel(text, size, {.width = 700}, font);
@@ -29,8 +36,14 @@ ActiveBoosterView::ActiveBoosterView(BoosterEnum booster) : boosterEnum(booster)
     touchable = false;
     place(makeImage(getTextureName(booster), 0.5), {.right = 0, .bottom = 0});
     const TextBox box{.width = 400, .align = Align::END};
-    place(makeLocaLabel("ACTIVE_BOOSTER", 14, box, FontNames::KOMIKA_GOLD), {.right = 65, .bottom = 20});
-    place(makeLabel(boosterBonusText(booster), 15, box), {.right = 65, .bottom = 0});
+    auto title = makeLocaLabel("ACTIVE_BOOSTER", 14, box, FontNames::KOMIKA_GOLD);
+    auto bonus = makeLabel(boosterBonusText(booster), 15, box);
+    // The corner's crowd and flag would run through bare lettering, so the two lines stand on a plate.
+    const double textWidth = std::max(title->textBounds().width, bonus->textBounds().width);
+    place(makePlate({textWidth + 2 * PLATE_PADDING, PLATE_HEIGHT}),
+          {.right = TEXT_RIGHT - PLATE_PADDING, .bottom = -4});
+    place(std::move(title), {.right = TEXT_RIGHT, .bottom = 23});
+    place(std::move(bonus), {.right = TEXT_RIGHT, .bottom = 4});
 }
 
 BoosterElementView::BoosterElementView(BoosterEnum booster, std::string_view controlName)
@@ -73,7 +86,7 @@ void BoosterElementView::reveal() {
 }
 
 SelectBoosterView::SelectBoosterView()
-    : prompt_((fillScreen(), add(makeShade(*size, 0.3)),
+    : prompt_((fillScreen(), add(makeStadiumBackdrop(*size, BACKDROP_SHADE)),
                place(makeOverlayText(Loca::getString("COLLECT_BOOSTER"), 30, FontNames::KOMIKA_GOLD),
                      {.centerX = 0, .centerY = -130}))),
       title_(place(makeOverlayText(Loca::getString("ACTIVE_BOOSTER"), 25, FontNames::KOMIKA_GOLD),

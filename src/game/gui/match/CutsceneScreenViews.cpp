@@ -103,6 +103,7 @@ void KickOffScreenMediator::destroy() {
 
 void StateChangeScreenMediator::initialize() {
     closeOnSelection(view, playerSelected, subscriptions);
+    subscriptions += endMatch.connect([this](const EndMatchVO&) { view.removeFromParent(); });
 }
 
 void GoalScreenMediator::initialize() {

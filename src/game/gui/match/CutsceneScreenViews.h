@@ -53,9 +53,11 @@ struct KickOffScreenMediator {
     void destroy();
 };
 
+/// A match may be left under the shoot-out's banner, whose clip then stops with the board: it goes with the match.
 struct StateChangeScreenMediator {
     StateChangeScreenView& view;
     PlayerSelectedSignal& playerSelected;
+    EndMatchSignal& endMatch;
     Subscriptions subscriptions{};
 
     void initialize();

@@ -14,10 +14,13 @@ using namespace MatchScreenConstants;
 namespace {
 
 /// The plate is cut down to the longest clock, "120. Min.", so that it keeps to the corner beside the tutorial's
-/// hints; its round ends keep their shape.
+/// hints.
 constexpr Point CLOCK_PLATE{116, 50};
-constexpr Rect CLOCK_PLATE_MIDDLE{25, 10, 118, 30};
 constexpr double CLOCK_TEXT_WIDTH = 96;
+
+/// The shoot-out's strips float, unlike the tabs of the bars, so their rims and the kicking side's glow stay clear of
+/// the screen's edge.
+constexpr double SHOOT_OUT_BAR_BOTTOM = 8;
 
 } // namespace
 
@@ -26,7 +29,7 @@ MatchScreenView::MatchScreenView()
       topBar_(place<MatchTopBarView>({.centerX = 0, .top = 0})) {
     place<MatchBottomBarPlayerDetailView>({.centerX = 0, .bottom = 0}).visible = false;
     // Its mediator shows it during a shoot-out.
-    place<PenaltyShootOutBarView>({.centerX = 0, .bottom = 0}).visible = false;
+    place<PenaltyShootOutBarView>({.centerX = 0, .bottom = SHOOT_OUT_BAR_BOTTOM}).visible = false;
     add<MissionAchievedView>(*size);
     hideMenus();
 }
@@ -51,9 +54,7 @@ void MatchScreenView::setTimeCount(std::string_view timeString) {
         // The crowd behind would swallow bare lettering, so the clock stands on a plate as the star count does.
         LayoutGroup& clock = place<LayoutGroup>({.right = 4, .top = 4});
         clock.touchable = false;
-        Image& plate = clock.add(makeImage("star_counter_plate"));
-        plate.size = CLOCK_PLATE;
-        plate.scale9Grid = CLOCK_PLATE_MIDDLE;
+        clock.add(makePlate(CLOCK_PLATE));
         timeText_ = &clock.place(makeLabel({}, 25, {.width = CLOCK_TEXT_WIDTH}), {.centerX = 0, .centerY = -1});
     }
     timeText_->setText(timeString);

@@ -8,7 +8,8 @@
 namespace tormalo {
 namespace {
 
-constexpr double TOAST_X = 120;
+/// The toast's middle: its plate keeps a little of the crowd between it and the screen's edge.
+constexpr double TOAST_X = 128;
 constexpr double TITLE_Y = -50;
 constexpr double DESCRIPTION_Y = -28;
 constexpr double TEXT_SIZE = 15;

@@ -65,12 +65,15 @@ void PenaltyShootOutBarView::setScore(const PenaltyScoreVO& penaltyScoreVO) {
 
 void PenaltyShootOutBarView::setBalls(Row& row, const PenaltyScoreVO::Results& results, int slots, bool hidden) {
     row.balls->removeChildren();
+    // Fewer slots, as in sudden death, stand in the middle of the five places rather than at the start of an empty
+    // strip.
+    const double start = BALL_SPACING * (PenaltyScoreVO::SHOOTS_IN_A_ROW - slots) / 2;
     for (int k = 0; k < slots; ++k) {
         const bool isTaken = !hidden && k < static_cast<int>(results.size());
         const std::string_view icon = !isTaken     ? ICON_PENALTY_BALL_EMPTY
                                       : results[k] ? ICON_PENALTY_BALL
                                                    : ICON_PENALTY_BALL_MISS;
-        row.balls->add(makeImage(icon)).x = BALL_SPACING * k;
+        row.balls->add(makeImage(icon)).x = start + BALL_SPACING * k;
     }
 }
 

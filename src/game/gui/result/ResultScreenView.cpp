@@ -10,20 +10,14 @@ namespace {
 
 using namespace ResultScreenConstants;
 
-constexpr double BACKGROUND_HEIGHT = 900;
+constexpr double SHADE_ALPHA = 0.3;
 constexpr double PANEL_X = 280;
 constexpr double SCORE_GROW_SECONDS = 1.4;
-
-void addBackground(LayoutGroup& screen) {
-    Image& stadium = screen.place(makeImage("stadium_background_0"), CENTERED);
-    stadium.setScale(screen.size->y / BACKGROUND_HEIGHT);
-    screen.add(makeShade(*screen.size, 0.3));
-}
 
 } // namespace
 
 ResultScreenView::ResultScreenView()
-    : teamSelectionLeft((addBackground(*this),
+    : teamSelectionLeft((add(makeStadiumBackdrop(*size, SHADE_ALPHA)),
                          place<TeamSelectionContainerView>({.centerX = -PANEL_X, .centerY = 0}, OriginEnum::HOME))),
       teamSelectionRight(place<TeamSelectionContainerView>({.centerX = PANEL_X, .centerY = 0}, OriginEnum::GUEST)) {
     place(makeImage("asset_match_ball"), CENTERED).touchable = false;

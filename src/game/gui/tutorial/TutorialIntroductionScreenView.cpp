@@ -9,8 +9,6 @@ namespace {
 
 using namespace TutorialTeachings;
 
-/// The stadium is drawn for a screen this high, in its own pixels.
-constexpr double BACKGROUND_HEIGHT = 900;
 constexpr double SHADE_ALPHA = 0.3;
 constexpr double LOGO_ABOVE_MIDDLE = 50;
 constexpr double LOGO_SECONDS = 1;
@@ -20,9 +18,7 @@ constexpr double TRAINER_BOTTOM = 20;
 
 TutorialIntroductionScreenView::TutorialIntroductionScreenView() {
     const Point screen = *size;
-    Image& background = add(makeImage("stadium_background_0", screen.y / BACKGROUND_HEIGHT));
-    background.setPosition((screen.x - background.width()) / 2, (screen.y - background.height()) / 2);
-    add(makeShade(screen, SHADE_ALPHA)).touchable = false;
+    add(makeStadiumBackdrop(screen, SHADE_ALPHA)).touchable = false;
 
     Image& logo = add(makeImage("tormalo_logo"));
     logo.alignPivot();

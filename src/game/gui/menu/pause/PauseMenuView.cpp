@@ -11,6 +11,9 @@ namespace {
 
 using namespace PauseMenuConstants;
 
+/// Dark enough that the frozen figures do not show through between the logo and the buttons as if still in play.
+constexpr double SHADE_ALPHA = 0.72;
+
 std::string_view abortTitleKey(GameModeEnum mode) {
     return mode == GameModeEnum::TOURNAMENT ? "ABORT_TOURNAMENT_MATCH_TITLE" : "ABORT_MATCH_TITLE";
 }
@@ -27,7 +30,7 @@ std::string_view abortTextKey(GameModeEnum mode) {
 
 PauseMenuScreenView::PauseMenuScreenView() {
     fillScreen();
-    add(makeShade(*size, 0.5));
+    add(makeShade(*size, SHADE_ALPHA));
     place<PauseMenuView>(CENTERED);
 }
 
