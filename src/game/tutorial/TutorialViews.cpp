@@ -28,7 +28,7 @@ constexpr Rect TRAINER_TEXT{235, 212, 560, 80};
 TutorialTrainerView::TutorialTrainerView() {
     add(makeImage("hud_tutorial_container_a")).setPosition(80, 200);
     text_ = &add(TextHelper::createBasicTextRenderer(
-        {}, TEXT_SIZE, FontNames::KOMIKA_WHITE,
+        {}, TEXT_SIZE, FontNames::KOMIKA_TEXT_WHITE,
         {.width = TRAINER_TEXT.width, .height = TRAINER_TEXT.height, .wrap = true}));
     text_->setPosition(TRAINER_TEXT.x, TRAINER_TEXT.y);
     add(makeImage("char_trainer"));
@@ -111,7 +111,9 @@ TutorialPanelView::TutorialPanelView(std::string_view text) {
     touchable = false;
     auto& box = place<LayoutGroup>({.centerX = 0, .top = PANEL_TOP});
     const Image& picture = box.add(makeImage("hud_tutorial_container_b"));
-    box.place(makeLabel(text, TEXT_SIZE, {.width = picture.texture().frame().width - 2 * PANEL_TEXT_MARGIN}), CENTERED);
+    box.place(makeLabel(text, TEXT_SIZE, {.width = picture.texture().frame().width - 2 * PANEL_TEXT_MARGIN},
+                        FontNames::KOMIKA_TEXT_WHITE),
+              CENTERED);
     box_ = &box;
 }
 
