@@ -2,11 +2,13 @@
 #include "game/engine/BallEntityModel.h"
 #include "game/engine/BoardComponents.h"
 #include "game/engine/BoardConstants.h"
+#include "game/engine/GameEngineSignals.h"
 #include "game/engine/GameEntityCreator.h"
 #include "game/engine/PlayerEntityModel.h"
 #include "game/engine/PlayerView.h"
 #include "game/gameplay/formation/FormationModel.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/message/MessageSignals.h"
 #include "game/gameplay/player/FootballPlayerModel.h"
 #include "game/gameplay/team/FootballTeamModel.h"
 #include "support/BoardShortcuts.h"
@@ -128,6 +130,17 @@ TEST_F(GameTest, OfTwoFiguresOnOneCellTheLeftSidesStandsInFront) {
                layer.children().begin();
     };
     EXPECT_GT(place(left), place(right)) << "made first, and still drawn last";
+}
+
+TEST_F(GameTest, ABoardTakesAwayWithItTheTextsThatWereStillRising) {
+    showBoard(game, 1, 2);
+    game.get<ShowGameMessageSignal>().dispatch({"MISS", {300, 200}});
+    game.get<ClearEngineSignal>().dispatch();
+    game.step(1);
+
+    const GameContainer& container = game.get<GameContainer>();
+    for (const std::string_view layer : EngineLayer::LIST)
+        EXPECT_THAT(container.getLayer(layer)->children(), testing::IsEmpty()) << layer;
 }
 
 TEST_F(GameTest, EveryTeamCanBeDressedForHomeAndAway) {
