@@ -12,6 +12,7 @@
 #include "game/gameplay/missions/MissionsModel.h"
 #include "game/gameplay/sagamap/SagamapModel.h"
 #include "game/gameplay/stars/StarsModel.h"
+#include "game/gui/historyMode/HistoryModeScreenView.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
@@ -77,6 +78,7 @@ TEST_F(HistoryMode, AFirstWinEarnsItsStarsWalksOnToTheNextGameAndOutlastsARestar
     tapNode(firstEvent, 0);
     ASSERT_THAT(game.popups(), ElementsAre("StartMatchPopupView"));
     EXPECT_TRUE(game.shows("Group Stage - Match 1/7"));
+    EXPECT_FALSE(game.shows("Brazil 2014")) << "the popup's stars would cover the map's title in part";
     pressAll(game, {"PLAY"});
 
     ASSERT_EQ(started.size(), 1);
@@ -134,9 +136,11 @@ TEST_F(HistoryMode, ALossSavesNothingNewAndAnAbortShowsNoPopup) {
         EXPECT_EQ(figureCell(), mapOf(firstEvent).nodes[0].position);
         if (!end.popups.empty()) {
             EXPECT_TRUE(game.shows("Defeat - Match 1/7"));
+            EXPECT_FALSE(game.shows("Brazil 2014"));
             pressAll(game, {"BUTTON_CONTINUE"});
             game.step(2);
             EXPECT_THAT(game.popups(), testing::IsEmpty()) << "nothing walks after a loss";
+            EXPECT_TRUE(game.shows("Brazil 2014")) << "the map's title comes back with the popup gone";
         }
     }
 }
@@ -180,6 +184,19 @@ TEST_F(HistoryMode, WinningTheLastGameCompletesTheEventAndOpensTheNext) {
     pressAll(game, {"BUTTON_EXIT", "BUTTON_BACK"});
     EXPECT_EQ(game.screen(), "HISTORY_MODE");
     EXPECT_TRUE(game.shows("Play")) << "the list opens on the event now under way";
+}
+
+TEST_F(HistoryMode, TheListsDotsFadeInOverASecondAndAHalf) {
+    const HistoryModeScreenView list;
+    const auto dots = std::ranges::find_if(
+        list.children(), [](const auto& child) { return dynamic_cast<const PageIndicator*>(child.get()); });
+    ASSERT_NE(dots, list.children().end());
+    EXPECT_EQ((*dots)->alpha, 0);
+    game.step(0.75);
+    EXPECT_GT((*dots)->alpha, 0);
+    EXPECT_LT((*dots)->alpha, 1);
+    game.step(0.8);
+    EXPECT_EQ((*dots)->alpha, 1);
 }
 
 TEST(ShippedHistoryData, AddsUpTo211StarsWithAMapNodeForEveryGame) {

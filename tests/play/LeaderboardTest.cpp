@@ -41,6 +41,7 @@ struct LeaderboardTest : testing::Test {
         }
         Settings settings;
         settings.playFab = {.titleId = std::string(BackendStandIn::TITLE_ID), .baseUrl = server.url()};
+        settings.facebook = {.appId = "4242", .clientToken = "CLIENT-TOKEN", .graphUrl = server.url()};
         game.emplace(HarnessOptions{.dataFolder = folder.path(), .settings = settings});
         game->skipSplash();
         game->press("BUTTON_LEADERBOARD");
@@ -79,6 +80,30 @@ TEST_F(LeaderboardTest, AHundredEntriesFillThePodiumAndAListThatScrollsToTheOwnP
     keepShot(shown, "leaderboard-hundred");
 }
 
+TEST(LeaderboardWithoutStars, ShowsTheNewPlayerAloneAtTheFirstPlace) {
+    TestGame game; // on the embedded backend, where nobody has a value yet
+    game.skipSplash();
+    game.press("BUTTON_LEADERBOARD");
+    ASSERT_TRUE(game.stepUntil([&] { return game.shows(Loca::getString("LEADERBOARD_RANK") + " 1"); }, 5));
+    game.step(1);
+    EXPECT_TRUE(game.shows(Loca::getString("LEADERBOARD_YOU")));
+    EXPECT_TRUE(game.shows("0"));
+    EXPECT_FALSE(game.shows(Loca::getString("LEADERBOARD_RANK") + " 2"));
+    // Without the social network's settings nothing offers its boards or a login.
+    EXPECT_TRUE(game.canPress("BUTTON_GLOBAL"));
+    EXPECT_FALSE(game.canPress("BUTTON_SOCIAL"));
+    EXPECT_FALSE(game.canPress("BUTTON_FRIENDS"));
+    EXPECT_FALSE(game.canPress("BUTTON_FACEBOOK"));
+    keepShot(game, "leaderboard-new-player");
+}
+
+TEST_F(LeaderboardTest, APlayerWithoutStarsIsListedAfterTheOthersWithoutAPlace) {
+    TestGame& shown = open(5, 0);
+    EXPECT_TRUE(shown.shows(Loca::getString("LEADERBOARD_RANK") + " 3"));
+    EXPECT_TRUE(shown.shows("–"));
+    EXPECT_TRUE(shown.shows(Loca::getString("LEADERBOARD_YOU")));
+}
+
 TEST_F(LeaderboardTest, AHeldBoardIsShownAgainUntilTheStarTotalChanges) {
     TestGame& shown = open(5, 0);
     const auto loads = [&] { return std::ranges::count(server.calls(), "GetLeaderboard"); };
@@ -99,6 +124,26 @@ TEST_F(LeaderboardTest, AHeldBoardIsShownAgainUntilTheStarTotalChanges) {
     ASSERT_TRUE(shown.stepUntil([&] { return loads() == 2; }, 5));
     shown.step(1);
     EXPECT_TRUE(shown.shows(Loca::getString("LEADERBOARD_YOU")));
+}
+
+TEST_F(LeaderboardTest, OnlyTheBoardsOwnFailureTakesItAwayAndTheWorldsOffersAnotherTry) {
+    TestGame& shown = open(5, 10);
+    shown.get<BackendErrorSignal>().dispatch({.httpCode = 503}); // a save that failed meanwhile
+    shown.step(0.5);
+    EXPECT_TRUE(shown.shows("10"));
+
+    // A new total needs a new board, which fails.
+    server.failCall("GetLeaderboardAroundPlayer", 400, 1000);
+    shown.get<HistoryModeModel>().setPersistenceDataVO(
+        {.eventProgress = {{.id = 1, .group = {{.stars = std::vector{1, 0, 0}}}}}});
+    shown.get<SaveHistoryModeProgressSignal>().dispatch();
+    shown.step(1);
+    shown.press("BUTTON_EXIT");
+    shown.step(1);
+    shown.press("BUTTON_LEADERBOARD");
+    ASSERT_TRUE(shown.stepUntil([&] { return shown.canPress("BUTTON_REFRESH"); }, 5));
+    EXPECT_TRUE(shown.shows(Loca::getString("LEADERBOARD_LOADING_SCORES_FAILED")));
+    EXPECT_FALSE(shown.canPress("BUTTON_FACEBOOK")); // the world's board needs no social login
 }
 
 TEST_F(LeaderboardTest, TheSocialBoardsWantALoginAndAFailedLoadOffersNoBoard) {

@@ -134,6 +134,46 @@ TEST_F(MatchScreens, ThePauseMenuStepsAsideForItsExitQuestionAndComesBackHowever
     EXPECT_TRUE(game.canPress("BUTTON_PAUSE"));
 }
 
+TEST_F(MatchScreens, TheExitQuestionNamesTheKindOfMatchAndItsYesAbandonsTheMatch) {
+    game.startMatch(TYPE_ONE_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    struct Question {
+        GameModeEnum mode;
+        std::string_view title, text;
+    };
+    for (const auto& [mode, title, text] : {
+             Question{GameModeEnum::TOURNAMENT, "ABORT_TOURNAMENT_MATCH_TITLE", "ABORT_TOURNAMENT_MATCH_TEXT"},
+             Question{GameModeEnum::HISTORY_MODE, "ABORT_MATCH_TITLE", "ABORT_HISTORY_MATCH_TEXT"},
+             Question{GameModeEnum::HOTSEAT, "ABORT_MATCH_TITLE", "ABORT_MATCH_TEXT"},
+         }) {
+        match.currentMatchVO.gameMode = mode;
+        game.press("BUTTON_PAUSE");
+        game.step(0.5);
+        game.press("BUTTON_EXIT");
+        game.step(0.5);
+        EXPECT_TRUE(game.shows(Loca::getString(title))) << title;
+        EXPECT_TRUE(game.shows(Loca::getString(text))) << text;
+        game.press("NO");
+        game.step(0.5);
+        game.press("BUTTON_RESUME");
+        game.step(0.5);
+    }
+
+    match.currentMatchVO.gameMode = GameModeEnum::SKIRMISH;
+    std::vector<EndMatchReasonEnum> ends;
+    const Subscription listening =
+        game.get<EndMatchSignal>().connect([&](const EndMatchVO& end) { ends.push_back(end.endMatchReason); });
+    game.press("BUTTON_PAUSE");
+    game.step(0.5);
+    game.press("BUTTON_EXIT");
+    game.step(0.5);
+    game.press("YES");
+    game.step(1);
+    EXPECT_THAT(ends, testing::ElementsAre(EndMatchReasonEnum::ABORT));
+    EXPECT_EQ(game.screen(), "HOME");
+    EXPECT_FALSE(game.canPress("BUTTON_RESUME"));
+}
+
 TEST_F(MatchScreens, AMissionToastStaysForTwoSecondsOfPlayAfterItsAnimation) {
     game.startMatch(TYPE_TWO_PLAYER, 1, 2);
     awaitPlayersTurn(game);

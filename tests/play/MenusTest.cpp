@@ -1,5 +1,6 @@
 #include "framework/controls/PopupManager.h"
 #include "game/gameplay/formation/FormationModel.h"
+#include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/match/MatchSignals.h"
 #include "game/gameplay/team/TeamSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
@@ -80,6 +81,44 @@ TEST_F(Menus, EachPickerChangesItsOwnSideAndTheMatchStartsAsChosen) {
     EXPECT_EQ(match.guestTeam.formation->definitionId, 6);
 }
 
+/// Says whether the teams that a touch can reach are four whole rows, one of which holds this team if one is given.
+testing::AssertionResult showsWholeRows(GameHarness& game, std::optional<int> team = {}) {
+    std::set<std::string> names;
+    std::set<double> rows;
+    for (const ReachableButton& button : game.buttons())
+        if (button.name.starts_with("TEAM_")) {
+            names.insert(button.name);
+            rows.insert(button.position.y);
+        }
+    // A row that is cut can still be touched, and adds to both.
+    if (names.size() != 20 || rows.size() != 4)
+        return testing::AssertionFailure() << names.size() << " teams in " << rows.size() << " rows";
+    if (team && !names.contains(fmt::format("TEAM_{}", *team)))
+        return testing::AssertionFailure() << "team " << *team << " is not shown";
+    return testing::AssertionSuccess();
+}
+
+TEST_F(Menus, AListOfTeamsOpensAroundTheSelectedTeamAndRestsOnWholeRows) {
+    pressAll(game, {"tile_1", "BUTTON_MATCH"});
+    for (const int team : {teams.front(), teams[teams.size() / 2], teams.back()}) {
+        game.get<TeamSwitchedSignal>().dispatch({team, OriginEnum::HOME});
+        pressAll(game, {"BUTTON_CHANGE_HOME"});
+        EXPECT_TRUE(showsWholeRows(game, team));
+        pressAll(game, {"TAP_SCREEN"});
+    }
+    game.get<TeamSwitchedSignal>().dispatch({teams.front(), OriginEnum::HOME});
+    pressAll(game, {"BUTTON_CHANGE_HOME"});
+    spinWheel(game, 1);
+    EXPECT_TRUE(showsWholeRows(game)) << "after a turn of the wheel";
+    const Point middle = game.get<Stage>().localBounds().center();
+    game.drag(middle, middle - Point{0, 40});
+    game.step(2);
+    EXPECT_TRUE(showsWholeRows(game)) << "after a drag";
+
+    pressAll(game, {"TAP_SCREEN", "BUTTON_EXIT", "tile_2", "BUTTON_TOURNAMENT"});
+    EXPECT_TRUE(showsWholeRows(game));
+}
+
 TEST_F(Menus, AnAbandonedSelectionStartsNothingLater) {
     pressAll(game, {"tile_1", "BUTTON_MATCH"});
     EXPECT_TRUE(game.shows("Player 2"));
@@ -106,6 +145,37 @@ TEST_F(Menus, TheTournamentSelectionForgetsItsLastShowingAndDrawsOneTournament) 
 
     pressAll(game, {"BUTTON_EXIT", "BUTTON_TOURNAMENT"});
     EXPECT_EQ(game.screen(), "TOURNAMENT");
+}
+
+TEST_F(Menus, TheOverlayServesHomeAndHistoryAndItsMenusGoBackToWhereTheyWereOpened) {
+    // Whether the back button and the menu buttons can be pressed.
+    const auto overlay = [&] { return std::pair{game.canPress("BUTTON_BACK"), game.canPress("BUTTON_OPTIONS")}; };
+    EXPECT_EQ(overlay(), std::pair(false, true));
+    game.device().recorder.started.clear();
+    pressAll(game, {"BUTTON_PLAY"});
+    ASSERT_EQ(game.screen(), "HISTORY_MODE");
+    EXPECT_EQ(overlay(), std::pair(true, true));
+
+    for (const std::string_view menu : {"BUTTON_LEADERBOARD", "BUTTON_MISSIONS"}) {
+        pressAll(game, {menu});
+        EXPECT_EQ(overlay(), std::pair(false, false)) << menu;
+        pressAll(game, {"BUTTON_EXIT"});
+        EXPECT_EQ(game.screen(), "HISTORY_MODE") << menu;
+    }
+    game.get<ShowLastMenuScreenSignal>().dispatch();
+    game.step(1);
+    EXPECT_EQ(game.screen(), "HISTORY_MODE") << "a second back remembers nothing new";
+
+    pressAll(game, {"BUTTON_PLAY"});
+    ASSERT_EQ(game.screen(), "HISTORY_MODE_DETAIL");
+    EXPECT_EQ(overlay(), std::pair(true, false));
+    pressAll(game, {"BUTTON_BACK"});
+    EXPECT_EQ(game.screen(), "HISTORY_MODE");
+    EXPECT_EQ(game.get<HistoryModeModel>().currentSagaMap, nullptr) << "the map went before the list came";
+    pressAll(game, {"BUTTON_BACK"});
+    EXPECT_EQ(game.screen(), "HOME");
+    EXPECT_THAT(game.device().recorder.started, testing::Not(testing::Contains("music_menu")))
+        << "the menu music runs on through the menus";
 }
 
 TEST(MenuTexts, FitInEveryLanguage) {

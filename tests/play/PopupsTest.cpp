@@ -53,6 +53,7 @@ TEST_F(Popups, TheRatingPopupComesOnceARunAndLeadsToTheStoreOrAFeedbackMail) {
 
     askForRating();
     ASSERT_THAT(game.popups(), ElementsAre("RateMePopupView"));
+    EXPECT_FALSE(game.shows("Choose a game mode")) << "the popup's top would cover the home's title in part";
     keepShot(game, "rate-me");
     game.press("star_1");
     game.press("star_4");
@@ -60,6 +61,7 @@ TEST_F(Popups, TheRatingPopupComesOnceARunAndLeadsToTheStoreOrAFeedbackMail) {
     game.press(RateMePopupConstants::RATE_LOW);
     game.step(1);
     ASSERT_THAT(game.popups(), ElementsAre("YesNoPopupView"));
+    EXPECT_FALSE(game.shows("Choose a game mode")) << "the next popup covers it as well";
     game.press("NO");
     EXPECT_THAT(game.device().links, ElementsAre("mailto:help%40example.org?subject=Tormalo%20feedback%20%283%29"));
     EXPECT_TRUE(game.get<SessionStatsModel>().sessionStatsVO.hasRated2);
@@ -69,6 +71,7 @@ TEST_F(Popups, TheRatingPopupComesOnceARunAndLeadsToTheStoreOrAFeedbackMail) {
     game.get<ShowRateMePopupSignal>().dispatch();
     game.step(1);
     EXPECT_THAT(game.popups(), IsEmpty()); // rated for good
+    EXPECT_TRUE(game.shows("Choose a game mode"));
 }
 
 TEST_F(Popups, FiveStarsOpenTheStoreAndClosingRatesNothing) {

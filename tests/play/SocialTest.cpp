@@ -114,12 +114,9 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
 
     TestGame game({.settings = settings()});
     game.skipSplash();
-    // The player's own name and statistic go out with the request for the friends' board, and either may be served
-    // first: with them already there, the player is on the board with a picture.
-    server.changeAccount("NEW0001", [](BackendStandIn::Account& account) {
-        account.displayName = "fb_1001";
-        account.statistics["stars"] = 0;
-    });
+    // The player's new name and first statistic are served late, and the friends' board must wait for them.
+    server.delayCall("UpdateUserTitleDisplayName", 0.5);
+    server.delayCall("UpdatePlayerStatistics", 0.5);
     game.press("BUTTON_LEADERBOARD");
     game.step(1);
     game.press("BUTTON_FRIENDS");
@@ -128,7 +125,8 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
     game.press("BUTTON_FACEBOOK");
     ASSERT_TRUE(game.stepUntil([&] { return game.shows("Bo L."); }, 10));
     EXPECT_TRUE(game.shows("40"));
-    EXPECT_FALSE(game.shows("90")); // no friend
+    EXPECT_TRUE(game.shows("Ana S.")); // the player, at the second place, by name
+    EXPECT_FALSE(game.shows("90"));    // no friend
     game.press("BUTTON_INVITE");
     EXPECT_EQ(game.device().links.back(), "mailto:?body=https%3A%2F%2Ftormalo.example%2Fjoin");
     std::vector<std::string> pictures;
@@ -147,7 +145,72 @@ TEST_F(Social, TheFriendsBoardListsTheFriendsWhoPlayByTheirNames) {
     game.press("BUTTON_SOCIAL");
     ASSERT_TRUE(game.stepUntil([&] { return game.shows("90"); }, 5));
     EXPECT_TRUE(game.shows("FB_Player")); // a stranger on the social network
+    // The world's board from before the login is asked for again, for the player's new name.
+    game.press("BUTTON_GLOBAL");
+    ASSERT_TRUE(
+        game.stepUntil([&] { return !game.shows("90") && game.shows(Loca::getString("LEADERBOARD_RANK") + " 1"); }, 5));
+    EXPECT_TRUE(game.shows("Ana S."));
+    EXPECT_FALSE(game.shows(Loca::getString("LEADERBOARD_YOU")));
     EXPECT_THAT(server.faults(), IsEmpty());
+}
+
+TEST_F(Social, TryingAgainReachesABackendThatWasOutOfReachWithTheSocialLogin) {
+    server.addFacebookUser("TOKEN-ANA", "1001", "Ana Maria Souza");
+    BackendStandIn::Account& ana = server.addAccount("ANA");
+    ana.facebookId = "1001";
+    ana.displayName = "fb_1001";
+    ana.statistics["starsglobal"] = 12;
+    TempFolder folder;
+    {
+        TestGame earlier({.dataFolder = folder.path()});
+        earlier.get<ILocalStorageService>().saveString(
+            FacebookService::TOKEN_KEY, nlohmann::json{{"token", "TOKEN-ANA"}, {"expiresAt", 1LL << 50}}.dump());
+    }
+    server.failNext(1000, 400, 1000);
+    TestGame game({.dataFolder = folder.path(), .settings = settings()});
+    game.skipSplash();
+    ASSERT_TRUE(game.get<FacebookService>().isAuthenticated());
+    ASSERT_FALSE(game.get<PlayFabService>().isLoggedIn());
+    game.press("BUTTON_LEADERBOARD");
+    ASSERT_TRUE(game.stepUntil([&] { return game.canPress("BUTTON_REFRESH"); }, 5));
+    EXPECT_TRUE(game.shows(Loca::getString("LEADERBOARD_LOADING_SCORES_FAILED")));
+    EXPECT_FALSE(isBlocked(game));
+
+    server.failNext(0, 0, 0);
+    game.press("BUTTON_REFRESH");
+    ASSERT_TRUE(game.stepUntil([&] { return game.shows("12"); }, 5));
+    EXPECT_EQ(game.get<PlayFabService>().playFabId, "ANA");
+    EXPECT_TRUE(game.shows("Ana S."));
+    game.step(0.5);
+    EXPECT_FALSE(isBlocked(game));
+}
+
+TEST_F(Social, TheFriendsBoardTiesTheAccountThatTheStartUpCouldNot) {
+    server.addFacebookUser("TOKEN-ANA", "1001", "Ana Maria Souza", {"1002"});
+    server.addFacebookUser("TOKEN-BO", "1002", "Bo Lindqvist", {"1001"});
+    BackendStandIn::Account& bo = server.addAccount("BO");
+    bo.facebookId = "1002";
+    bo.displayName = "fb_1002";
+    bo.statistics["stars"] = 40;
+    TempFolder folder;
+    {
+        TestGame earlier({.dataFolder = folder.path()});
+        earlier.get<ILocalStorageService>().saveString(
+            FacebookService::TOKEN_KEY, nlohmann::json{{"token", "TOKEN-ANA"}, {"expiresAt", 1LL << 50}}.dump());
+    }
+    // The start-up falls back to the installation's own account, which does not hold the social one.
+    server.failCall("LoginWithFacebook", 503, 1123);
+    TestGame game({.dataFolder = folder.path(), .settings = settings()});
+    game.skipSplash();
+    ASSERT_TRUE(game.get<PlayFabService>().isLoggedIn());
+    ASSERT_FALSE(game.get<PlayFabService>().isTiedToFacebook());
+    game.press("BUTTON_LEADERBOARD");
+    game.step(1);
+    game.press("BUTTON_FRIENDS");
+    ASSERT_TRUE(game.stepUntil([&] { return game.shows("Bo L."); }, 5));
+    EXPECT_TRUE(game.shows("Ana S."));
+    EXPECT_TRUE(game.get<PlayFabService>().isTiedToFacebook());
+    EXPECT_THAT(server.calls(), Contains("LinkFacebookAccount"));
 }
 
 TEST(SocialWithoutSettings, IsUnsupportedAndALoginFailsAtOnce) {

@@ -1,7 +1,10 @@
 #include "base/assets/Assets.h"
 #include "base/layer/LayerModel.h"
 #include "framework/display/Images.h"
+#include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/assets/AssetNames.h"
+#include "game/gameplay/historyMode/HistoryModeModel.h"
+#include "game/gameplay/historyMode/HistoryModeSignals.h"
 #include "support/GameTest.h"
 
 #include <filesystem>
@@ -65,6 +68,24 @@ TEST(StartUp, AnAssetThatCannotBeLoadedIsNamedAndSkipped) {
     TestGame game({.assetFolder = assets.path()});
     game.skipSplash();
     EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("extra.xml:2: <page> lacks")));
+}
+
+TEST(StartUp, ATutorialNotYetPlayedIsOfferedFirstUntilStarsHaveBeenEarned) {
+    TestGame game({.offerTutorial = true});
+    game.skipSplash();
+    EXPECT_EQ(game.screen(), "TUTORIAL_INTRODUCTION");
+
+    game.restart();
+    game.skipSplash();
+    EXPECT_EQ(game.screen(), "TUTORIAL_INTRODUCTION") << "the tutorial was neither played nor left";
+
+    // As when a backend's progress is taken over on a new device.
+    game.get<HistoryModeModel>().events.front().recordWin(0, {9, 0});
+    game.get<SaveHistoryModeProgressSignal>().dispatch();
+    game.restart();
+    game.skipSplash();
+    ASSERT_TRUE(game.get<SessionStatsModel>().sessionStatsVO.startTutorial);
+    EXPECT_EQ(game.screen(), "HOME");
 }
 
 } // namespace

@@ -33,7 +33,7 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
         Received received{.path = request.path, .body = request.body};
         for (const auto& [name, value] : request.headers)
             received.headers[name] = value;
-        pause(delaySeconds_);
+        pause(delaySeconds_ + delayOf(call));
         std::lock_guard lock(mutex_);
         received_.push_back(received);
         calls_.push_back(call);
@@ -193,6 +193,7 @@ BackendStandIn::Account BackendStandIn::account(const std::string& id) {
 std::vector<std::string> BackendStandIn::accountIds() {
     std::lock_guard lock(mutex_);
     std::vector<std::string> ids;
+    ids.reserve(accounts_.size());
     for (const auto& [id, account] : accounts_)
         ids.push_back(id);
     return ids;
@@ -271,6 +272,17 @@ void BackendStandIn::expireTickets() {
         expiredTickets_.insert(ticket);
 }
 
+void BackendStandIn::delayCall(const std::string& call, double seconds) {
+    std::lock_guard lock(mutex_);
+    delayedCalls_[call] = seconds;
+}
+
+double BackendStandIn::delayOf(const std::string& call) {
+    std::lock_guard lock(mutex_);
+    const auto found = delayedCalls_.find(call);
+    return found == delayedCalls_.end() ? 0 : found->second;
+}
+
 void BackendStandIn::failCall(const std::string& call, int status, int errorCode) {
     std::lock_guard lock(mutex_);
     failingCalls_[call] = {status, errorCode};
@@ -308,12 +320,10 @@ nlohmann::json BackendStandIn::board(const std::string& statistic, const std::op
         const auto own = std::ranges::find(ranked, *around, &Account::id);
         if (own == ranked.end()) {
             // As the hosted service does: a player without the statistic is put at the first place.
-            nlohmann::json list = nlohmann::json::array();
-            list.push_back({{"PlayFabId", *around},
-                            {"DisplayName", accounts_.at(*around).displayName},
-                            {"Position", 0},
-                            {"StatValue", 0}});
-            return {{"Leaderboard", list}, {"Version", 1}};
+            nlohmann::json entry{{"PlayFabId", *around}, {"Position", 0}, {"StatValue", 0}};
+            if (!accounts_.at(*around).displayName.empty())
+                entry["DisplayName"] = accounts_.at(*around).displayName;
+            return {{"Leaderboard", nlohmann::json::array({entry})}, {"Version", 1}};
         }
         start = std::max(0, static_cast<int>(own - ranked.begin()) - count / 2);
     }

@@ -72,6 +72,8 @@ public:
 
     // Misbehaviour, for the next requests of the client API.
     void setDelay(double seconds) { delaySeconds_ = seconds; }
+    /// Every call of that name is served that much later, so that calls sent after it may be served first.
+    void delayCall(const std::string& call, double seconds);
     /// The next `count` calls fail with that status and error code.
     void failNext(int count, int status, int errorCode);
     void throttleNext(int count, int retryAfterSeconds);
@@ -92,6 +94,7 @@ private:
                      nlohmann::json& answer);
     nlohmann::json board(const std::string& statistic, const std::optional<std::string>& around,
                          const std::optional<std::set<std::string>>& among, int start, int count);
+    double delayOf(const std::string& call);
     Account* accountOfTicket(const std::string& ticket);
     std::string newTicket(const std::string& accountId);
     nlohmann::json loginAnswer(const Account& account, bool isNew);
@@ -112,6 +115,7 @@ private:
     std::vector<std::string> calls_;
     std::vector<std::string> events_;
     std::map<std::string, std::pair<int, int>> failingCalls_;
+    std::map<std::string, double> delayedCalls_;
     int failCount_ = 0, failStatus_ = 0, failCode_ = 0;
     int throttleCount_ = 0, retryAfter_ = 0;
     int rubbishCount_ = 0;

@@ -82,6 +82,7 @@ Bundle makeAtlas(const std::string& name, const std::vector<Picture>& pictures, 
 
     AtlasWriter writer(name);
     std::vector<pugi::xml_node> pages;
+    pages.reserve(packed.pages.size());
     for (const Image& page : packed.pages)
         pages.push_back(writer.addPage(page, false));
     auto placement = packed.placements.begin();

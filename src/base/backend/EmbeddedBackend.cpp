@@ -95,13 +95,14 @@ nlohmann::json EmbeddedBackend::login(const BackendCall& call, bool mayCreate) {
         {"SessionTicket", "embedded-" + id}, {"PlayFabId", id}, {"NewlyCreated", true}, {"LastLoginTime", timestamp()}};
 }
 
-nlohmann::json EmbeddedBackend::board(const std::string& statistic) {
+nlohmann::json EmbeddedBackend::board(const std::string& statistic, bool isAroundPlayer) {
     nlohmann::json entries = nlohmann::json::array();
     const auto info = account();
     const auto rows = file_->run("SELECT value FROM statistics WHERE name = ?", {statistic});
-    if (info && !rows.empty()) {
-        nlohmann::json entry{
-            {"PlayFabId", (*info)["PlayFabId"]}, {"Position", 0}, {"StatValue", std::stoi(*rows[0][0])}};
+    if (info && (!rows.empty() || isAroundPlayer)) {
+        nlohmann::json entry{{"PlayFabId", (*info)["PlayFabId"]},
+                             {"Position", 0},
+                             {"StatValue", rows.empty() ? 0 : std::stoi(*rows[0][0])}};
         if ((*info)["TitleInfo"].contains("DisplayName"))
             entry["DisplayName"] = (*info)["TitleInfo"]["DisplayName"];
         entries.push_back(std::move(entry));
@@ -180,7 +181,7 @@ BackendAnswer EmbeddedBackend::answer(const BackendCall& call) {
         }
         if (name == "GetLeaderboard" || name == "GetLeaderboardAroundPlayer" || name == "GetFriendLeaderboard" ||
             name == "GetFriendLeaderboardAroundPlayer")
-            return {.data = board(textOf(body, "StatisticName"))};
+            return {.data = board(textOf(body, "StatisticName"), name.ends_with("AroundPlayer"))};
         if (name == "WritePlayerEvent") {
             file_->run("INSERT INTO events (name, body, time) VALUES (?, ?, ?)",
                        {textOf(body, "EventName"), body.value("Body", nlohmann::json::object()).dump(), timestamp()});

@@ -11,8 +11,9 @@ namespace tormalo {
 class SqlFile;
 
 /// It holds this installation's one account: logins of any kind reach it, boards list only it, and friends are
-/// none. Answers come on the next frame, as they would from afar. Its file is its own, apart from the saves, so
-/// losing it costs no progress: the game then takes it as a new account.
+/// none. As on the hosted service, a board lists only those who have a value, but the calls around the player list
+/// the player even without one, with 0 at the first place. Answers come on the next frame, as they would from afar. Its
+/// file is its own, apart from the saves, so losing it costs no progress: the game then takes it as a new account.
 class EmbeddedBackend : public BackendTransport {
 public:
     static constexpr std::string_view FILE_NAME = "backend.db";
@@ -38,7 +39,7 @@ private:
 
     void open();
     nlohmann::json login(const BackendCall& call, bool mayCreate);
-    nlohmann::json board(const std::string& statistic);
+    nlohmann::json board(const std::string& statistic, bool isAroundPlayer);
     std::optional<nlohmann::json> account();
     std::string timestamp() const;
 };

@@ -326,13 +326,15 @@ void PlayFabService::pumpUploads() {
 
 void PlayFabService::updateUserStatistics(std::string_view name, int value) {
     nlohmann::json body{{"Statistics", {{{"StatisticName", name}, {"Value", value}}}}};
-    request("UpdatePlayerStatistics", std::move(body), REQUEST_SECONDS, [this](const BackendAnswer& answer) {
-        if (!answer.error)
-            return;
-        if (answer.error->errorCode == 1082 && !std::exchange(hasWarnedOfStatistics_, true))
-            logWarning("The backend's title does not let the game post statistics");
-        errors_.dispatch(*answer.error);
-    });
+    request("UpdatePlayerStatistics", std::move(body), REQUEST_SECONDS,
+            [this, written = startBoardWrite()](const BackendAnswer& answer) {
+                written();
+                if (!answer.error)
+                    return;
+                if (answer.error->errorCode == 1082 && !std::exchange(hasWarnedOfStatistics_, true))
+                    logWarning("The backend's title does not let the game post statistics");
+                errors_.dispatch(*answer.error);
+            });
 }
 
 const PlayFabLeaderboard* PlayFabService::getLeaderBoard(LeaderboardType type) const {
@@ -340,7 +342,21 @@ const PlayFabLeaderboard* PlayFabService::getLeaderBoard(LeaderboardType type) c
     return found == boards_.end() ? nullptr : &found->second;
 }
 
+std::function<void()> PlayFabService::startBoardWrite() {
+    ++boardWritesRunning_;
+    return [this] {
+        if (--boardWritesRunning_ > 0)
+            return;
+        for (auto waiting = std::exchange(boardsWaiting_, {}); const auto& load : waiting)
+            load();
+    };
+}
+
 void PlayFabService::loadLeaderBoard(LeaderboardType type, const StringMap<std::string>& facebookNames) {
+    if (boardWritesRunning_ > 0) {
+        boardsWaiting_.emplace_back([this, type, facebookNames] { loadLeaderBoard(type, facebookNames); });
+        return;
+    }
     const bool ofFriends = type == LeaderboardType::TYPE_FRIENDS;
     nlohmann::json top{{"StatisticName", statisticOf(type)}, {"StartPosition", 0}, {"MaxResultsCount", 3}};
     nlohmann::json around{{"StatisticName", statisticOf(type)}, {"MaxResultsCount", 100}};
@@ -386,13 +402,21 @@ void PlayFabService::finishLeaderboard(LeaderboardType type) {
         std::ranges::find(main, playFabId, [](const auto& entry) { return std::optional(entry.PlayFabId); });
     board.ownScore = 0;
     if (own != main.end()) {
-        // The calls around the player put one who has no value at the first place.
+        // The calls around the player put one who has no value at the first place. On a board where nobody has a
+        // value yet that is the truth, and the player stands there alone; behind others the player has no place
+        // yet and is listed after them.
         const bool isPlaced = own->Position > 0 || board.top3Leaderboard.empty() ||
                               board.top3Leaderboard.front().PlayFabId == own->PlayFabId;
-        if (isPlaced)
+        if (isPlaced) {
             board.ownScore = own->StatValue;
-        else
+            if (board.top3Leaderboard.empty() && own->Position == 0)
+                board.top3Leaderboard.push_back(*own);
+        } else {
+            PlayerLeaderboardEntry unplaced = *own;
+            unplaced.Position = PlayerLeaderboardEntry::UNPLACED;
             main.erase(own);
+            main.push_back(std::move(unplaced));
+        }
     }
     board.initialized = true;
     boards_[type] = board;
@@ -467,16 +491,21 @@ void PlayFabService::loginWithFacebook(std::string accessToken, const std::strin
 
 void PlayFabService::tieFacebookAccount(const std::string& facebookId) {
     const std::string name = facebookDisplayName(facebookId);
+    if (userAccountInfo)
+        userAccountInfo->hasFacebookLink = true;
     if (userAccountInfo && userAccountInfo->displayName == name)
         return;
+    boards_.clear(); // they show the player's old name
     if (userAccountInfo)
         userAccountInfo->displayName = name;
     else
         userAccountInfo = UserAccountInfo{.displayName = name, .hasFacebookLink = true};
-    request("UpdateUserTitleDisplayName", {{"DisplayName", name}}, REQUEST_SECONDS, [](const BackendAnswer& answer) {
-        if (answer.error)
-            logInfo("The backend kept the player's name: {}", answer.error->error);
-    });
+    request("UpdateUserTitleDisplayName", {{"DisplayName", name}}, REQUEST_SECONDS,
+            [written = startBoardWrite()](const BackendAnswer& answer) {
+                written();
+                if (answer.error)
+                    logInfo("The backend kept the player's name: {}", answer.error->error);
+            });
 }
 
 std::string PlayFabService::getShortVersionOfFullName(std::string_view fullName) {

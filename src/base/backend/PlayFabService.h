@@ -53,6 +53,8 @@ public:
     bool isInitialized() const { return transport_ != nullptr; }
     bool isEmbedded() const { return isEmbedded_; }
     bool isLoggedIn() const { return playFabId.has_value(); }
+    /// The account logged in holds the social account, which the friends' board needs.
+    bool isTiedToFacebook() const { return userAccountInfo && userAccountInfo->hasFacebookLink; }
     const std::optional<std::string>& ownPlayFabID() const { return playFabId; }
     /// This account's records have been fetched in this run, or it is new and has none.
     bool haveRecordsBeenRead() const { return haveRecordsBeenRead_; }
@@ -72,7 +74,8 @@ public:
 
     const PlayFabLeaderboard* getLeaderBoard(LeaderboardType type) const;
     /// Answered by `LeaderboardUpdatedSignal` or `BackendErrorSignal`. `facebookNames` names the social network's
-    /// ids that the game knows, to give their entries details.
+    /// ids that the game knows, to give their entries details. A board is asked for only once the player's name and
+    /// statistics that went out before it have been answered, since the backend may serve requests in any order.
     void loadLeaderBoard(LeaderboardType type, const StringMap<std::string>& facebookNames = {});
 
     /// Fire and forget: a failure goes to the log only.
@@ -110,6 +113,8 @@ private:
     void sendWaitingEvents();
     void tieFacebookAccount(const std::string& facebookId);
     void finishLeaderboard(LeaderboardType type);
+    /// A request that changes what the boards show, and its end.
+    std::function<void()> startBoardWrite();
 
     Device& device_;
     const Settings& settings_;
@@ -137,6 +142,8 @@ private:
     std::deque<TrackEventVO> waitingEvents_;
     std::map<LeaderboardType, PlayFabLeaderboard> boards_;
     std::map<LeaderboardType, PlayFabLeaderboard> loading_;
+    int boardWritesRunning_ = 0;
+    std::vector<std::function<void()>> boardsWaiting_;
     bool hasWarnedOfStatistics_ = false;
     bool isSocialLoginRunning_ = false;
 };

@@ -56,6 +56,9 @@ inline constexpr std::string_view STARS_GLOBAL = "starsglobal";
 } // namespace GameBackendStatisticsConstants
 
 struct PlayerLeaderboardEntry {
+    /// The position of a player who has no value on the board yet.
+    static constexpr int UNPLACED = -1;
+
     std::string PlayFabId;
     std::optional<std::string> DisplayName;
     int Position = 0; ///< 0 for the first place.
@@ -73,7 +76,8 @@ struct PlayFabLeaderboard {
     LeaderboardType type = LeaderboardType::TYPE_GLOBAL;
     std::vector<PlayerLeaderboardEntry> top3Leaderboard;
     std::vector<PlayerLeaderboardEntry> mainLeaderboard;
-    /// The player's value of the board's statistic when it was loaded; -1 when the player is not on it.
+    /// The player's value of the board's statistic when it was loaded: 0 for a player who has none, and -1 until the
+    /// board has been loaded.
     int ownScore = -1;
     bool initialized = false;
     StringMap<PlayFabLeaderboardEntryDetails> detailsByDisplayName;

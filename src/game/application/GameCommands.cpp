@@ -12,10 +12,11 @@ constexpr double SPLASH_SECONDS = 3.5;
 } // namespace
 
 void StartGameCommand::execute() {
-    const auto start = [&commands = commands] {
+    const auto start = [&commands = commands, &removeLoadingScreen = removeLoadingScreen] {
         commands.execute<TrackGameLoadedCommand>();
-        commands.execute<LogFacebookFinishedLoadingCommand>();
         commands.execute<ShowFirstScreenCommand>();
+        commands.execute<LogFacebookFinishedLoadingCommand>();
+        removeLoadingScreen.dispatch();
     };
     if (const double wait = SPLASH_SECONDS - device.secondsSinceLaunch(); wait > 0)
         juggler(JugglerType::DEFAULT).delayCall(wait, start);
@@ -26,7 +27,6 @@ void StartGameCommand::execute() {
 void ShowFirstScreenCommand::execute() {
     const bool isNew = sessionStats.sessionStatsVO.startTutorial && stars.getTotalStars() == 0;
     showMenuScreen.dispatch({isNew ? ScreenConstants::TUTORIAL_INTRODUCTION : ScreenConstants::HOME});
-    removeLoadingScreen.dispatch();
 }
 
 void GameActivateCommand::execute() {

@@ -13,16 +13,16 @@ namespace tormalo {
 struct StartGameCommand {
     const Device& device;
     CommandMap& commands;
+    RemoveLoadingScreenSignal& removeLoadingScreen;
 
     void execute();
 };
 
-/// Opens the first screen and takes the splash off it. A player who is new to the game is led into the tutorial.
+/// Opens the first screen under the splash. A player who is new to the game is led into the tutorial.
 struct ShowFirstScreenCommand {
     const SessionStatsModel& sessionStats;
     const StarsModel& stars;
     ShowMenuScreenSignal& showMenuScreen;
-    RemoveLoadingScreenSignal& removeLoadingScreen;
 
     void execute();
 };

@@ -75,11 +75,11 @@ void TutorialEndMatchCommand::execute() {
                                     ? TormaloTrackingEvent::TUTORIAL_MINUTE_90_MATCH_END
                                     : TormaloTrackingEvent::TUTORIAL_MATCH_ABORT,
                                 std::move(properties)});
-    facebook.logFacebookAppEvent(TUTORIAL_COMPLETION_EVENT);
 
     // The trainer may still stand. Its going must not announce the end of a cutscene to a match that is over.
     interaction.reset();
     deactivateTutorial.dispatch();
+    facebook.logFacebookAppEvent(TUTORIAL_COMPLETION_EVENT);
 }
 
 void DeactivateTutorialCommand::execute() {

@@ -1,4 +1,8 @@
+#include "base/application/AppJugglerCollection.h"
+#include "base/engine/GameContainer.h"
+#include "base/engine/HexCubeHelper.h"
 #include "base/engine/TouchSystems.h"
+#include "base/layer/LayerModel.h"
 #include "game/engine/BallEntityModel.h"
 #include "game/engine/BoardComponents.h"
 #include "game/engine/BoardConstants.h"
@@ -132,15 +136,29 @@ TEST_F(GameTest, OfTwoFiguresOnOneCellTheLeftSidesStandsInFront) {
     EXPECT_GT(place(left), place(right)) << "made first, and still drawn last";
 }
 
-TEST_F(GameTest, ABoardTakesAwayWithItTheTextsThatWereStillRising) {
+TEST_F(GameTest, ClearingTheBoardTakesItAllOffAndLeavesARunningEmptyEngineClock) {
     showBoard(game, 1, 2);
+    Juggler& clock = juggler(JugglerType::ENGINE);
+    bool isLeftOverCalled = false;
+    clock.delayCall(0.1, [&] { isLeftOverCalled = true; });
+    clock.paused = true; // as a board left from the pause menu
+    // A text on the board that is still rising, which belongs to no entity.
     game.get<ShowGameMessageSignal>().dispatch({"MISS", {300, 200}});
-    game.get<ClearEngineSignal>().dispatch();
-    game.step(1);
 
-    const GameContainer& container = game.get<GameContainer>();
+    game.get<ClearEngineSignal>().dispatch();
+    Engine& engine = game.get<Engine>();
+    EXPECT_EQ(engine.entityCount(), 0U);
+    EXPECT_EQ(engine.getEntityByName(EntityNameConstants::MAP), nullptr);
     for (const std::string_view layer : EngineLayer::LIST)
-        EXPECT_THAT(container.getLayer(layer)->children(), testing::IsEmpty()) << layer;
+        EXPECT_THAT(game.get<GameContainer>().getLayer(layer)->children(), testing::IsEmpty()) << layer;
+    EXPECT_THAT(game.get<LayerModel>().getLayer(LayerConstants::GAME).children(), testing::IsEmpty());
+
+    EXPECT_FALSE(clock.paused);
+    bool isNewCalled = false;
+    clock.delayCall(0.1, [&] { isNewCalled = true; });
+    game.step(0.2);
+    EXPECT_FALSE(isLeftOverCalled);
+    EXPECT_TRUE(isNewCalled);
 }
 
 TEST_F(GameTest, EveryTeamCanBeDressedForHomeAndAway) {
@@ -158,6 +176,23 @@ TEST_F(GameTest, EveryTeamCanBeDressedForHomeAndAway) {
             }
         }
     }
+}
+
+TEST(NearestCell, IsTheFirstOfTheNearestUnlessOneNearEnoughComesBefore) {
+    const CubePos target{};
+    const auto away = [&](int steps, int direction) { return HexCubeHelper::getNeighbor(target, direction) * steps; };
+    struct Case {
+        std::vector<CubePos> cells;
+        int nearEnough;
+        std::optional<CubePos> nearest;
+    };
+    for (const auto& [cells, nearEnough, nearest] : {
+             Case{{away(3, 0), away(1, 1), target}, 1, away(1, 1)},
+             Case{{away(3, 0), away(1, 1), target}, 0, target},
+             Case{{away(2, 0), away(2, 3)}, 1, away(2, 0)},
+             Case{{}, 1, std::nullopt},
+         })
+        EXPECT_EQ(nearestCell(cells, target, nearEnough), nearest);
 }
 
 TEST(PlayerIdentity, ANameHasASpaceOnlyBetweenTwoParts) {

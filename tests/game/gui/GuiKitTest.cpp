@@ -61,6 +61,22 @@ TEST_F(GuiKitTest, APanelIsClosedByItsName) {
     EXPECT_EQ(layer(LayerConstants::HUD).children().size(), 1);
 }
 
+TEST_F(GuiKitTest, AViewAddedAgainKeepsItsPlaceOnItsLayerAndMovesToAnother) {
+    const auto first = std::make_shared<Sprite>();
+    const auto second = std::make_shared<Sprite>();
+    const auto add = [&](LayerConstants name, const std::shared_ptr<Sprite>& view) {
+        game.get<AddToLayerSignal>().dispatch({name, view});
+    };
+    add(LayerConstants::UI, first);
+    add(LayerConstants::UI, second);
+    add(LayerConstants::UI, first);
+    EXPECT_THAT(layer(LayerConstants::UI).children(), testing::ElementsAre(first, second));
+
+    add(LayerConstants::GAME_BLOCK, first);
+    EXPECT_THAT(layer(LayerConstants::UI).children(), testing::ElementsAre(second));
+    EXPECT_EQ(first->parent(), &layer(LayerConstants::GAME_BLOCK));
+}
+
 TEST_F(GuiKitTest, AnAnswerRunsItsActionAndThenClosesThePopup) {
     const auto before = game.popups();
     std::string done;

@@ -30,6 +30,9 @@ TEST_F(LeaderboardItem, NamesAndAvatarsFollowTheFirstRuleThatApplies) {
         {itemOf("X", "fb_77"), "FB_Player", "GenericAvatar_fb"},
         {itemOf("X", "Zoë"), "Zoë", itemOf("X", "").getGenericAvatarTexture()},
         {itemOf("A1B2", ""), generic, itemOf("B2A1", std::nullopt).getGenericAvatarTexture()},
+        // A name in letters that the game cannot write.
+        {itemOf("A1B2", "Маяковский"), generic, itemOf("A1B2", "").getGenericAvatarTexture()},
+        {itemOf("X", "Zoë ★"), "Zoë ★", itemOf("X", "").getGenericAvatarTexture()},
     };
     for (const auto& [item, name, avatar] : cases) {
         EXPECT_EQ(item.getLeaderBoardName(), name);

@@ -12,12 +12,6 @@ bool FootballFieldVO::isOutfield(CubePos position) const {
     return contains(position) && !isGoalForSide(position, SideEnum::LEFT) && !isGoalForSide(position, SideEnum::RIGHT);
 }
 
-std::vector<CubePos> FootballFieldVO::getGoalPosList() const {
-    std::vector<CubePos> cells = goalLeft;
-    cells.insert(cells.end(), goalRight.begin(), goalRight.end());
-    return cells;
-}
-
 bool FootballFieldVO::isGoalForSide(CubePos position, SideEnum side) const {
     return std::ranges::count(getGoalPosListForSide(side), position) > 0;
 }

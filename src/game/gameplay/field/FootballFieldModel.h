@@ -43,9 +43,6 @@ struct FootballFieldVO {
     /// A cell of the pitch that belongs to neither goal: where field players may stand and stray balls come down.
     bool isOutfield(CubePos position) const;
 
-    /// The cells of the left goal, then those of the right.
-    std::vector<CubePos> getGoalPosList() const;
-
     /// The goal that a team on this side attacks.
     const std::vector<CubePos>& getGoalPosListForSide(SideEnum side) const {
         return side == SideEnum::LEFT ? goalRight : goalLeft;

@@ -18,7 +18,6 @@ struct HistoryModeEventGameProgressVO {
     std::optional<std::vector<int>> stars;
 
     int getStars() const { return stars ? std::reduce(stars->begin(), stars->end()) : 0; }
-    bool hasStar(std::size_t condition) const { return stars && condition < stars->size() && (*stars)[condition] == 1; }
 
     bool operator==(const HistoryModeEventGameProgressVO&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "base/assets/Assets.h"
 #include "base/localStorage/LocalStorage.h"
+#include "game/tracking/TormaloTrackingEvent.h"
 
 #include <fmt/core.h>
 
@@ -75,8 +76,8 @@ void UpdateMissionProgressCommand::execute() {
 }
 
 void MissionHasProgressCommand::execute() {
-    trackEvent.dispatch(
-        {"MISSION_PROGRESS_" + std::string(nameOf(mission.id)), {{"stars", std::to_string(mission.stars)}}});
+    trackEvent.dispatch({fmt::format("{}_{}", TormaloTrackingEvent::MISSION_PROGRESS, nameOf(mission.id)),
+                         {{"stars", std::to_string(mission.stars)}}});
 }
 
 void SaveMissionCountsCommand::execute() {

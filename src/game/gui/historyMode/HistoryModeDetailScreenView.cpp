@@ -2,6 +2,7 @@
 
 #include "base/application/App.h"
 #include "base/application/AppJugglerCollection.h"
+#include "base/engine/Camera.h"
 #include "base/engine/PathSystems.h"
 #include "base/engine/RenderSystems.h"
 #include "game/assets/TormaloAssets.h"
@@ -28,7 +29,7 @@ constexpr double MARGIN_TOP = 150;
 constexpr double MARGIN_BOTTOM = 100;
 
 constexpr double HEADER_WIDTH = 600;
-constexpr double HEADER_HEIGHT = 100;
+constexpr double HEADER_HEIGHT = 111;
 
 } // namespace
 
@@ -36,10 +37,10 @@ HistoryModeDetailScreenView::HistoryModeDetailScreenView(const ScreenProperties&
     : historyModeEventVO(properties.historyModeEventVO),
       bottomBar_(place<LayoutGroup>({.centerX = 0, .bottom = 0})),
       header_(place<LayoutGroup>({.centerX = 0, .top = 15}, HEADER_WIDTH, HEADER_HEIGHT)),
-      flag_(header_.place(makeImage("icon_logo_unknown", 1.3), {.centerX = 0, .top = 0})),
-      title_(header_.place(makeLabel("", 35, {.width = HEADER_WIDTH}), {.centerX = 0, .top = 33})),
+      flag_(header_.place(makeImage("icon_logo_unknown"), {.centerX = 0, .top = 0})),
+      title_(header_.place(makeLabel("", 35, {.width = HEADER_WIDTH}), {.centerX = 0, .top = 44})),
       tagline_(header_.place(makeLabel("", 28, {.width = HEADER_WIDTH}, FontNames::KOMIKA_GOLD),
-                             {.centerX = 0, .top = 65})) {
+                             {.centerX = 0, .top = 76})) {
     Image& bar = bottomBar_.add(makeImage("hud_element_a"));
     bar.scaleY = -1;
     bar.y = bar.height();
@@ -63,6 +64,13 @@ void HistoryModeDetailScreenMediator::initialize() {
     subscriptions += view.onButton(BUTTON_NEXT_MATCH, [this] {
         if (const HistoryModeEventVO* event = view.historyModeEventVO)
             showPopup.dispatch({std::make_shared<StartMatchPopupView>(*event, event->getNextGameId())});
+    });
+    subscriptions += showPopup.connect([this](const ShowPopupVO& shown) {
+        auto* popup = dynamic_cast<HistoryMatchPopupView*>(shown.view.get());
+        if (!popup)
+            return;
+        view.setHeaderVisible(false);
+        subscriptions += popup->closed.connect([this] { view.setHeaderVisible(true); });
     });
 }
 
@@ -106,9 +114,12 @@ void OpenHistoryModeDetailScreenCommand::addSystems() {
     using namespace SystemPriorities;
 
     engine.addSystem<WorldToPixelPositionSystem>(DEFAULT);
+    engine.addSystem<CameraPanZoomSystem>(INPUT);
     engine.addSystem<CameraSystem>(DEFAULT);
     engine.addSystem<TapSagaMapSystem>(INPUT);
     engine.addSystem<HexOddQTileMapRenderSystem>(RENDER);
+    engine.addSystem<FindGridPathSystem>(DEFAULT);
+    engine.addSystem<FindLinePathSystem>(DEFAULT);
     engine.addSystem<PathTweenSystem>(DEFAULT);
     engine.addSystem<SortLayerSystem>(RENDER);
     engine.addSystem<RenderSystem>(RENDER);

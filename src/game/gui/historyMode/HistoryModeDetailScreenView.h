@@ -33,6 +33,8 @@ public:
     const HistoryModeEventVO* const historyModeEventVO;
 
     void setEventData(const HistoryModeEventVO* event);
+    /// The stars over a popup of the event's games would cover it in part.
+    void setHeaderVisible(bool visible) { header_.visible = visible; }
 
 private:
     LayoutGroup& bottomBar_;

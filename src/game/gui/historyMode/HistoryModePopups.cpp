@@ -162,6 +162,7 @@ MatchInfoView& HistoryMatchPopupView::matchInfo() {
 void HistoryMatchPopupView::disposeView() {
     homePlayerView = guestPlayerView = nullptr;
     figures_.removeChildren();
+    BasicPopupView::disposeView();
 }
 
 StartMatchPopupView::StartMatchPopupView(const HistoryModeEventVO& event, int gameId)

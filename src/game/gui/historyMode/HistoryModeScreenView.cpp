@@ -2,6 +2,7 @@
 
 #include "game/assets/TormaloAssets.h"
 #include "game/gui/GuiKit.h"
+#include "game/gui/animation/GuiAnimationHelper.h"
 
 namespace tormalo {
 namespace {
@@ -13,6 +14,8 @@ constexpr Anchor TILE_FOOT{.centerX = 0, .bottom = 30};
 /// The host's badge ends above the title, and the star count stays inside its bar, right of the bar's star.
 constexpr Anchor BADGE_TOP{.centerX = 0, .top = 16};
 constexpr Anchor STAR_COUNT{.centerX = 45, .centerY = -28};
+/// The dots come up while the list slides in.
+constexpr double DOTS_FADE_SECONDS = 1.5;
 
 const Texture& hostMotif(std::string_view country) {
     const Texture* own = Assets::manager().findTexture(fmt::format("content_tileback_{}", country));
@@ -34,6 +37,7 @@ HistoryModeItemRenderer::HistoryModeItemRenderer(const HistoryModeEventVO& event
           {.centerX = 0, .top = 95});
 
     if (event.isLocked()) {
+        place(makeImage("content_tile_lock"), {.centerX = 0, .centerY = 30});
         place(makeLocaLabel("HISTORY_MENU_LOCKED", 30, {.width = 400}), {.centerX = 0, .centerY = 100});
         place(makeLocaLabel("HISTORY_MENU_LOCKED_2", 20, {.width = 400}, FontNames::KOMIKA_TEXT_WHITE),
               {.centerX = 0, .centerY = 140});
@@ -68,6 +72,10 @@ void HistoryModeItemRenderer::addTrophies() {
         cup.setScale(TROPHY_SCALE);
         cup.setPosition(centre.x, centre.y);
     }
+}
+
+HistoryModeScreenView::HistoryModeScreenView() {
+    GuiAnimationHelper::fadeInAnimation(pageIndicator(), DOTS_FADE_SECONDS);
 }
 
 void HistoryModeScreenView::addListData(const std::vector<HistoryModeEventVO>& events, int selectedIndex) {

@@ -23,6 +23,8 @@ private:
 
 class HistoryModeScreenView : public BasicTileMenuScreen {
 public:
+    HistoryModeScreenView();
+
     /// The user wants to open this event.
     Signal<const HistoryModeEventVO&> onPlayEventSignal;
 

@@ -45,6 +45,14 @@ void MenuScreenOverlayMediator::initialize() {
     subscriptions +=
         view.onButton(BUTTON_OPTIONS, [this] { showPopup.dispatch({std::make_shared<OptionsPopupView>()}); });
     subscriptions += view.onButton(BUTTON_SHARE, [this] { share(); });
+    subscriptions += showPopup.connect([this](const ShowPopupVO& shown) {
+        auto* popup = dynamic_cast<BasicPopupView*>(shown.view.get());
+        if (!popup)
+            return;
+        view.setTitleVisible(false);
+        ++openPopups;
+        subscriptions += popup->closed.connect([this] { view.setTitleVisible(--openPopups == 0); });
+    });
 }
 
 void MenuScreenOverlayMediator::share() {

@@ -24,6 +24,8 @@ public:
     std::optional<ScreenConstants> activeScreenID;
 
     void onScreenChange(ScreenConstants id);
+    /// The top of a popup would cover it in part.
+    void setTitleVisible(bool visible) { title_.visible = visible; }
 
 private:
     LayoutGroup& menu_; ///< All but the back button and the star counter.
@@ -38,6 +40,7 @@ struct MenuScreenOverlayMediator {
     SocialService& social;
     const Settings& settings;
     Subscriptions subscriptions{};
+    int openPopups = 0;
 
     void initialize();
     void goBack();

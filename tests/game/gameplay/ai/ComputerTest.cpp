@@ -113,6 +113,59 @@ TEST_F(Computer, AKeeperWithNobodyAheadInReachKicksLongToTheFreeCellNearestTheGo
     EXPECT_FALSE(players.isAtLeastOnePlayerOnPosition(kick.position));
 }
 
+TEST_F(Computer, AKeeperPassesToTheForemostMateWhoStandsAloneElseToTheStrongest) {
+    PlayerNode& keeper = players.getKeeperByTeam(guest());
+    place(keeper, HexOddRHelper::toCubePos({8, 3}));
+    PlayerNode& near = player(guest(), 3);
+    PlayerNode& far = player(guest(), 4);
+    place(near, HexOddRHelper::toCubePos({6, 3}));
+    place(far, HexOddRHelper::toCubePos({4, 3}));
+    for (const int other : {1, 2})
+        place(player(guest(), other), outfieldAt(keeper.cell(), 8));
+    for (PlayerNode* opponent : players.getFieldPlayerNodesWithoutBallByTeam(home()))
+        place(*opponent, HexOddRHelper::toCubePos({1, 0}));
+    giveBall(game, keeper);
+    ASSERT_EQ(analyzer.getPlayersToPassForwardTo(keeper), (PlayerList{&near, &far}));
+
+    const auto passTarget = [&] {
+        const PlayerWithPositionVO pass = decide(guest());
+        EXPECT_EQ(pass.playerNode, &keeper);
+        return pass.position;
+    };
+    EXPECT_EQ(passTarget(), far.cell()) << "the nearer to the goal";
+    place(player(home(), 3), far.cell());
+    EXPECT_EQ(passTarget(), near.cell()) << "the only one alone";
+    place(player(home(), 4), near.cell());
+    near.entity.get<StatsComponent>().clashPower = 90;
+    far.entity.get<StatsComponent>().clashPower = 50;
+    EXPECT_EQ(passTarget(), near.cell()) << "the stronger";
+    far.entity.get<StatsComponent>().clashPower = 95;
+    EXPECT_EQ(passTarget(), far.cell()) << "the stronger";
+}
+
+TEST_F(Computer, AHolderWhoCannotScorePassesForwardAndNowAndThenSendsARunnerFirst) {
+    PlayerNode& holder = player(guest(), 4);
+    PlayerNode& ahead = player(guest(), 3);
+    place(holder, HexOddRHelper::toCubePos({6, 3}));
+    place(ahead, HexOddRHelper::toCubePos({4, 3}));
+    place(player(guest(), 2), HexOddRHelper::toCubePos({8, 1}));
+    place(player(guest(), 1), HexOddRHelper::toCubePos({8, 5}));
+    giveBall(game, holder);
+    ASSERT_FALSE(analyzer.getPlayerThatCanScore(MIN_GOAL_CHANCE));
+    ASSERT_EQ(analyzer.getPlayersToPassForwardTo(holder), PlayerList{&ahead});
+
+    constexpr int TRIES = 500;
+    int runs = 0;
+    for (int i = 0; i < TRIES; ++i) {
+        const PlayerWithPositionVO action = decide(guest());
+        if (action.playerNode == &holder)
+            ASSERT_EQ(action.position, ahead.cell()) << "the pass goes to the one ahead";
+        else
+            ++runs;
+    }
+    EXPECT_NEAR(runs, TRIES * 0.2, TRIES * 0.08) << "one decision in five sends a runner";
+}
+
 TEST_F(Computer, AHolderWithNobodyToHelpHimStillPlaysTheBall) {
     PlayerNode& holder = player(guest(), 4);
     for (PlayerNode* mate : players.getFieldPlayerNodesWithoutBallByTeam(guest()))

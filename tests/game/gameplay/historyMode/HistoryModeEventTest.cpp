@@ -1,3 +1,4 @@
+#include "game/gameplay/historyMode/HistoryModeDataCommands.h"
 #include "game/gameplay/historyMode/HistoryModeParser.h"
 #include "game/gameplay/team/FootballTeamModel.h"
 #include "support/GameTest.h"
@@ -73,11 +74,12 @@ TEST(HistoryModeEvent, StoredProgressIsFittedToTheEventsGames) {
 struct HistoryModeFile : GameTest {
     const FootballTeamModel& teams = game.get<FootballTeamModel>();
 
-    std::vector<HistoryModeEventVO> parse(std::string_view game) const {
+    std::vector<HistoryModeEventVO> parse(std::string_view group, std::string_view finals = {}) const {
         const std::string text = fmt::format(R"(<root><activeEvents><activeEvent>1</activeEvent></activeEvents>
 <events><event><id>1</id><eventType>WM</eventType><eventCountry>BRA</eventCountry><eventYear>2014</eventYear>
-<playerTeamId>100</playerTeamId><groupStageGames>{}</groupStageGames><finalsGames/></event></events></root>)",
-                                             game);
+<playerTeamId>100</playerTeamId><groupStageGames>{}</groupStageGames><finalsGames>{}</finalsGames></event></events>
+</root>)",
+                                             group, finals);
         return parseHistoryEvents(XmlDocument("History.xml", text).root(), teams);
     }
 };
@@ -93,6 +95,42 @@ TEST_F(HistoryModeFile, ReadsAGameWithItsPhaseAndStars) {
     ASSERT_EQ(game.starConditions.size(), 2U);
     EXPECT_EQ(game.starConditions[1].value, "2:1");
     EXPECT_TRUE(events.front().isLocked());
+}
+
+TEST_F(HistoryModeFile, FinalsArePhasedFromTheFinalBackwardsAndAMaplessEventIsNamedByItsGames) {
+    std::string finals;
+    for (int opponent = 101; opponent <= 105; ++opponent)
+        finals += fmt::format("<game><opponentTeamId>{}</opponentTeamId><stars/></game>", opponent);
+    const HistoryModeEventVO event = parse("", finals).at(0);
+    using enum HistoryModePhaseEnum;
+    std::vector<std::optional<HistoryModePhaseEnum>> phases;
+    for (const HistoryModeEventGameInfoVO& game : event.info.finalsGames)
+        phases.push_back(game.phase);
+    EXPECT_EQ(phases, (std::vector<std::optional<HistoryModePhaseEnum>>{std::nullopt, ROUND_OF_LAST, QUARTER_FINALS,
+                                                                        SEMI_FINALS, FINALS}));
+    EXPECT_EQ(event.getSagaMap(), "HistoryEvent_default_5");
+}
+
+TEST_F(GameTest, LoadedProgressOpensTheEventAfterAChainOfWonOnes) {
+    HistoryModeModel& model = game.get<HistoryModeModel>();
+    ASSERT_GE(model.events.size(), 4U);
+    HistoryModeProgressVO stored;
+    for (std::size_t won = 0; won < 2; ++won) {
+        HistoryModeEventVO event = model.events[won];
+        event.progress.reset();
+        for (int gameId = 0; gameId < event.getGameCount(); ++gameId)
+            event.recordWin(gameId, {1, 0});
+        stored.eventProgress.push_back(*event.progress);
+    }
+    game.get<CommandMap>().execute<ParseHistoryModeProgressCommand>(std::optional(stored));
+    EXPECT_TRUE(model.events[1].isWon());
+    EXPECT_TRUE(model.events[2].isInProgress());
+    EXPECT_TRUE(model.events[3].isLocked());
+
+    game.get<CommandMap>().execute<ParseHistoryModeProgressCommand>(std::optional<HistoryModeProgressVO>());
+    EXPECT_TRUE(model.events[0].isInProgress()) << "without a save only the first is open";
+    EXPECT_TRUE(model.events[1].isLocked());
+    EXPECT_EQ(model.getTotalStars(), 0);
 }
 
 TEST_F(HistoryModeFile, NamesTheFileAndTheFaultOfABadGame) {

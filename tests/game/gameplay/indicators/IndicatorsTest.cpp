@@ -102,6 +102,42 @@ TEST_F(Indicators, AHolderSeesHisTargetsFadeWithDistanceAndHisChancesOnTheGoal) 
     EXPECT_TRUE(game.shows("48%")) << "80 x 0.8 against 70";
 }
 
+TEST_F(Indicators, TeamMatesInReachStandToAttentionAndOpponentsInTheWayOfAKickBlock) {
+    const auto place = [](PlayerNode& player, OffsetCoord cell) {
+        player.worldPosition.fromVector3D(HexOddRHelper::toCubePos(cell));
+    };
+    PlayerNode& holder = player(home(), 4);
+    PlayerNode& farMate = player(home(), 3);
+    PlayerNode& nearMate = player(home(), 2);
+    place(holder, {1, 2});
+    place(farMate, {7, 2});
+    place(nearMate, {2, 4});
+    place(player(home(), 1), {1, 5});
+    PlayerNode& inTheWay = player(guest(), 4);
+    PlayerNode& beyondReach = player(guest(), 3);
+    PlayerNode& besideTheLine = player(guest(), 2);
+    place(inTheWay, {3, 2});
+    place(beyondReach, {6, 2});
+    place(besideTheLine, {3, 0});
+    place(player(guest(), 1), {8, 6});
+    giveBall(game, holder);
+    holder.entity.add<PlayerSelectableComponent>();
+    holder.entity.add<SelectedComponent>();
+
+    EXPECT_TRUE(nearMate.entity.has<PlayerIsUsefulComponent>());
+    EXPECT_EQ(nearMate.view.animationName(), "idle_attention");
+    EXPECT_FALSE(farMate.entity.has<PlayerIsUsefulComponent>()) << "beyond the kick's reach";
+    EXPECT_FALSE(players.getKeeperByTeam(home()).entity.has<PlayerIsUsefulComponent>()) << "in reach, in his goal";
+    EXPECT_EQ(inTheWay.view.animationName(), "idle_block_possible");
+    EXPECT_EQ(inTheWay.view.dir(), DirectionConstants::LEFT) << "facing the holder";
+    EXPECT_EQ(beyondReach.view.animationName(), "idle");
+    EXPECT_EQ(besideTheLine.view.animationName(), "idle");
+
+    holder.entity.remove<SelectedComponent>();
+    EXPECT_FALSE(nearMate.entity.has<PlayerIsUsefulComponent>());
+    EXPECT_EQ(inTheWay.view.animationName(), "idle") << "the deselection ends the pose";
+}
+
 TEST_F(Indicators, AHumanKeeperWithTheBallIsSelectedAtOnce) {
     PlayerNode& keeper = players.getKeeperByTeam(home());
     giveBall(game, keeper);

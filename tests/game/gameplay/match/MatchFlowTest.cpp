@@ -4,6 +4,7 @@
 #include "base/engine/HexCubeHelper.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/engine/BallEntityModel.h"
+#include "game/engine/BoardConstants.h"
 #include "game/engine/PlayerEntityModel.h"
 #include "game/engine/Transformations.h"
 #include "game/gameplay/booster/BoosterModel.h"
@@ -13,6 +14,7 @@
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
 #include "game/gameplay/indicators/IndicatorSignals.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/message/MessageSignals.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutSignals.h"
 #include "game/gameplay/rules/MoveRulesModel.h"
 #include "game/gameplay/rules/RulesModel.h"
@@ -435,6 +437,37 @@ TEST_F(MatchFlow, FieldPlayersWhoCanReachTheFreeBallStandToAttentionButAKeeperNe
                                    "ATTACKER useful idle_attention", "ATTACKER useful idle_attention"));
 }
 
+TEST_F(MatchFlow, OnlyABallThatTheOtherSideGetsEndsTheTurnAndALostBallTakesTheShotsWithIt) {
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& own = *players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).front();
+    PlayerNode& other = *players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front();
+    const int ownTeamId = own.team.id;
+    std::vector<std::string> happened;
+    Subscriptions watching;
+    watching += game.get<PlayerGotBallSignal>().connect([&] { happened.emplace_back("got the ball"); });
+    watching += game.get<EndTurnSignal>().connect([&] { happened.emplace_back("turn ends"); });
+
+    own.view.rotate(-mirrorValue(own.team.side));
+    own.entity.add<HasBallComponent>(GetBallEnum::TAKE);
+    EXPECT_THAT(happened, ElementsAre("got the ball"));
+    EXPECT_EQ(match.activeTeam()->id, ownTeamId);
+    EXPECT_EQ(own.view.animationName(), "idle_ball");
+    EXPECT_EQ(own.view.dir(), mirrorValue(own.team.side));
+    EXPECT_EQ(game.get<BallEntityModel>().getBall()->view.alpha, 0);
+
+    own.entity.add<PossibleShootPositionsComponent>(); // as his selection would have given him
+    happened.clear();
+    other.view.rotate(-mirrorValue(other.team.side));
+    other.entity.add<HasBallComponent>(GetBallEnum::WON);
+    EXPECT_THAT(happened, ElementsAre("got the ball", "turn ends"));
+    EXPECT_NE(match.activeTeam()->id, ownTeamId);
+    EXPECT_EQ(other.view.dir(), mirrorValue(other.team.side));
+
+    own.entity.remove<HasBallComponent>();
+    EXPECT_FALSE(own.entity.has<PossibleShootPositionsComponent>());
+    EXPECT_EQ(own.view.animationName(), "idle");
+}
+
 TEST_F(MatchFlow, AnAttackOnTheBallsHolderSlidesInOnItsLastStepAndClashesOnArrival) {
     PlayerEntityModel& players = game.get<PlayerEntityModel>();
     PlayerNode& holder = *players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front();
@@ -460,6 +493,145 @@ TEST_F(MatchFlow, AnAttackOnTheBallsHolderSlidesInOnItsLastStepAndClashesOnArriv
     game.get<AttackMovePlayerSignal>().dispatch({.defenderPlayerNode = holder, .attackerPlayerNode = attacker});
     ASSERT_TRUE(game.stepUntil([&] { return std::ranges::count(happened, "clash") > 0; }, 5));
     EXPECT_THAT(happened, ElementsAre("run", "run_slide", "clash", "selectable"));
+}
+
+/// Who stands where for a kick: the kicker aims two cells along a row, or his keeper at a neighbour.
+enum class Spot { AIM, WAY };
+
+struct KickCase {
+    std::string_view name;
+    bool byKeeper = false; ///< To a neighbour, which needs no accuracy.
+    bool atGoal = false;
+    std::vector<std::pair<Spot, bool>> standing{}; ///< A field player on that spot, of the other side when true.
+    double accuracyPass = 100;
+    double interceptionModifier = 0; ///< 10 makes every interception that may be drawn certain.
+    ShootResultEnum result = ShootResultEnum::HIT_TARGET;
+    std::string_view message{};
+    bool isMessageOverKicker = false;
+};
+
+void PrintTo(const KickCase& kickCase, std::ostream* out) {
+    *out << kickCase.name;
+}
+
+struct KickOutcome : MatchFlow, WithParamInterface<KickCase> {};
+
+TEST_P(KickOutcome, IsDecidedAtOnceAndToldOverTheCellItConcerns) {
+    const KickCase& test = GetParam();
+    const IHexTransformation& hex = Transformations::defaultHex();
+    const FootballFieldVO& field = *played.footballField;
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerList own = players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER);
+    PlayerList others = players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER);
+    // The field players wait on the bottom row, out of every way.
+    int parked = 1;
+    for (PlayerNode* player : players.getAllPlayers())
+        if (!player->isKeeper())
+            player->worldPosition.fromVector3D(hex.toCubePos({parked++, 6}));
+
+    PlayerNode& kicker = test.byKeeper ? players.getKeeperByTeam(match.activeTeam()->id) : *own.back();
+    own.pop_back();
+    CubePos aim{};
+    CubePos way{};
+    if (test.byKeeper) {
+        std::vector<CubePos> ring = HexCubeHelper::getRing(kicker.cell(), 1);
+        std::erase_if(ring, [&](CubePos cell) { return !field.isOutfield(cell); });
+        aim = ring.front();
+    } else if (test.atGoal) {
+        aim = field.getGoalPosListForSide(kicker.team.side)[1];
+        std::vector<CubePos> ring = HexCubeHelper::getRing(aim, 2);
+        std::erase_if(ring, [&](CubePos cell) { return !field.isOutfield(cell); });
+        kicker.worldPosition.fromVector3D(ring.front());
+    } else {
+        kicker.worldPosition.fromVector3D(hex.toCubePos({2, 2}));
+        way = hex.toCubePos({3, 2});
+        aim = hex.toCubePos({4, 2});
+    }
+    for (const auto& [spot, isOpponent] : test.standing) {
+        PlayerList& side = isOpponent ? others : own;
+        side.back()->worldPosition.fromVector3D(spot == Spot::AIM ? aim : way);
+        side.pop_back();
+    }
+    kicker.entity.get<StatsComponent>().accuracyPass = test.accuracyPass;
+    game.get<RulesModel>().globalShootInterceptionModifier = test.interceptionModifier;
+    game.get<RulesModel>().globalPassInterceptionModifier = test.interceptionModifier;
+    giveBall(game, kicker);
+
+    std::vector<ShootBallVO> flights;
+    std::vector<ShowGameMessageVO> messages;
+    Subscriptions watching;
+    watching += game.get<ShootIntoFieldSignal>().connect([&](const ShootBallVO& shot) { flights.push_back(shot); });
+    watching += game.get<ShootAtGoalSignal>().connect([&](const ShootBallVO& shot) { flights.push_back(shot); });
+    watching +=
+        game.get<ShowGameMessageSignal>().connect([&](const ShowGameMessageVO& shown) { messages.push_back(shown); });
+    const CubePos from = kicker.cell();
+    game.get<KickBallSignal>().dispatch({aim, kicker.player.id});
+
+    ASSERT_EQ(flights.size(), 1);
+    const ShootBallVO& flight = flights.front();
+    EXPECT_EQ(flight.shootResult, test.result);
+    const bool isMiss = test.result == ShootResultEnum::MISS_PASS || test.result == ShootResultEnum::MISS_SHOT;
+    if (isMiss) {
+        EXPECT_EQ(HexCubeHelper::getHexDistanceByCubePos(flight.target, aim), 1);
+        EXPECT_NE(flight.target, from);
+        EXPECT_TRUE(field.isOutfield(flight.target));
+    } else {
+        EXPECT_EQ(flight.target, test.result == ShootResultEnum::INTERCEPTED ? way : aim);
+    }
+    EXPECT_EQ(std::ranges::count(takeSounds(), "oooh"), isMiss ? 1 : 0);
+
+    ASSERT_EQ(messages.size(), test.message.empty() ? 0 : 1);
+    if (!test.message.empty()) {
+        EXPECT_EQ(messages.front().text, test.message);
+        const CubePos over = test.isMessageOverKicker ? from : flight.target;
+        const Point aboveTheHead{TileMapConstants::MATCH_TILE_SIZE_X / 2.0, -20};
+        EXPECT_EQ(messages.front().pos, kicker.transformation.worldToPixel(over) + aboveTheHead);
+    }
+    EXPECT_TRUE(game.stepUntil([&] { return !match.isActionRunning; }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KickOutcome,
+    Values(KickCase{.name = "AKeepersPassToANeighbourNeverMisses", .byKeeper = true, .accuracyPass = 0},
+           KickCase{.name = "AnOpponentAloneOnTheAimTakesItAndOnTheLastCellNobodyIntercepts",
+                    .byKeeper = true,
+                    .standing = {{Spot::AIM, true}},
+                    .interceptionModifier = 10,
+                    .result = ShootResultEnum::TO_OTHER_TEAM,
+                    .message = "Bad Pass"},
+           KickCase{.name = "AnOpponentBesideATeamMateOnTheAimMeansAClash",
+                    .byKeeper = true,
+                    .standing = {{Spot::AIM, true}, {Spot::AIM, false}}},
+           KickCase{.name = "AnOpponentOnTheWayIntercepts",
+                    .standing = {{Spot::WAY, true}},
+                    .interceptionModifier = 10,
+                    .result = ShootResultEnum::INTERCEPTED,
+                    .message = "intercepted"},
+           KickCase{
+               .name = "ATeamMateOnTheWayLetsItPass", .standing = {{Spot::WAY, false}}, .interceptionModifier = 10},
+           KickCase{.name = "AMissedPassComesDownBesideItsAim",
+                    .accuracyPass = 0,
+                    .result = ShootResultEnum::MISS_PASS,
+                    .message = "Bad Pass",
+                    .isMessageOverKicker = true},
+           KickCase{.name = "AMissedShotComesDownOnThePitch",
+                    .atGoal = true,
+                    .accuracyPass = 0,
+                    .result = ShootResultEnum::MISS_SHOT,
+                    .message = "Bad Shot",
+                    .isMessageOverKicker = true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchFlow, AFloatingMessageRisesForEightTenthsOfASecondOfPlay) {
+    game.get<ShowGameMessageSignal>().dispatch({"Offside", {400, 300}});
+    game.step(0.5);
+    EXPECT_TRUE(game.shows("Offside"));
+    game.get<PauseGameSignal>().dispatch();
+    game.step(1);
+    EXPECT_TRUE(game.shows("Offside")) << "it stands still with the board";
+    game.get<ResumeGameSignal>().dispatch();
+    game.step(0.35);
+    EXPECT_FALSE(game.shows("Offside"));
 }
 
 struct TapCase {

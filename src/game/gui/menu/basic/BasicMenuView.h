@@ -27,8 +27,14 @@ protected:
 
 /// 720 by 420, shown once through `ShowPopupSignal` and closed by `removeFromParent`.
 class BasicPopupView : public BasicDialogView {
+public:
+    /// The popup has left the stage, however it was closed.
+    Signal<> closed;
+
 protected:
     BasicPopupView() : BasicDialogView("dialog_720x420", false) {}
+
+    void disposeView() override { closed.dispatch(); }
 };
 
 } // namespace tormalo

@@ -16,6 +16,20 @@ bool isFacebookName(const std::optional<std::string>& displayName) {
     return displayName && displayName->find("fb_") != std::string::npos;
 }
 
+/// Whether the game's letters write most of a name; a name in a script that they lack would be all stand-ins.
+bool isWritable(std::string_view name) {
+    const BitmapFont& font = Assets::font(FontNames::KOMIKA_WHITE);
+    int letters = 0;
+    int known = 0;
+    for (const char32_t code : codePointsOf(name)) {
+        if (code == U' ')
+            continue;
+        ++letters;
+        known += font.findGlyph(code) != nullptr ? 1 : 0;
+    }
+    return known * 2 >= letters;
+}
+
 } // namespace
 
 std::string LeaderboardItemVO::getLeaderBoardName() const {
@@ -23,8 +37,11 @@ std::string LeaderboardItemVO::getLeaderBoardName() const {
         return PlayFabService::getShortVersionOfFullName(entryDetails->fullName);
     if (ownPlayFabID && leaderboardEntry.PlayFabId == *ownPlayFabID)
         return Loca::getString("LEADERBOARD_YOU");
-    if (leaderboardEntry.DisplayName && !leaderboardEntry.DisplayName->empty())
-        return isFacebookName(leaderboardEntry.DisplayName) ? "FB_Player" : *leaderboardEntry.DisplayName;
+    if (isFacebookName(leaderboardEntry.DisplayName))
+        return "FB_Player";
+    if (leaderboardEntry.DisplayName && !leaderboardEntry.DisplayName->empty() &&
+        isWritable(*leaderboardEntry.DisplayName))
+        return *leaderboardEntry.DisplayName;
     return ("Player_" + md5Hex(leaderboardEntry.PlayFabId)).substr(0, 14);
 }
 
@@ -53,16 +70,15 @@ void LeaderboardPictureView::showGenericAvatar(std::string_view texture) {
     picture_->visible = true;
 }
 
-void LeaderboardPictureView::showProfilePicture(const std::string& address) {
+void LeaderboardPictureView::showProfilePicture(const std::string& address, std::string_view genericAvatar) {
+    showGenericAvatar(genericAvatar);
     address_ = address;
-    picture_->visible = false;
     ProfilePictures::load(address_, *this, [this, address = address_](const Texture& texture) {
         if (address != address_)
             return;
         picture_->setTexture(texture);
         // However large the picture, it fills the square.
         picture_->size = Point{PICTURE_SIDE / PICTURE_SCALE, PICTURE_SIDE / PICTURE_SCALE};
-        picture_->visible = true;
         layOut();
     });
 }
@@ -70,11 +86,12 @@ void LeaderboardPictureView::showProfilePicture(const std::string& address) {
 LeaderboardItemRenderer::LeaderboardItemRenderer(const LeaderboardItemVO& item) {
     size = add(makeImage("listitem_leaderboard")).bounds().size();
     const double middle = size->y / 2;
-    place(makeLabel(std::to_string(item.rank) + ".", 19, {.width = 60, .align = Align::END}),
+    // A player with no value yet has no place either.
+    place(makeLabel(item.rank > 0 ? std::to_string(item.rank) + "." : "–", 19, {.width = 60, .align = Align::END}),
           {.right = size->x - 66, .centerY = 0});
     auto& picture = place<LeaderboardPictureView>(centeredAt(94, middle));
     if (!item.pictureAddress.empty())
-        picture.showProfilePicture(item.pictureAddress);
+        picture.showProfilePicture(item.pictureAddress, item.getGenericAvatarTexture());
     else
         picture.showGenericAvatar(item.getGenericAvatarTexture());
     place(makeLabel(item.getLeaderBoardName(), 19, {.width = 290, .align = Align::START, .untrusted = true}),
@@ -84,16 +101,25 @@ LeaderboardItemRenderer::LeaderboardItemRenderer(const LeaderboardItemVO& item) 
 }
 
 LeaderboardTop3ItemView::LeaderboardTop3ItemView(int rank) {
+    // The card has a frame for the picture under its crown; right of it the place and the score share the upper
+    // line, and the name has the lower one to itself.
     size = add(makeImage("container_leaderboard_top_" + std::to_string(rank))).bounds().size();
-    picture_ = &place<LeaderboardPictureView>({.left = 14, .top = 12});
-    name_ = &place(
-        makeLabel("", 17, {.width = size->x - 70, .align = Align::START, .untrusted = true}, FontNames::KOMIKA_GOLD),
-        {.left = 60, .top = 20});
-    score_ = &place(makeLabel("", 20, {.width = 60, .align = Align::END}), {.right = 36, .bottom = 8});
+    constexpr double TEXT_LEFT = 66;
+    constexpr double UPPER_LINE = 23;
+    constexpr double LOWER_LINE = 50;
+    constexpr double SCORE_END = 192;
+    constexpr double SCORE_WIDTH = 56;
+    picture_ = &place<LeaderboardPictureView>(centeredAt(17 + PICTURE_SIDE / 2, 24 + PICTURE_SIDE / 2));
     place(makeLabel(Loca::getString("LEADERBOARD_RANK") + " " + std::to_string(rank), 14,
-                    {.width = 80, .align = Align::START}),
-          {.left = 14, .bottom = 8});
-    place(makeImage("icon_star_small_full", 0.75), {.right = 12, .bottom = 10});
+                    {.width = SCORE_END - SCORE_WIDTH - TEXT_LEFT - 4, .align = Align::START}),
+          centeredAt(TEXT_LEFT + (SCORE_END - SCORE_WIDTH - TEXT_LEFT - 4) / 2, UPPER_LINE));
+    score_ = &place(makeLabel("", 20, {.width = SCORE_WIDTH, .align = Align::END}),
+                    centeredAt(SCORE_END - SCORE_WIDTH / 2, UPPER_LINE));
+    place(makeImage("icon_star_small_full", 0.75), centeredAt(206, UPPER_LINE));
+    const double nameWidth = size->x - TEXT_LEFT - 14;
+    name_ = &place(
+        makeLabel("", 17, {.width = nameWidth, .align = Align::START, .untrusted = true}, FontNames::KOMIKA_GOLD),
+        centeredAt(TEXT_LEFT + nameWidth / 2, LOWER_LINE));
 }
 
 void LeaderboardTop3ItemView::setName(std::string_view playerName) {
@@ -107,7 +133,7 @@ void LeaderboardTop3ItemView::setScore(std::string_view score) {
 void LeaderboardTop3ItemView::show(const LeaderboardItemVO& item) {
     setScore(std::to_string(item.score));
     if (!item.pictureAddress.empty())
-        facebookID(item.pictureAddress);
+        facebookID(item.pictureAddress, item.getGenericAvatarTexture());
     else
         genericAvatarId(item.getGenericAvatarTexture());
     setName(item.getLeaderBoardName());

@@ -24,13 +24,14 @@ struct LeaderboardItemVO {
     std::string getGenericAvatarTexture() const;
 };
 
-/// The picture of a place on a pale square, which shows while it loads or when it can't be had.
+/// The picture of a place on a pale square.
 class LeaderboardPictureView : public LayoutGroup {
 public:
     LeaderboardPictureView();
 
     void showGenericAvatar(std::string_view texture);
-    void showProfilePicture(const std::string& address);
+    /// The generic avatar stands in while the picture loads, and for good if it can't be had.
+    void showProfilePicture(const std::string& address, std::string_view genericAvatar);
 
 private:
     Image* picture_;
@@ -49,7 +50,9 @@ class LeaderboardTop3ItemView : public LayoutGroup {
 public:
     explicit LeaderboardTop3ItemView(int rank);
 
-    void facebookID(const std::string& pictureAddress) { picture_->showProfilePicture(pictureAddress); }
+    void facebookID(const std::string& pictureAddress, std::string_view genericAvatar) {
+        picture_->showProfilePicture(pictureAddress, genericAvatar);
+    }
     void genericAvatarId(std::string_view avatarTexture) { picture_->showGenericAvatar(avatarTexture); }
     void setName(std::string_view playerName);
     void setScore(std::string_view score);

@@ -13,6 +13,7 @@ using enum LeaderboardType;
 namespace {
 
 constexpr Point LIST_SIZE{540, 275};
+constexpr Point MESSAGE_AREA_SIZE{600, 260};
 constexpr double TABS_TOP = 14;
 /// In the board area, below the podium.
 constexpr double LIST_TOP = 104;
@@ -35,17 +36,21 @@ LeaderboardMenuView::LeaderboardMenuView() {
             addButton(std::make_shared<Button>(tab, style, Loca::getString(label)), {.centerX = left, .top = TABS_TOP});
         button.setWidth(200);
         tabs_.add(button);
+        tabButtons_.push_back(&button);
         left += 220;
     }
     tabs_.select(0);
 
+    // The message stands above the middle of the screen, where the blocker's spinner turns while a board loads.
     messageArea_ = &place<LayoutGroup>(CENTERED);
-    messageArea_->size = Point{600, 200};
-    message_ =
-        &messageArea_->place(makeLabel("", 24, {.width = 600, .height = 80, .wrap = true}), {.centerX = 0, .top = 20});
+    messageArea_->size = MESSAGE_AREA_SIZE;
+    message_ = &messageArea_->place(makeLabel("", 24, {.width = MESSAGE_AREA_SIZE.x, .height = 80, .wrap = true}),
+                                    centeredAt(MESSAGE_AREA_SIZE.x / 2, MESSAGE_AREA_SIZE.y / 2 - 70));
+    const Anchor underMessage = centeredAt(MESSAGE_AREA_SIZE.x / 2, MESSAGE_AREA_SIZE.y / 2 + 50);
     addButton(messageArea_->place(
         makeTextButton(BUTTON_REFRESH, Loca::getString("LEADERBOARD_BUTTON_REFRESH"), Skins::ORANGE, 25),
-        {.centerX = 0, .bottom = 20}));
+        underMessage));
+    connectSlot_ = &messageArea_->place<LayoutGroup>(underMessage, 340, 64);
 
     boardArea_ = &place<LayoutGroup>({.centerX = 0, .top = 66});
     boardArea_->size = Point{720, 454};
@@ -66,8 +71,10 @@ LeaderboardMenuView::LeaderboardMenuView() {
 
 void LeaderboardMenuView::onAddedToStage() {
     BasicMenuView::onAddedToStage();
-    addButton(messageArea_->place<FacebookConnectOnlyButtonView>({.centerX = 0, .bottom = 20}));
-    addButton(boardArea_->place<FacebookConnectOnlyButtonView>({.centerX = 0, .bottom = 14}));
+    addButton(connectSlot_->place<FacebookConnectOnlyButtonView>(CENTERED));
+    boardConnectSlot_ = &boardArea_->place<LayoutGroup>({.centerX = 0, .bottom = 14}, 300, 54);
+    addButton(boardConnectSlot_->place<FacebookConnectOnlyButtonView>(CENTERED));
+    boardConnectSlot_->visible = hasSocialNetwork_;
     frames_ = stage()->enterFrame.connect([this] { frameEntered.dispatch(); });
 }
 
@@ -75,6 +82,9 @@ void LeaderboardMenuView::setViewState(LeaderboardViewState state) {
     const bool showsBoard = state == STATE_SHOW_SCORES || state == STATE_SHOW_SCORES_GLOBAL;
     boardArea_->visible = showsBoard;
     messageArea_->visible = !showsBoard;
+    // The message's connect button is the way out of this state only; under the refresh button or the blocker's
+    // spinner it would be in the way.
+    connectSlot_->visible = hasSocialNetwork_ && state == STATE_NO_CONNECTION;
     switch (state) {
     case STATE_LOADING:
         message_->setText(Loca::getString("LEADERBOARD_LOADING_SCORES"));
@@ -91,6 +101,16 @@ void LeaderboardMenuView::setViewState(LeaderboardViewState state) {
     case STATE_SHOW_SCORES: showButton(BUTTON_INVITE); break;
     case STATE_SHOW_SCORES_GLOBAL: hideButton(BUTTON_INVITE); break;
     }
+}
+
+void LeaderboardMenuView::leaveOutSocialNetwork() {
+    hasSocialNetwork_ = false;
+    for (Button* tab : tabButtons_)
+        tab->visible = tab->name == BUTTON_GLOBAL;
+    setAnchor(*tabButtons_.front(), {.centerX = 0, .top = TABS_TOP});
+    connectSlot_->visible = false;
+    if (boardConnectSlot_)
+        boardConnectSlot_->visible = false;
 }
 
 void LeaderboardMenuView::addTop3(const std::vector<LeaderboardItemVO>& items) {
@@ -110,7 +130,11 @@ void LeaderboardMenuView::addMainListData(const std::vector<LeaderboardItemVO>& 
 void LeaderboardMenuMediator::initialize() {
     subscriptions +=
         leaderboardUpdated.connect([this](const PlayFabLeaderboard& board) { onLeaderboardUpdated(board); });
-    subscriptions += backendError.connect([this] { loadingFailed(); });
+    // Only the board's own request fails it: a failed save elsewhere leaves the board that is shown.
+    subscriptions += backendError.connect([this] {
+        if (isWaitingForBoard)
+            loadingFailed();
+    });
     subscriptions += backendDataInitialized.connect([this](bool success) {
         if (success)
             loadLeaderBoard();
@@ -118,7 +142,12 @@ void LeaderboardMenuMediator::initialize() {
             loadingFailed();
     });
     subscriptions += loginStatusChanged.connect([this](FacebookLoginStatus status) {
-        if (status != FacebookLoginStatus::FACEBOOK_LOGGED_IN)
+        if (status == FacebookLoginStatus::FACEBOOK_LOGGED_IN)
+            return;
+        // The world's board needs no social login, so one that came to nothing takes the player back to it.
+        if (leaderboardType == TYPE_GLOBAL && backend.playFabId)
+            refreshLeaderboardData();
+        else
             loadingFailed();
     });
     subscriptions += loginStarted.connect([this] { view.setViewState(STATE_LOADING); });
@@ -135,6 +164,8 @@ void LeaderboardMenuMediator::initialize() {
         }
     });
 
+    if (!facebook.isSupported())
+        view.leaveOutSocialNetwork();
     view.setViewState(STATE_LOADING);
     leaderboardType = TYPE_GLOBAL;
     refreshLeaderboardData();
@@ -146,21 +177,20 @@ void LeaderboardMenuMediator::selectTab(LeaderboardType type) {
 }
 
 void LeaderboardMenuMediator::refreshLeaderboardData() {
-    if (leaderboardType == TYPE_GLOBAL) {
-        if (backend.playFabId)
-            loadLeaderBoard();
-        else
-            loadingFailed();
-        return;
-    }
-    if (!facebook.isAuthenticated()) {
-        loadingFailed();
-    } else if (backend.playFabId) {
+    const bool isSocial = leaderboardType != TYPE_GLOBAL;
+    // The social boards need the backend's account to hold the social one, which an earlier try may have missed.
+    const bool needsTie = isSocial && facebook.isAuthenticated() && !backend.isTiedToFacebook();
+    if (backend.playFabId && !needsTie && (!isSocial || facebook.isAuthenticated())) {
         loadLeaderBoard();
-    } else {
-        loadingFailed();
+    } else if (facebook.isAuthenticated()) {
+        // The backend was out of reach, but the social login can still bring its own, or tie it, for every board.
+        // It always ends in `BackendDataInitializedSignal`, so the menu waits for it.
+        showUiBlocker.dispatch();
+        view.setViewState(STATE_LOADING);
         backend.loginWithFacebook(facebook.accessToken().value(),
                                   facebookModel.myProfile ? facebookModel.myProfile->id : "");
+    } else {
+        loadingFailed();
     }
 }
 
@@ -172,6 +202,7 @@ void LeaderboardMenuMediator::loadLeaderBoard() {
     }
     showUiBlocker.dispatch();
     view.setViewState(STATE_LOADING);
+    isWaitingForBoard = true;
     backend.loadLeaderBoard(leaderboardType, facebookModel.namesById());
 }
 
@@ -194,8 +225,10 @@ void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& boa
         return;
     }
     hideUiBlocker.dispatch();
+    isWaitingForBoard = false;
     view.setViewState(leaderboardType == TYPE_GLOBAL ? STATE_SHOW_SCORES_GLOBAL : STATE_SHOW_SCORES);
     std::vector<LeaderboardItemVO> top3;
+    top3.reserve(board.top3Leaderboard.size());
     for (const PlayerLeaderboardEntry& entry : board.top3Leaderboard)
         top3.push_back(buildLeaderboardItemVO(entry, board));
     view.addTop3(top3);
@@ -203,7 +236,7 @@ void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& boa
     std::vector<LeaderboardItemVO> list;
     int myIndex = -1;
     for (const PlayerLeaderboardEntry& entry : board.mainLeaderboard) {
-        if (entry.Position + 1 <= 3)
+        if (entry.Position != PlayerLeaderboardEntry::UNPLACED && entry.Position + 1 <= 3)
             continue;
         if (entry.PlayFabId == backend.ownPlayFabID())
             myIndex = static_cast<int>(list.size());
@@ -214,7 +247,16 @@ void LeaderboardMenuMediator::onLeaderboardUpdated(const PlayFabLeaderboard& boa
 
 void LeaderboardMenuMediator::loadingFailed() {
     hideUiBlocker.dispatch();
-    view.setViewState(facebook.isAuthenticated() ? STATE_LOADING_FAILED : STATE_NO_CONNECTION);
+    isWaitingForBoard = false;
+    // A new try can load the board with a backend login for it, or bring one with the social login.
+    const bool canTryAgain = facebook.isAuthenticated() || (leaderboardType == TYPE_GLOBAL && backend.playFabId);
+    if (!canTryAgain && facebook.isSupported()) {
+        view.setViewState(STATE_NO_CONNECTION);
+        return;
+    }
+    view.setViewState(STATE_LOADING_FAILED);
+    if (!canTryAgain)
+        view.hideButton(BUTTON_REFRESH); // no backend and no social network: only a new start can help
 }
 
 } // namespace tormalo

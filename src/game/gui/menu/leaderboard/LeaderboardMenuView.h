@@ -34,6 +34,8 @@ public:
     LeaderboardMenuView();
 
     void setViewState(LeaderboardViewState state);
+    /// Without the social network only the world's board is offered, and nothing asks for a login.
+    void leaveOutSocialNetwork();
     void addTop3(const std::vector<LeaderboardItemVO>& items);
     /// -1 asks for no scrolling.
     void addMainListData(const std::vector<LeaderboardItemVO>& items, int myIndex);
@@ -44,8 +46,14 @@ protected:
 
 private:
     ToggleGroup tabs_;
+    std::vector<Button*> tabButtons_;
+    bool hasSocialNetwork_ = true;
     LayoutGroup* messageArea_;
     TextField* message_;
+    /// Holds the connect button, which its own mediator shows and hides by the login.
+    LayoutGroup* connectSlot_;
+    /// In place of the invitation while the player is not logged in.
+    LayoutGroup* boardConnectSlot_ = nullptr;
     LayoutGroup* boardArea_;
     std::array<LeaderboardTop3ItemView*, 3> podium_{};
     List* list_;
@@ -72,6 +80,7 @@ struct LeaderboardMenuMediator {
     Subscriptions subscriptions{};
     LeaderboardType leaderboardType = LeaderboardType::TYPE_GLOBAL;
     std::optional<LeaderboardType> delayedFunction{};
+    bool isWaitingForBoard = false;
 
     void initialize();
     void selectTab(LeaderboardType type);

@@ -5,10 +5,12 @@
 namespace tormalo {
 namespace {
 
-/// Wider than its rows, so that the scroll bar runs beside them.
-constexpr Point LIST_SIZE{711, 380};
-constexpr double LIST_TOP = 70;
-constexpr double LIST_PADDING = 15;
+/// Wider than its rows, so that the scroll bar runs beside them, and four rows high. The rows are drawn a little under
+/// full size for that, and the list rests on whole rows: a row that is cut through its text looks broken.
+constexpr double ROW_SCALE = 0.92;
+constexpr double ROW_HEIGHT = 100 * ROW_SCALE;
+constexpr Point LIST_SIZE{681 * ROW_SCALE + 30, 4 * ROW_HEIGHT};
+constexpr double LIST_TOP = 75;
 
 /// In a row, the stars and the bar share a middle, and the title and the description a left edge.
 constexpr double PROGRESS_X = 100;
@@ -54,9 +56,10 @@ MissionItemRenderer::MissionItemRenderer(const MissionVO& mission) {
 
 MissionsMenuView::MissionsMenuView() : BasicMenuView(true) {
     setHeadline(Loca::getString("MISSIONS_HEADER"));
-    list_ = &place<List>({.centerX = 0, .top = LIST_TOP}, LIST_SIZE, BoxLayout::column(0, LIST_PADDING));
-    place(makeImage("asset_trenner"), {.centerX = 0, .top = 441}).touchable = false;
-    totalBar_ = &place<ProgressBar>({.centerX = 0, .top = 459}, Assets::texture("progress_missions1_bg"),
+    list_ = &place<List>({.centerX = 0, .top = LIST_TOP}, LIST_SIZE, BoxLayout::column(0));
+    list_->pageLength = ROW_HEIGHT;
+    place(makeImage("asset_trenner"), {.centerX = 0, .top = 446}).touchable = false;
+    totalBar_ = &place<ProgressBar>({.centerX = 0, .top = 462}, Assets::texture("progress_missions1_bg"),
                                     Assets::texture("progress_missions1_fill"),
                                     Insets{.left = 3, .top = 2, .right = 3, .bottom = 4});
     totalText_ = &totalBar_->place(makeLabel("", 24), CENTERED);
@@ -64,6 +67,8 @@ MissionsMenuView::MissionsMenuView() : BasicMenuView(true) {
 
 void MissionsMenuView::addMissionListData(const std::vector<MissionVO>& missions) {
     list_->setItems<MissionItemRenderer>(missions);
+    for (const auto& row : list_->content.children())
+        row->setScale(ROW_SCALE);
 }
 
 void MissionsMenuView::setMissionProgress(int value, int maximum) {

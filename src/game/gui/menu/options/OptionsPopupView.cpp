@@ -10,11 +10,11 @@ using namespace OptionsPopupConstants;
 
 OptionsPopupView::OptionsPopupView() {
     setHeadline(Loca::getString("OPTIONS_TITLE"));
-    addButton(makeTextButton(LIKE_US_FACEBOOK, "  " + Loca::getString("LIKE_US_ON_FACEBOOK"), Skins::BLUE, 20,
+    addButton(makeTextButton(LIKE_US_FACEBOOK, "  " + Loca::getString("LIKE_US_ON_FACEBOOK"), Skins::BLUE, 24,
                              "icon_facebook"),
               {.centerX = 172, .bottom = 58})
         .setWidth(330);
-    addButton(makeTextButton(FOLLOW_US_TWITTER, "  " + Loca::getString("FOLLOW_US_ON_TWITTER"), Skins::CYAN, 20,
+    addButton(makeTextButton(FOLLOW_US_TWITTER, "  " + Loca::getString("FOLLOW_US_ON_TWITTER"), Skins::CYAN, 24,
                              "icon_twitter"),
               {.centerX = -172, .bottom = 58})
         .setWidth(330);

@@ -10,7 +10,13 @@ namespace {
 constexpr std::array FORMATION_IDS{0, 1, 2, 3, 4, 5, 6, 7};
 
 constexpr Point POPOVER_LIST_SIZE{448, 296};
-constexpr Point EMBEDDED_LIST_SIZE{424, 348};
+constexpr Point EMBEDDED_LIST_SIZE{424, 328};
+
+/// Both lists of teams are four whole rows of 72 px cells high and rest on whole rows: a row that is cut looks
+/// broken. Their padding is less than their gap, so no sliver of the row above shows either.
+constexpr double TEAM_CELL = 72;
+const BoxLayout POPOVER_TEAMS = BoxLayout::tiles(5, {10, 2}, {0, 1});
+const BoxLayout EMBEDDED_TEAMS = BoxLayout::tiles(5, {10, 10}, {0, 5});
 
 class BasicSelectItemRenderer : public TapArea {
 protected:
@@ -72,15 +78,18 @@ void PickerView::reportPicks(List& list, std::vector<int> ids) {
 CountrySelectionView::CountrySelectionView(const std::vector<FootballTeamVO>& teams, int selectedTeam, OriginEnum side,
                                            bool popover)
     : PickerView(side), asPopup(popover) {
-    const BoxLayout layout = BoxLayout::tiles(5, {10, 6}, {0, 8});
-    List& list = asPopup ? makePopover("1P_TEAM_SELECTION_TITLE", layout) : add<List>(EMBEDDED_LIST_SIZE, layout);
+    List& list =
+        asPopup ? makePopover("1P_TEAM_SELECTION_TITLE", POPOVER_TEAMS) : add<List>(EMBEDDED_LIST_SIZE, EMBEDDED_TEAMS);
     list.setItems<CountryItemRenderer>(teams, origin);
+    // Whatever moves it, the list comes to rest on a whole row.
+    list.pageLength = TEAM_CELL + list.content.layout.gap.y;
 
     std::vector<int> ids;
     for (const FootballTeamVO& team : teams) {
         if (team.definitionId == selectedTeam) {
             list.selection.select(ids.size());
             list.jumpToItem(ids.size());
+            list.jumpToPage(static_cast<int>(std::lround(list.position() / list.pageLength)));
         }
         ids.push_back(team.definitionId);
     }

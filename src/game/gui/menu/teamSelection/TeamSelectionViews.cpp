@@ -37,7 +37,7 @@ AddToLayerVO formationPicker(OriginEnum side) {
 TeamSelectionOnePlayerView::TeamSelectionOnePlayerView()
     : BasicMenuView(true),
       teamSelectionLeft(place<TeamSelectionContainerView>({.left = 36, .top = 82}, HOME)),
-      teamList_(place<Sprite>({.right = 24, .top = 68})) {
+      teamList_(place<Sprite>({.right = 24, .top = 75})) {
     setHeadline(Loca::getString("1P_TEAM_SELECTION_TITLE"));
     place(makeImage("asset_trenner"), {.right = 14, .top = 410}).size = Point{444, 12};
     addButton(makeIconButton(BUTTON_CHANGE_FORMATION, "icon_formation"), centeredAt(181, 394));

@@ -9,10 +9,11 @@ using namespace TournamentMenuConstants;
 
 TournamentMenuView::TournamentMenuView() : BasicMenuView(true) {
     setHeadline(Loca::getString("TOURNAMENT_OVERVIEW_TITLE"));
-    place<TournamentTableView>({.centerX = 0, .top = 80});
+    // A little under full size, so that the first round does not crowd the buttons.
+    place<TournamentTableView>({.centerX = 0, .top = 78}).setScale(0.9);
 
     const auto addAction = [&](std::string_view button, std::string_view key, std::string_view skin, Anchor anchor) {
-        anchor.top = 436;
+        anchor.bottom = 26;
         addButton(makeTextButton(button, Loca::getString(key), skin, 26), anchor).setWidth(300);
     };
     addAction(BUTTON_FORFEIT, "TOURNAMENT_OVERVIEW_QUIT", Skins::ORANGE, {.left = 50});
