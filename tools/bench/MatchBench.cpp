@@ -67,7 +67,8 @@ benchmark::IterationCount matchCount() {
 }
 
 /// Match after match in one process, shoot-outs included, each held to the rules of play on every frame and free of
-/// problems; and the heap after the 200th within a few percent of what it was after the 20th.
+/// problems; and the heap after the 200th within a few percent of what it was after the 20th. A longer run also says
+/// how the heap grew over its second half, by when the bounded stores have filled up.
 void computerMatchesByTheRules(benchmark::State& state) {
     GameHarness game({.seed = 11});
     game.skipSplash();
@@ -77,6 +78,7 @@ void computerMatchesByTheRules(benchmark::State& state) {
     double heapAfter200 = 0;
     double residentAfter20 = 0;
     double residentAfter200 = 0;
+    double heapHalfway = 0;
     const MatchModel& match = game.get<MatchModel>();
     std::size_t faultCount = 0;
 
@@ -111,6 +113,8 @@ void computerMatchesByTheRules(benchmark::State& state) {
             heapAfter200 = heapInUse();
             residentAfter200 = residentBytes();
         }
+        if (played == state.max_iterations / 2)
+            heapHalfway = heapInUse();
     }
     state.counters["faults"] = static_cast<double>(faultCount);
     state.counters["heapMiBAfter20"] = heapAfter20 / (1 << 20);
@@ -119,6 +123,8 @@ void computerMatchesByTheRules(benchmark::State& state) {
         state.counters["heapGrowth20To200"] = heapAfter200 / heapAfter20 - 1;
         state.counters["residentGrowth20To200"] = residentAfter200 / residentAfter20 - 1;
     }
+    if (played > 400)
+        state.counters["heapGrowthSecondHalf"] = heapInUse() / heapHalfway - 1;
 }
 BENCHMARK(computerMatchesByTheRules)->Unit(benchmark::kMillisecond)->Iterations(matchCount());
 

@@ -43,6 +43,10 @@ void ClearEngineCommand::execute() {
     // The systems go last, so that they still take each entity off the screen.
     engine.removeAllEntities();
     engine.removeAllSystems();
+    // What is left belongs to no entity, such as a message whose rise the purge cut short. The container outlives the
+    // board, so it would stay for every board to come.
+    for (const std::string_view layer : EngineLayer::LIST)
+        container.getLayer(layer)->removeChildren();
 }
 
 void GameEngineConfig::configure() {

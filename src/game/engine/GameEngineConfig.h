@@ -8,6 +8,7 @@
 namespace tormalo {
 
 class Engine;
+class GameContainer;
 class GameEntityCreator;
 struct MatchVO;
 
@@ -22,6 +23,7 @@ struct CreateMatchBoardCommand {
 
 struct ClearEngineCommand {
     Engine& engine;
+    GameContainer& container;
     ClearLayerSignal& clearLayer;
 
     void execute();

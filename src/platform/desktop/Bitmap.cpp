@@ -1,6 +1,8 @@
 #include "platform/desktop/Bitmap.h"
 
 #include <glm/common.hpp>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -90,6 +92,15 @@ Bitmap reduce(const RowReader& readRow, glm::ivec2 from, glm::ivec2 to, const Fi
 }
 
 } // namespace
+
+void Bitmap::forgetRowsAbove(int end) {
+    static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t first = (start + pageBytes - 1) / pageBytes * pageBytes;
+    const std::uintptr_t last = (start + rowBytes() * end) / pageBytes * pageBytes;
+    if (first < last)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED); // NOLINT(performance-no-int-to-ptr)
+}
 
 Bitmap readReduced(const RowReader& readRow, glm::ivec2 from, glm::ivec2 to) {
     if (from != to)

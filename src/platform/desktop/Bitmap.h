@@ -23,6 +23,10 @@ struct Bitmap {
     std::size_t rowBytes() const { return CHANNELS * size.x; }
     std::span<std::uint8_t> row(int y) { return {&bytes[rowBytes() * y], rowBytes()}; }
     std::span<const std::uint8_t> row(int y) const { return {&bytes[rowBytes() * y], rowBytes()}; }
+
+    /// Hands the memory of the rows above `end` back to the system, once they have been copied elsewhere: those rows
+    /// read as zero afterwards. Only whole pages of memory go, so a little of the first and the last row stays.
+    void forgetRowsAbove(int end);
 };
 
 /// Fills in a picture's next row each time it is called.

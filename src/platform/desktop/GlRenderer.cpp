@@ -249,6 +249,9 @@ std::size_t GlRenderer::uploadRows(PageLoader::Delivery& delivery, std::size_t b
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, delivery.row, bitmap.size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.row(delivery.row).data());
     delivery.row += rows;
+    // The driver holds these rows now. Ours go back at once rather than with the whole level, so that a large page is
+    // not held twice for the frames that its hand-over takes.
+    bitmap.forgetRowsAbove(delivery.row);
     if (delivery.row == bitmap.size.y) {
         bitmap = {};
         delivery.row = 0;

@@ -12,6 +12,7 @@
 #include "game/engine/PlayerView.h"
 #include "game/gameplay/formation/FormationModel.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/message/MessageSignals.h"
 #include "game/gameplay/player/FootballPlayerModel.h"
 #include "game/gameplay/team/FootballTeamModel.h"
 #include "support/BoardShortcuts.h"
@@ -141,6 +142,8 @@ TEST_F(GameTest, ClearingTheBoardTakesItAllOffAndLeavesARunningEmptyEngineClock)
     bool isLeftOverCalled = false;
     clock.delayCall(0.1, [&] { isLeftOverCalled = true; });
     clock.paused = true; // as a board left from the pause menu
+    // A text on the board that is still rising, which belongs to no entity.
+    game.get<ShowGameMessageSignal>().dispatch({"MISS", {300, 200}});
 
     game.get<ClearEngineSignal>().dispatch();
     Engine& engine = game.get<Engine>();

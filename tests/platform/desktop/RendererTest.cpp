@@ -172,6 +172,19 @@ TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
     EXPECT_TRUE(std::ranges::equal(saved.row(0).first(4), RED));
 }
 
+TEST(Bitmap, ForgetsOnlyRowsThatHaveBeenHandedOver) {
+    // Rows of a little less than a page of memory, so that page boundaries fall inside rows.
+    Bitmap bitmap({1000, 12});
+    for (int y = 0; y < bitmap.size.y; ++y)
+        std::ranges::fill(bitmap.row(y), static_cast<std::uint8_t>(y + 1));
+    for (int end = 1; end <= bitmap.size.y; ++end) {
+        bitmap.forgetRowsAbove(end);
+        for (int y = end; y < bitmap.size.y; ++y)
+            ASSERT_THAT(bitmap.row(y), testing::Each(y + 1)) << "row " << y << " after forgetting " << end;
+    }
+    EXPECT_THAT(bitmap.row(5), testing::Each(0));
+}
+
 TEST(Letterbox, CentresTheScreenBetweenBars) {
     EXPECT_EQ((Letterbox{{960, 640}, {1920, 1080}}.area()), (Rect{150, 0, 1620, 1080}));
     EXPECT_EQ((Letterbox{{960, 640}, {480, 720}}.area()), (Rect{0, 200, 480, 320}));
