@@ -212,6 +212,7 @@ TEST(CrossPromo, TheAdvertComesOnTheFirstArrivalAtHomeInEveryRun) {
         game.skipSplash();
         ASSERT_THAT(game.popups(), ElementsAre("CrossPromoPopupView"));
         if (run == 1) {
+            EXPECT_TRUE(game.shows(Loca::getString("CROSS_PROMO_TITLE")));
             keepShot(game, "cross-promo");
             game.press("BUTTON_EXIT");
             game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});

@@ -55,6 +55,8 @@ TEST_F(Social, ADeviceLoginShowsItsCodeTiesTheBackendAccountAndOutlivesTheRun) {
     game.skipSplash();
     game.press("BUTTON_FACEBOOK");
     ASSERT_TRUE(game.stepUntil([&] { return game.shows("AB12CD"); }, 2));
+    EXPECT_TRUE(game.shows("https://www.facebook.com/device"));
+    EXPECT_TRUE(game.shows(Loca::getString("FACEBOOK_LOGIN_CODE_TEXT")));
     EXPECT_THAT(game.device().links, ElementsAre("https://www.facebook.com/device"));
     game.step(0.5);
     keepShot(game, "device-login");

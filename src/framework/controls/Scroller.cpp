@@ -24,6 +24,8 @@ constexpr double FINGER_MEMORY = 25;
 constexpr double BAR_WIDTH = 4;
 constexpr double BAR_MARGIN = 8;
 constexpr double BAR_ALPHA = 0.55;
+/// However long the list, the bar stays long enough to be seen and followed.
+constexpr double BAR_MIN_LENGTH = 48;
 
 } // namespace
 
@@ -194,8 +196,10 @@ void List::draw(Painter& painter, const DrawState& state) {
     if (hidden == 0)
         return;
     const Rect track{clipRect->width - BAR_WIDTH, BAR_MARGIN, BAR_WIDTH, clipRect->height - 2 * BAR_MARGIN};
-    const double share = track.height / (clipRect->height + hidden);
-    const Rect bar{track.x, track.y + position() * share, track.width, clipRect->height * share};
+    const double length =
+        std::min(std::max(track.height * clipRect->height / (clipRect->height + hidden), BAR_MIN_LENGTH), track.height);
+    // Beyond the ends, where the content gives way, the bar runs out of its track and is cut.
+    const Rect bar{track.x, track.y + position() / hidden * (track.height - length), track.width, length};
     painter.fill(state.nested({}, BAR_ALPHA), bar.intersectedWith(track), WHITE);
 }
 

@@ -5,8 +5,15 @@
 namespace tormalo {
 
 FacebookLoginCodeView::FacebookLoginCodeView(const FacebookLoginCodeVO& code) {
+    // The address heads the dialog, the line below it says what to do there, and the code stands on its plate under
+    // both, where it reads as the thing to type.
     setHeadline(code.address);
-    place(makeLabel(code.userCode, 72, {.width = 600, .untrusted = true}, FontNames::KOMIKA_GOLD), CENTERED);
+    place(makeLocaLabel("FACEBOOK_LOGIN_CODE_TEXT", 28, {.width = 520, .height = 76, .wrap = true},
+                        FontNames::KOMIKA_TEXT_WHITE),
+          {.centerX = 0, .centerY = -40});
+    const Anchor codeAt{.centerX = 0, .centerY = 92};
+    place(makePlate({420, 112}), codeAt);
+    place(makeLabel(code.userCode, 72, {.width = 380, .untrusted = true}, FontNames::KOMIKA_GOLD), codeAt);
 }
 
 FacebookLoginCodeScreen::FacebookLoginCodeScreen(const FacebookLoginCodeVO& code) {

@@ -3,6 +3,7 @@
 #include "framework/controls/PopupManager.h"
 #include "framework/controls/ScreenNavigator.h"
 #include "framework/controls/Scroller.h"
+#include "framework/display/Painter.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,30 @@ TEST_F(Controls, TheEndsGiveWayAndSpringBack) {
     stage->handleWheel({100, 100}, -1);
     step(1);
     EXPECT_EQ(list.position(), 1720);
+}
+
+TEST_F(Controls, TheScrollBarStaysLongEnoughToSeeAndRunsItsWholeTrack) {
+    List& list = addList();
+    // The rows draw nothing, so the bar is all that the list draws: its top and bottom, or nothing.
+    const auto bar = [&] {
+        Painter painter;
+        painter.beginFrame({0, 0, 800, 600});
+        list.render(painter, {});
+        std::vector<float> edges;
+        for (const Vertex& vertex : painter.drawList().vertices)
+            edges.push_back(vertex.y);
+        return edges.empty()
+                   ? std::pair{0.0, 0.0}
+                   : std::pair<double, double>{*std::ranges::min_element(edges), *std::ranges::max_element(edges)};
+    };
+    // A tenth of the rows is in view, which would be a speck of the 184 pixels of track.
+    for (const auto& [position, top, bottom] :
+         {std::tuple{0.0, 8.0, 56.0}, {900.0, 76.0, 124.0}, {1800.0, 144.0, 192.0}}) {
+        list.jumpTo(position);
+        EXPECT_EQ(bar(), std::pair(top, bottom)) << position;
+    }
+    list.setItems<Row>(std::array<int, 4>{}, taps);
+    EXPECT_EQ(bar(), std::pair(0.0, 0.0));
 }
 
 TEST_F(Controls, PagesSnapByDistanceOrByFlick) {

@@ -6,6 +6,7 @@
 namespace tormalo {
 
 CrossPromoPopupView::CrossPromoPopupView(CrossPromoPopupVO content) : vo(content) {
+    setHeadline(Loca::getString("CROSS_PROMO_TITLE"));
     auto& picture = place<TapArea>({.left = 15, .top = 80}, "CROSS_PROMO");
     picture.add(makeImage(EmbedAssets::crosspromoWendrix));
     tapped_ = picture.triggered.connect([this] { onClickCrossPromo.dispatch(); });

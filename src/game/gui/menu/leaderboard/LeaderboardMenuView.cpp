@@ -12,7 +12,8 @@ using enum LeaderboardType;
 
 namespace {
 
-constexpr Point LIST_SIZE{540, 275};
+/// Wider than its rows, so that the scroll bar runs beside them.
+constexpr Point LIST_SIZE{540 + 30, 275};
 constexpr Point MESSAGE_AREA_SIZE{600, 260};
 constexpr double TABS_TOP = 14;
 /// In the board area, below the podium.
