@@ -104,6 +104,7 @@ TEST_F(HistoryModeFile, FinalsArePhasedFromTheFinalBackwardsAndAMaplessEventIsNa
     const HistoryModeEventVO event = parse("", finals).at(0);
     using enum HistoryModePhaseEnum;
     std::vector<std::optional<HistoryModePhaseEnum>> phases;
+    phases.reserve(event.info.finalsGames.size());
     for (const HistoryModeEventGameInfoVO& game : event.info.finalsGames)
         phases.push_back(game.phase);
     EXPECT_EQ(phases, (std::vector<std::optional<HistoryModePhaseEnum>>{std::nullopt, ROUND_OF_LAST, QUARTER_FINALS,
