@@ -55,6 +55,17 @@ struct LeaderboardTest : testing::Test {
         return *game;
     }
 
+    /// A new total, which the board's next showing has to ask the backend for.
+    void earnAStarAndOpenTheBoardAgain() {
+        game->get<HistoryModeModel>().setPersistenceDataVO(
+            {.eventProgress = {{.id = 1, .group = {{.stars = std::vector{1, 0, 0}}}}}});
+        game->get<SaveHistoryModeProgressSignal>().dispatch();
+        game->step(1);
+        game->press("BUTTON_EXIT");
+        game->step(1);
+        game->press("BUTTON_LEADERBOARD");
+    }
+
     std::optional<TestGame> game;
 };
 
@@ -114,13 +125,7 @@ TEST_F(LeaderboardTest, AHeldBoardIsShownAgainUntilTheStarTotalChanges) {
     shown.step(1);
     EXPECT_EQ(loads(), 1);
     // A new total asks the backend again.
-    shown.get<HistoryModeModel>().setPersistenceDataVO(
-        {.eventProgress = {{.id = 1, .group = {{.stars = std::vector{1, 0, 0}}}}}});
-    shown.get<SaveHistoryModeProgressSignal>().dispatch();
-    shown.step(1);
-    shown.press("BUTTON_EXIT");
-    shown.step(1);
-    shown.press("BUTTON_LEADERBOARD");
+    earnAStarAndOpenTheBoardAgain();
     ASSERT_TRUE(shown.stepUntil([&] { return loads() == 2; }, 5));
     shown.step(1);
     EXPECT_TRUE(shown.shows(Loca::getString("LEADERBOARD_YOU")));
@@ -134,13 +139,7 @@ TEST_F(LeaderboardTest, OnlyTheBoardsOwnFailureTakesItAwayAndTheWorldsOffersAnot
 
     // A new total needs a new board, which fails.
     server.failCall("GetLeaderboardAroundPlayer", 400, 1000);
-    shown.get<HistoryModeModel>().setPersistenceDataVO(
-        {.eventProgress = {{.id = 1, .group = {{.stars = std::vector{1, 0, 0}}}}}});
-    shown.get<SaveHistoryModeProgressSignal>().dispatch();
-    shown.step(1);
-    shown.press("BUTTON_EXIT");
-    shown.step(1);
-    shown.press("BUTTON_LEADERBOARD");
+    earnAStarAndOpenTheBoardAgain();
     ASSERT_TRUE(shown.stepUntil([&] { return shown.canPress("BUTTON_REFRESH"); }, 5));
     EXPECT_TRUE(shown.shows(Loca::getString("LEADERBOARD_LOADING_SCORES_FAILED")));
     EXPECT_FALSE(shown.canPress("BUTTON_FACEBOOK")); // the world's board needs no social login
