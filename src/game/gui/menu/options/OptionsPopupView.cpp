@@ -15,6 +15,10 @@ constexpr double PAGE_BUTTON_BOTTOM = 58;
 constexpr double MUSIC_TOP = 150;
 /// A row of the column: a button and the gap below it.
 constexpr double ROW = 72;
+/// A popup that would hold only the switches shows the game's name above them, the three in the middle of its body.
+constexpr double LOGO_Y = 160;
+constexpr double LOGO_SCALE = 0.8;
+constexpr double MUSIC_TOP_UNDER_LOGO = 204;
 
 } // namespace
 
@@ -32,17 +36,22 @@ OptionsPopupView::OptionsPopupView() {
                         {.centerX = 0, .top = MUSIC_TOP});
     sfx_ = &addButton(makeTextButton(SFX, Loca::getString("OPTIONS_SFX_ON"), Skins::ORANGE, 25),
                       {.centerX = 0, .top = MUSIC_TOP + ROW});
+    logo_ = &place(makeImage("tormalo_logo_long", LOGO_SCALE), {.centerX = 0, .centerY = LOGO_Y - size->y / 2});
+    logo_->touchable = false;
 }
 
 void OptionsPopupView::offerSocialButtons(bool login, bool facebookPage, bool twitterProfile) {
     facebookPage_->visible = facebookPage;
     twitterProfile_->visible = twitterProfile;
+    logo_->visible = !login && !facebookPage && !twitterProfile;
     // A page button alone takes the middle of its row.
     if (facebookPage != twitterProfile)
         setAnchor(facebookPage ? *facebookPage_ : *twitterProfile_, {.centerX = 0, .bottom = PAGE_BUTTON_BOTTOM});
     // The switches stand below the login; without it they move up into its row where the page buttons fill the
     // bottom, and otherwise stay in the middle of the popup.
-    const double musicTop = !login && (facebookPage || twitterProfile) ? MUSIC_TOP - ROW / 2 : MUSIC_TOP;
+    double musicTop = !login && (facebookPage || twitterProfile) ? MUSIC_TOP - ROW / 2 : MUSIC_TOP;
+    if (logo_->visible)
+        musicTop = MUSIC_TOP_UNDER_LOGO;
     setAnchor(*music_, {.centerX = 0, .top = musicTop});
     setAnchor(*sfx_, {.centerX = 0, .top = musicTop + ROW});
 }

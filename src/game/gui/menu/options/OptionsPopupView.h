@@ -34,6 +34,7 @@ private:
     Button* sfx_;
     Button* facebookPage_;
     Button* twitterProfile_;
+    DisplayObject* logo_;
 };
 
 struct OptionsPopupMediator {
