@@ -1,6 +1,7 @@
 /// The command line of tormalo-bake.
 #include "bake/Bake.h"
 #include "bake/Preview.h"
+#include "bake/Standalone.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -26,8 +27,19 @@ int main(int argc, char** argv) try {
     preview->add_option("-b,--background", options.background, "An SVG colour");
     preview->add_option("-z,--zoom", options.zoom, "Pixels per design pixel")->check(CLI::Range(0.05, 16.0));
     preview->add_option("-w,--width", options.width, "The width at which rows break")->check(CLI::PositiveNumber);
+    CLI::App* sheets = app.add_subcommand("sheets", "Let every SVG file of the art open as it stands in an editor");
     CLI11_PARSE(app, argc, argv);
 
+    if (*sheets) {
+        int written = 0;
+        for (const auto& [file, text] : standaloneSheets(Path(content) / "art"))
+            if (readFile(file) != text) {
+                writeFile(file, text);
+                ++written;
+            }
+        fmt::print("{} files rewritten\n", written);
+        return 0;
+    }
     const Cache cache(cacheFolder);
     if (*preview) {
         writeFile(output, encodePng(drawContactSheet(content, options, cache)));
