@@ -20,8 +20,8 @@ constexpr double BUTTON_FONT_SIZE = 25;
 constexpr double BUTTON_GAP = 4;
 constexpr Anchor TILE_FOOT{.centerX = 0, .bottom = 32};
 
-/// Three choices leave the captain room only beside the title, clear of the first button; the title moves aside.
-constexpr double CAPTAIN_SCALE = 0.68;
+/// Three choices leave the captain room only beside the title, from where she waves over the first button as tall as
+/// the children of the other cards; the title moves aside.
 constexpr Anchor CAPTAIN_CORNER{.right = 12, .top = 0};
 constexpr double TITLE_BESIDE_CAPTAIN = -40;
 
@@ -139,9 +139,7 @@ void TileHotseatModeMediator::initialize() {
 }
 
 TileTrainingModeView::TileTrainingModeView() {
-    auto captain = makeCardHeader("content_header_singleplayer", {"captain"});
-    captain->setScale(CAPTAIN_SCALE);
-    place(std::move(captain), CAPTAIN_CORNER);
+    place(makeCardHeader("content_header_singleplayer", {"captain"}), CAPTAIN_CORNER);
     addTitle("MAIN_MENU_SINGLEPLAYER_TILE_TITLE", "MAIN_MENU_SINGLEPLAYER_TILE_TAGLINE", TITLE_BESIDE_CAPTAIN);
     addChoices({{BUTTON_TOURNAMENT, "MAIN_MENU_SINGLEPLAYER_TILE_TOURNAMENT"},
                 {BUTTON_MATCH, "MAIN_MENU_SINGLEPLAYER_TILE_MATCH"},
