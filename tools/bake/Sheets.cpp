@@ -332,6 +332,8 @@ std::vector<Picture> readPictures(const Path& art, const std::string& atlas, con
 
                 Cutting cutting(common, sheet, variant, source);
                 pictures.push_back(cutting.cut(original, name));
+                if (table)
+                    pictures.back().family = id;
                 for (const auto& family : cutting.typefaces())
                     firstUserOfTypeface.emplace(family, source);
             }
