@@ -17,7 +17,6 @@ namespace {
 using Node = pugi::xml_node;
 
 constexpr double defaultDensity = 2;
-constexpr std::string_view flagScheme = "flag:";
 const Path flagFolder = "/usr/share/iso-flags-svg/country-4x3";
 
 bool is(Node node, std::string_view name) {

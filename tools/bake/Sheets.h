@@ -43,6 +43,8 @@ std::vector<Variant> readVariants(const Path& table);
 /// `text` with every `{{column}}` replaced by the variant's value.
 std::string fillIn(std::string text, const Variant& variant, const std::string& source);
 
+constexpr std::string_view flagScheme = "flag:";
+
 /// The flag that `flag:de` names, as a data URI.
 std::string flagUri(const std::string& target, const std::string& source);
 
