@@ -35,16 +35,11 @@ std::map<std::string, Picture> picturesByName(const Path& content) {
     return byName;
 }
 
-struct Part {
-    std::string file;
-    const Picture* picture;
-};
-
 } // namespace
 
 Bundle drawRigPictures(const Path& content, const Cache& cache) {
     const auto byName = picturesByName(content);
-    std::map<std::string, Part> parts;
+    std::map<std::string, const Picture*> parts; ///< by file name
     for (const Path& rig : filesIn(content / "animations", ".scml")) {
         const pugi::xml_document document = readXml(rig);
         for (const auto& found : document.select_nodes("/*/folder/file")) {
@@ -59,17 +54,15 @@ Bundle drawRigPictures(const Path& content, const Cache& cache) {
             if (std::abs(width - picture->second.width) > 0.5 || std::abs(height - picture->second.height) > 0.5)
                 throw Fault(rig, fmt::format("gives {} the size {}x{}, but its picture is {}x{}", name, width, height,
                                              picture->second.width, picture->second.height));
-            parts.emplace(name, Part{name, &picture->second});
+            parts.emplace(name, &picture->second);
         }
     }
 
-    std::vector<Part> list;
-    for (const auto& [name, part] : parts)
-        list.push_back(part);
-    const auto pngs = mapInParallel(list, [&](const Part& part) { return drawPicture(*part.picture, 1, cache); });
+    const std::vector<std::pair<std::string, const Picture*>> list(parts.begin(), parts.end());
+    const auto pngs = mapInParallel(list, [&](const auto& part) { return drawPicture(*part.second, 1, cache); });
     Bundle files;
     for (std::size_t i = 0; i < list.size(); ++i)
-        files[list[i].file] = pngs[i];
+        files[list[i].first] = pngs[i];
     return files;
 }
 
