@@ -127,6 +127,12 @@ TEST(Bake, NamesTheFaultySource) {
         {"art/default/a.svg", sheetWithPicture("", "data-opaque='true'"), "has holes"},
         {"art/common/a.svg", sheet("<defs><g id='x'/><g id='x'/></defs>"), "#x is defined twice"},
         {"maps/a.tmx", "<map>", "bad XML"},
+        {"maps/a.tmx", "<map width='2' height='1'>\n<layer name='T'><data encoding='csv'>1</data></layer></map>",
+         "a.tmx:2: <data> does not hold the map's 2 cells"},
+        {"maps/a.tmx", "<map width='2' height='1'>\n<tileset firstgid='1' source='b.tsx'/></map>",
+         "a.tmx:2: <tileset> names \"b.tsx\", which cannot be read"},
+        {"maps/a.tmx", "<map width='1' height='1'><tileset firstgid='1' source='../a.tsx'/></map>",
+         "keeps the tileset \"../a.tsx\" outside its folder"},
         {"fonts/a.xml", fonts("Nonesuch", "A"), "not installed"},
         {"fonts/a.xml", fonts("Dosis", "あ"), "lacks U+3042"},
         {"audio/a.sound", "add synth 0.1 sine 440 gain 9\nlevel -9", ":1: sox says"},
@@ -135,7 +141,7 @@ TEST(Bake, NamesTheFaultySource) {
     for (const auto& [file, text, complaint] : cases) {
         const Bundle sources{{file, text}, {"art/default/two.tsv", "colour\nred\nblue\n"}};
         EXPECT_THAT([&] { Project().bake(sources); },
-                    ThrowsMessage<Fault>(AllOf(HasSubstr(file), HasSubstr(complaint))));
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file), HasSubstr(complaint))));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "bake/Fonts.h"
 #include "bake/Parallel.h"
 #include "bake/Sounds.h"
+#include "framework/tmx/Tmx.h"
+#include "framework/util/Xml.h"
 
 #include <fmt/format.h>
 
@@ -18,8 +20,10 @@ struct XmlFolder {
     const char* destination;
 };
 
-constexpr XmlFolder xmlFolders[] = {
-    {"config", ".xml", "config"}, {"maps", ".tmx", "maps"}, {"animations", ".scml", "animation"}};
+constexpr XmlFolder xmlFolders[] = {{"config", ".xml", "config"},
+                                    {"maps", ".tmx", "maps"},
+                                    {"maps", ".tsx", "maps"},
+                                    {"animations", ".scml", "animation"}};
 
 Bundle inFolder(const Path& folder, Bundle files) {
     Bundle moved;
@@ -28,12 +32,24 @@ Bundle inFolder(const Path& folder, Bundle files) {
     return moved;
 }
 
+/// A faulty map is told here by the name of its source, rather than by the game under the baked one's.
+void checkMap(const Path& file) {
+    // Only the tilesets beside the maps are baked.
+    const pugi::xml_document map = readXml(file);
+    for (const auto& found : map.select_nodes("/map/tileset[@source]"))
+        if (const Path source = found.node().attribute("source").value(); source.has_parent_path())
+            throw Fault(file, fmt::format("keeps the tileset \"{}\" outside its folder", source.string()));
+    tmx::Map(XmlDocument(file.string(), readFile(file)).root());
+}
+
 Bundle copyPlainFiles(const Path& content) {
     Bundle files;
     for (const XmlFolder& folder : xmlFolders)
         for (const Path& file : filesIn(content / folder.source, folder.extension)) {
             readXml(file);
             files[folder.destination / file.filename()] = readFile(file);
+            if (file.extension() == ".tmx")
+                checkMap(file);
         }
     for (const Path& file : filesIn(content / "locale", ".txt"))
         files["locale" / file.stem() / "localizedStrings.txt"] = readFile(file);

@@ -17,7 +17,6 @@ namespace {
 using Node = pugi::xml_node;
 
 constexpr double defaultDensity = 2;
-constexpr std::string_view flagScheme = "flag:";
 const Path flagFolder = "/usr/share/iso-flags-svg/country-4x3";
 
 bool is(Node node, std::string_view name) {
@@ -48,10 +47,9 @@ std::string unquote(const std::string& text) {
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(noise) + 1 - first);
 }
 
-// Families
+} // namespace
 
-/// One row of a family's table: the values by column.
-using Variant = std::map<std::string, std::string>;
+// Families
 
 std::vector<Variant> readVariants(const Path& table) {
     std::vector<std::string> columns;
@@ -90,6 +88,19 @@ std::string fillIn(std::string text, const Variant& variant, const std::string& 
     return text;
 }
 
+std::string flagUri(const std::string& target, const std::string& source) {
+    const Path flag = flagFolder / (target.substr(flagScheme.size()) + ".svg");
+    if (!exists(flag))
+        throw Fault(source, "unknown " + target);
+    return dataUri("image/svg+xml", readFile(flag));
+}
+
+namespace {
+
+bool isMadeForEditors(Node node) {
+    return node.attribute(copiesMark) || node.attribute(samplesMark);
+}
+
 // What pictures can refer to
 
 /// The styles and the elements with an id of one sheet, or of all the common files.
@@ -102,7 +113,9 @@ public:
         if (!root)
             throw Fault(file, "the root is not <svg>");
         for (Node child : root)
-            if (is(child, "svg"))
+            if (isMadeForEditors(child))
+                continue;
+            else if (is(child, "svg"))
                 addPicture(child);
             else
                 addDefinitions(child, file);
@@ -208,8 +221,15 @@ private:
             if (is(node.parent(), "style"))
                 scanCss(node.value());
         }
+        std::vector<pugi::xml_attribute> forBaker;
         for (pugi::xml_attribute attribute : node.attributes()) {
-            const std::string_view name = attribute.name();
+            std::string name = attribute.name();
+            if (name.starts_with(bakePrefix)) {
+                forBaker.push_back(attribute);
+                name.erase(0, bakePrefix.size());
+            } else if (node.attribute((std::string(bakePrefix) + name).c_str())) {
+                continue; // the editors' value
+            }
             std::string value = fillIn(attribute.value(), variant_, source_);
             if (name == "id")
                 defined_.insert(value);
@@ -220,6 +240,12 @@ private:
             else
                 scanCss(value);
             attribute.set_value(value.c_str());
+        }
+        for (const pugi::xml_attribute attribute : forBaker) {
+            const std::string name = std::string(attribute.name()).substr(bakePrefix.size());
+            (node.attribute(name.c_str()) ? node.attribute(name.c_str()) : node.append_attribute(name.c_str()))
+                .set_value(attribute.value());
+            node.remove_attribute(attribute);
         }
     }
 
@@ -234,12 +260,8 @@ private:
 
     /// Returns what to write in place of `target`.
     std::string link(const std::string& target) {
-        if (target.starts_with(flagScheme)) {
-            const Path flag = flagFolder / (target.substr(flagScheme.size()) + ".svg");
-            if (!exists(flag))
-                throw Fault(source_, "unknown " + target);
-            return dataUri("image/svg+xml", readFile(flag));
-        }
+        if (target.starts_with(flagScheme))
+            return flagUri(target, source_);
         if (target.starts_with('#'))
             needed_.push_back(target.substr(1));
         else if (!target.starts_with("data:"))
@@ -309,6 +331,8 @@ std::vector<Picture> readPictures(const Path& art, const std::string& atlas, con
 
                 Cutting cutting(common, sheet, variant, source);
                 pictures.push_back(cutting.cut(original, name));
+                if (table)
+                    pictures.back().family = id;
                 for (const auto& family : cutting.typefaces())
                     firstUserOfTypeface.emplace(family, source);
             }

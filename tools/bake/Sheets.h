@@ -16,12 +16,37 @@ struct Picture {
     double height = 0;
     double density = 0; ///< texels per design pixel
     bool opaque = false;
-    std::string svg; ///< a whole document: the drawing, the styles, and every symbol and flag that it refers to
+    std::string svg;    ///< a whole document: the drawing, the styles, and every symbol and flag that it refers to
+    std::string family; ///< the name before it is filled in, such as `body_{{jersey}}`; empty outside a family
 
     Size sizeAt(double texelsPerPixel) const;
 };
 
 using NameFilter = std::function<bool(const std::string&)>;
+
+/// What only the baker reads in a sheet, so that editors draw the sheet as it stands. `bake:fill="{{shirt}}"` is the
+/// fill of every variant, while the plain `fill` holds the first variant's; `bake:href="flag:de"` is a flag, while
+/// `href` holds the flag itself.
+constexpr std::string_view bakePrefix = "bake:";
+constexpr const char* bakeNamespace = "urn:tormalo:bake";
+/// Marks what `tormalo-bake sheets` writes into a sheet for editors: copies of the common definitions that it uses, and
+/// in a common file the samples of its definitions. The baker passes over both.
+constexpr const char* copiesMark = "bake:copied";
+constexpr const char* samplesMark = "bake:samples";
+
+/// One row of a family's table: the values by column.
+using Variant = std::map<std::string, std::string>;
+
+/// The rows of a family's table, the first being the one that editors show.
+std::vector<Variant> readVariants(const Path& table);
+
+/// `text` with every `{{column}}` replaced by the variant's value.
+std::string fillIn(std::string text, const Variant& variant, const std::string& source);
+
+constexpr std::string_view flagScheme = "flag:";
+
+/// The flag that `flag:de` names, as a data URI.
+std::string flagUri(const std::string& target, const std::string& source);
 
 /// The pictures of all sheets in `art`/`atlas`, in the order of the sheets, with every family expanded.
 /// With a filter, the pictures that it rejects are skipped unchecked.

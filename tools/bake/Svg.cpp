@@ -27,31 +27,63 @@ Texel unpremultiply(std::uint32_t argb) {
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
 
-} // namespace
+Fault faultOf(GError* error, const std::string& source) {
+    return Fault(source, error ? own(error, g_error_free)->message : "cannot be drawn");
+}
 
-Image renderSvg(std::string_view svg, Size size, const std::string& source) {
+auto readSvg(std::string_view svg, const std::string& source) {
     GError* error = nullptr;
-    const auto fault = [&] { return Fault(source, error ? own(error, g_error_free)->message : "cannot be drawn"); };
-
     const auto stream = own(g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr), g_object_unref);
-    const auto handle =
+    auto handle =
         own(rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
             g_object_unref);
     if (!handle)
-        throw fault();
+        throw faultOf(error, source);
+    return handle;
+}
 
+/// Draws on a clear canvas of `size`; `draw` throws when it fails.
+template <class Draw>
+Image drawOnCanvas(Size size, const Draw& draw) {
     const auto surface =
         own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height), cairo_surface_destroy);
     const auto canvas = own(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
-    if (!rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error))
-        throw fault();
+    draw(canvas.get());
     cairo_surface_flush(surface.get());
 
     Image image{size.width, size.height};
     const auto* argb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
     std::ranges::transform(std::span(argb, image.texels.size()), image.texels.begin(), unpremultiply);
     return image;
+}
+
+} // namespace
+
+Image renderSvg(std::string_view svg, Size size, const std::string& source) {
+    const auto handle = readSvg(svg, source);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    return drawOnCanvas(size, [&](cairo_t* canvas) {
+        GError* error = nullptr;
+        if (!rsvg_handle_render_document(handle.get(), canvas, &viewport, &error))
+            throw faultOf(error, source);
+    });
+}
+
+std::vector<std::optional<Rect>> findElementBounds(std::string_view svg, const std::vector<std::string>& ids, Size size,
+                                                   const std::string& source) {
+    const auto handle = readSvg(svg, source);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    std::vector<std::optional<Rect>> bounds;
+    for (const std::string& id : ids) {
+        const Image image = drawOnCanvas(size, [&](cairo_t* canvas) {
+            GError* error = nullptr;
+            if (!rsvg_handle_render_layer(handle.get(), canvas, ("#" + id).c_str(), &viewport, &error))
+                throw faultOf(error, fmt::format("{}: #{}", source, id));
+        });
+        const bool isBlank = std::ranges::all_of(image.texels, [](Texel texel) { return texel.alpha == 0; });
+        bounds.push_back(isBlank ? std::nullopt : std::optional(visibleBounds(image, 0)));
+    }
+    return bounds;
 }
 
 std::string dataUri(std::string_view mediaType, std::string_view bytes) {

@@ -22,7 +22,8 @@ struct Tileset {
     std::vector<Tile> tiles; ///< Only those about which the map has something to say.
 };
 
-/// A cell holds the global id of its tile, with any flip bits, or 0 when it is empty.
+/// A cell holds the global id of its tile, or 0 when it is empty. Tiles are drawn as the palette has them, so a tile
+/// that was flipped or turned in the editor is read without its flip bits.
 struct Layer {
     std::string name;
     int width = 0;
@@ -34,7 +35,8 @@ struct Layer {
 };
 
 struct Map {
-    /// Throws when the map is faulty. Layers must be saved as Base64, plain or with zlib.
+    /// Throws when the map is faulty. Layers may be saved as CSV, or as Base64, plain or packed with zlib, gzip or
+    /// zstd. A tileset may be a file of its own, named relative to the map's document.
     explicit Map(const XmlElement& map);
 
     int width;

@@ -31,6 +31,10 @@ std::string_view XmlElement::name() const {
     return pugi::xml_node(node_).name();
 }
 
+const std::string& XmlElement::source() const {
+    return document_->source_;
+}
+
 std::string_view XmlElement::text() const {
     return trimmed(pugi::xml_node(node_).child_value());
 }

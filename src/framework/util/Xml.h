@@ -22,6 +22,9 @@ public:
     std::string_view name() const;
     std::string_view text() const;
 
+    /// What errors call its document: its file, as a rule.
+    const std::string& source() const;
+
     XmlElement child(std::string_view name) const;
     std::optional<XmlElement> findChild(std::string_view name) const;
 
