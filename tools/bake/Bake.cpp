@@ -35,7 +35,8 @@ Bundle inFolder(const Path& folder, Bundle files) {
 /// A faulty map is told here by the name of its source, rather than by the game under the baked one's.
 void checkMap(const Path& file) {
     // Only the tilesets beside the maps are baked.
-    for (const auto& found : readXml(file).select_nodes("/map/tileset[@source]"))
+    const pugi::xml_document map = readXml(file);
+    for (const auto& found : map.select_nodes("/map/tileset[@source]"))
         if (const Path source = found.node().attribute("source").value(); source.has_parent_path())
             throw Fault(file, fmt::format("keeps the tileset \"{}\" outside its folder", source.string()));
     tmx::Map(XmlDocument(file.string(), readFile(file)).root());

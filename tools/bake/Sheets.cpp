@@ -17,7 +17,6 @@ namespace {
 using Node = pugi::xml_node;
 
 constexpr double defaultDensity = 2;
-constexpr std::string_view flagScheme = "flag:";
 const Path flagFolder = "/usr/share/iso-flags-svg/country-4x3";
 
 bool is(Node node, std::string_view name) {
@@ -332,6 +331,8 @@ std::vector<Picture> readPictures(const Path& art, const std::string& atlas, con
 
                 Cutting cutting(common, sheet, variant, source);
                 pictures.push_back(cutting.cut(original, name));
+                if (table)
+                    pictures.back().family = id;
                 for (const auto& family : cutting.typefaces())
                     firstUserOfTypeface.emplace(family, source);
             }

@@ -16,7 +16,8 @@ struct Picture {
     double height = 0;
     double density = 0; ///< texels per design pixel
     bool opaque = false;
-    std::string svg; ///< a whole document: the drawing, the styles, and every symbol and flag that it refers to
+    std::string svg;    ///< a whole document: the drawing, the styles, and every symbol and flag that it refers to
+    std::string family; ///< the name before it is filled in, such as `body_{{jersey}}`; empty outside a family
 
     Size sizeAt(double texelsPerPixel) const;
 };
@@ -41,6 +42,8 @@ std::vector<Variant> readVariants(const Path& table);
 
 /// `text` with every `{{column}}` replaced by the variant's value.
 std::string fillIn(std::string text, const Variant& variant, const std::string& source);
+
+constexpr std::string_view flagScheme = "flag:";
 
 /// The flag that `flag:de` names, as a data URI.
 std::string flagUri(const std::string& target, const std::string& source);

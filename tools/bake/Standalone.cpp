@@ -154,28 +154,31 @@ pugi::xml_attribute ensureAttribute(Node node, const char* name) {
     return found ? found : node.append_attribute(name);
 }
 
+/// Whether the baker changes the value: it fills in a column or links a flag.
+bool isForBaker(std::string_view name, std::string_view value) {
+    return value.find("{{") != value.npos || (isLink(name) && value.starts_with(flagScheme));
+}
+
 /// Gives every attribute that the baker fills in or links its value for editors, and keeps the baker's beside it.
 void showVariant(Node node, const Variant* variant, const std::string& source) {
     walk(node, [&](Node inner) {
-        std::vector<pugi::xml_attribute> attributes(inner.attributes_begin(), inner.attributes_end());
-        for (pugi::xml_attribute attribute : attributes) {
+        const std::vector<pugi::xml_attribute> attributes(inner.attributes_begin(), inner.attributes_end());
+        for (const pugi::xml_attribute attribute : attributes) {
             std::string name = attribute.name();
-            std::string value = attribute.value();
-            if (name.starts_with(bakePrefix)) {
+            const std::string value = attribute.value();
+            if (name.starts_with(bakePrefix))
                 name.erase(0, bakePrefix.size());
-            } else if (name == "id" || name == "data-variants" ||
-                       !(value.find("{{") != value.npos || (isLink(name) && value.starts_with("flag:")))) {
+            else if (name != "id" && name != "data-variants" && isForBaker(name, value))
+                inner.insert_attribute_after((std::string(bakePrefix) + name).c_str(), attribute) = value.c_str();
+            else
                 continue;
-            } else {
-                inner.insert_attribute_after((std::string(bakePrefix) + name).c_str(), attribute)
-                    .set_value(value.c_str());
-            }
+            // A definition may be filled in differently by each picture that uses it; an editor sees it as written.
             if (value.find("{{") != value.npos && !variant)
                 continue;
             std::string shown = fillIn(value, variant ? *variant : Variant{}, source);
-            if (isLink(name) && shown.starts_with("flag:"))
+            if (isLink(name) && shown.starts_with(flagScheme))
                 shown = flagUri(shown, source);
-            ensureAttribute(inner, name.c_str()).set_value(shown.c_str());
+            ensureAttribute(inner, name.c_str()) = shown.c_str();
         }
     });
 }

@@ -78,7 +78,7 @@ std::vector<std::optional<Rect>> findElementBounds(std::string_view svg, const s
         const Image image = drawOnCanvas(size, [&](cairo_t* canvas) {
             GError* error = nullptr;
             if (!rsvg_handle_render_layer(handle.get(), canvas, ("#" + id).c_str(), &viewport, &error))
-                throw faultOf(error, source + ": #" + id);
+                throw faultOf(error, fmt::format("{}: #{}", source, id));
         });
         const bool isBlank = std::ranges::all_of(image.texels, [](Texel texel) { return texel.alpha == 0; });
         bounds.push_back(isBlank ? std::nullopt : std::optional(visibleBounds(image, 0)));

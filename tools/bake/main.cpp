@@ -1,6 +1,7 @@
 /// The command line of tormalo-bake.
 #include "bake/Bake.h"
 #include "bake/Preview.h"
+#include "bake/Rigs.h"
 #include "bake/Standalone.h"
 
 #include <CLI/CLI.hpp>
@@ -27,9 +28,15 @@ int main(int argc, char** argv) try {
     preview->add_option("-b,--background", options.background, "An SVG colour");
     preview->add_option("-z,--zoom", options.zoom, "Pixels per design pixel")->check(CLI::Range(0.05, 16.0));
     preview->add_option("-w,--width", options.width, "The width at which rows break")->check(CLI::PositiveNumber);
+
     CLI::App* sheets = app.add_subcommand("sheets", "Let every SVG file of the art open as it stands in an editor");
+
+    std::string rigFolder;
+    CLI::App* rigs = app.add_subcommand("rigs", "Draw the pictures that the rigs name, for the rig editor");
+    rigs->add_option("folder", rigFolder, "Where they go; beside the rigs unless given");
     CLI11_PARSE(app, argc, argv);
 
+    const Cache cache(cacheFolder);
     if (*sheets) {
         int written = 0;
         for (const auto& [file, text] : standaloneSheets(Path(content) / "art"))
@@ -38,10 +45,13 @@ int main(int argc, char** argv) try {
                 ++written;
             }
         fmt::print("{} files rewritten\n", written);
-        return 0;
-    }
-    const Cache cache(cacheFolder);
-    if (*preview) {
+    } else if (*rigs) {
+        const Path folder = rigFolder.empty() ? Path(content) / "animations" : Path(rigFolder);
+        const Bundle pictures = drawRigPictures(content, cache);
+        for (const auto& [name, png] : pictures)
+            writeFile(folder / name, png);
+        fmt::print("{} pictures in {}\n", pictures.size(), folder.string());
+    } else if (*preview) {
         writeFile(output, encodePng(drawContactSheet(content, options, cache)));
     } else {
         const Bundle assets = bakeContent(content, cache);
