@@ -74,6 +74,7 @@ TEST_F(LeaderboardTest, OneEntryStandsOnThePodiumAsTheOwn) {
     EXPECT_TRUE(later.shows(Loca::getString("LEADERBOARD_YOU")));
     EXPECT_TRUE(later.shows("7"));
     EXPECT_FALSE(later.canPress("BUTTON_INVITE"));
+    EXPECT_TRUE(later.shows(Loca::getString("LEADERBOARD_CLIMB"))) << "in the list's room, which nobody fills";
     keepShot(later, "leaderboard-one");
 }
 
@@ -88,6 +89,7 @@ TEST_F(LeaderboardTest, AHundredEntriesFillThePodiumAndAListThatScrollsToTheOwnP
     EXPECT_TRUE(shown.shows(Loca::getString("LEADERBOARD_YOU")));
     EXPECT_TRUE(shown.shows("101"));
     EXPECT_THAT(texts, Not(Contains("1.")));
+    EXPECT_FALSE(shown.shows(Loca::getString("LEADERBOARD_CLIMB")));
     keepShot(shown, "leaderboard-hundred");
 }
 

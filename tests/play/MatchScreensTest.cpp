@@ -185,8 +185,8 @@ TEST_F(MatchScreens, TheExitQuestionNamesTheKindOfMatchAndItsYesAbandonsTheMatch
 TEST_F(MatchScreens, AMissionToastStaysForTwoSecondsOfPlayAfterItsAnimation) {
     game.startMatch(TYPE_TWO_PLAYER, 1, 2);
     awaitPlayersTurn(game);
-    const MissionVO mission{.id = MissionEnum::COUNT_GOALS, .stars = 2};
-    const std::string text = Loca::getString("MISSION_TITLE_COUNT_GOALS") + " 2";
+    const MissionVO mission{.id = MissionEnum::COUNT_GOALS, .levels = {1, 5, 10}, .stars = 2};
+    const std::string text = Loca::getString("MISSION_TITLE_COUNT_GOALS");
     game.get<MissionHasProgressSignal>().dispatch(mission);
     game.get<MissionHasProgressSignal>().dispatch(mission);
     game.step(0.5);

@@ -178,6 +178,54 @@ TEST_F(Menus, TheOverlayServesHomeAndHistoryAndItsMenusGoBackToWhereTheyWereOpen
         << "the menu music runs on through the menus";
 }
 
+/// The share of the screen that a renderer which redraws only what changed has to fill again: the box around each quad
+/// that differs between the two frames, where it was and where it is.
+double changedShare(const DrawList& before, const DrawList& after, Point screen) {
+    struct Box {
+        float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        void add(const Vertex& corner) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+    };
+    const auto same = [](const Vertex& a, const Vertex& b) {
+        return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+    };
+    double area = 0;
+    const std::size_t quads = std::max(before.vertices.size(), after.vertices.size()) / 4;
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+        const std::size_t first = quad * 4;
+        const bool inBoth = first < before.vertices.size() && first < after.vertices.size();
+        if (inBoth && std::equal(&before.vertices[first], &before.vertices[first] + 4, &after.vertices[first], same))
+            continue;
+        Box box;
+        for (const DrawList* frame : {&before, &after})
+            if (first < frame->vertices.size())
+                std::ranges::for_each(&frame->vertices[first], &frame->vertices[first] + 4,
+                                      [&](const Vertex& corner) { box.add(corner); });
+        area += double(box.right - box.left) * double(box.bottom - box.top);
+    }
+    return area / (screen.x * screen.y);
+}
+
+TEST_F(Menus, HomeIsNeverStillYetAFrameChangesOnlyALittleOfTheScreen) {
+    const Point screen{960, 640};
+    DrawList shown = game.game().draw();
+    const DrawList first = shown;
+    double shares = 0;
+    constexpr int FRAMES = 120;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        game.step(GameHarness::FRAME_SECONDS);
+        const DrawList next = game.game().draw();
+        shares += changedShare(shown, next, screen);
+        shown = next;
+    }
+    EXPECT_GT(changedShare(first, shown, screen), 0) << "in two seconds the children breathe and the bunting sways";
+    EXPECT_LT(shares / FRAMES, 0.05) << "what changes from one frame to the next, on average";
+}
+
 TEST(MenuTexts, FitInEveryLanguage) {
     for (const char* language : {"de", "es", "fr", "it", "pt"}) {
         TestGame game({.screenSize = {1024, 768}, .language = language});

@@ -43,6 +43,7 @@ void showBoard(GameHarness& game, int homeTeamId, int guestTeamId) {
     engine.addSystem<TapBoardSystem>(INPUT);
     engine.addSystem<TileMapRenderSystem>(RENDER);
     engine.addSystem<SortLayerSystem>(RENDER);
+    engine.addSystem<ClearSightSystem>(RENDER);
     engine.addSystem<RenderSystem>(RENDER);
     game.get<GameEntityCreator>().createCamera();
     game.get<ResumeEngineSignal>().dispatch();

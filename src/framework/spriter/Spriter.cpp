@@ -1,8 +1,12 @@
 #include "framework/spriter/Spriter.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace tormalo {
 
-Spriter::Spriter(const SpriterAnimation& animation) : animation_(animation), pose_(animation.project()) {
+Spriter::Spriter(const SpriterAnimation& animation) : animation_(&animation), pose_(animation.project()) {
     name = animation.name();
 }
 
@@ -11,7 +15,7 @@ void Spriter::play(std::string_view animName, std::string_view nextAnim, std::fu
     callback_ = std::move(callback);
     staysAtEnd_ = callback_ != nullptr;
 
-    const spriter::Animation* requested = animation_.project().findAnimation(animName);
+    const spriter::Animation* requested = animation_->project().findAnimation(animName);
     if (!requested)
         return;
     if (force || requested != current_ || hasEnded() || !visible)
@@ -20,6 +24,12 @@ void Spriter::play(std::string_view animName, std::string_view nextAnim, std::fu
         shown_ = nullptr;
     current_ = requested;
     visible = true;
+}
+
+void Spriter::wear(const SpriterAnimation& skin) {
+    if (&skin.project() != &animation_->project())
+        throw std::invalid_argument(fmt::format("The skin {} is not one of {}", skin.name(), animation_->name()));
+    animation_ = &skin;
 }
 
 void Spriter::advanceTime(double seconds) {
@@ -54,7 +64,7 @@ void Spriter::forEachPart(Visitor visit) {
     if (!std::exchange(isPosed_, true))
         pose_.set(*shown_, spriter::timeWithin(*shown_, shownTime_));
     for (const spriter::Pose::Part& part : pose_.parts())
-        if (const Texture* texture = animation_.textureOf(part.file); texture && part.alpha > 0)
+        if (const Texture* texture = animation_->textureOf(part.file); texture && part.alpha > 0)
             visit(*texture, part);
 }
 

@@ -24,6 +24,11 @@ public:
     void play(std::string_view animName, std::string_view nextAnim = {}, std::function<void()> callback = {},
               bool force = false);
 
+    /// Dresses the clip in another skin of its project; the running animation goes on where it is. The skin must
+    /// outlive the clip, as the first one must.
+    void wear(const SpriterAnimation& skin);
+    const SpriterAnimation& skin() const { return *animation_; }
+
     /// Empty before the first `play`.
     std::string_view currentAnimationName() const { return current_ ? current_->name : std::string_view(); }
 
@@ -43,7 +48,7 @@ private:
     template <class Visitor>
     void forEachPart(Visitor visit);
 
-    const SpriterAnimation& animation_;
+    const SpriterAnimation* animation_;
     const spriter::Animation* current_ = nullptr;
     double currentTime_ = 0; ///< Milliseconds since it started, never wrapped.
 

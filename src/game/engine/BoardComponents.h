@@ -58,6 +58,9 @@ struct PlayerSelectableComponent {};
 /// He is worth picking or playing to: he can reach the ball, or its holder can reach him.
 struct PlayerIsUsefulComponent {};
 
+/// A goal cell that the selected player may shoot at, labelled with his chance.
+struct GoalChanceComponent {};
+
 /// While a player holds the ball, it lies hidden on his cell.
 struct HasBallComponent {
     GetBallEnum getBallBy;

@@ -54,6 +54,13 @@ struct StatsComparisonNode : PlayerNode {
     PlayerUI& playerUIView;
 };
 
+struct GoalChanceNode : Node {
+    const GoalChanceComponent& goalChance;
+    const WorldPositionComponent& worldPosition;
+
+    CubePos cell() const { return worldPosition; }
+};
+
 struct PlayerWithPathNode : Node {
     PlayerComponent& player;
     PathComponent& path;

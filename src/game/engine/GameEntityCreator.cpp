@@ -10,6 +10,7 @@
 #include "game/engine/BoardNodes.h"
 #include "game/engine/IdGenerator.h"
 #include "game/engine/PlayerSkins.h"
+#include "game/engine/TileViews.h"
 #include "game/engine/Transformations.h"
 #include "game/gameplay/field/FootballFieldModel.h"
 #include "game/gameplay/formation/FormationModel.h"
@@ -144,6 +145,14 @@ void GameEntityCreator::createBall(OffsetCoord pos) {
     engine_.addEntity(std::move(ball));
 }
 
+void GameEntityCreator::createGoalChanceTile(std::string_view chance, CubePos cell, std::string_view layer) {
+    auto view = std::make_shared<GoalTargetTileView>(chance);
+    std::unique_ptr<Entity> tile = createOnCell({}, view, cell, layer);
+    tile->share<GoalTargetTileView>(std::move(view));
+    tile->add<GoalChanceComponent>();
+    engine_.addEntity(std::move(tile));
+}
+
 void GameEntityCreator::createTeam(const FootballTeamVO& team) {
     int formationPosition = 0;
     for (const int definitionId : team.playersIDs) {
@@ -152,11 +161,27 @@ void GameEntityCreator::createTeam(const FootballTeamVO& team) {
     }
 }
 
+namespace {
+
+const std::string& fieldJersey(const FootballTeamVO& team) {
+    return team.origin == OriginEnum::HOME ? team.jerseyHome : team.jerseyGuest;
+}
+
+} // namespace
+
 const SpriterAnimation& GameEntityCreator::createFieldPlayerAnimation(const FootballTeamVO& team,
                                                                       const FootballPlayerVO& player) {
-    const std::string& jersey = team.origin == OriginEnum::HOME ? team.jerseyHome : team.jerseyGuest;
     return AssetsSpriter::createAnimation(nameOf(RoleEnum::FIELD_PLAYER),
-                                          FieldPlayerSkin(jersey, player.head, player.skin));
+                                          FieldPlayerSkin(fieldJersey(team), player.head, player.skin));
+}
+
+const SpriterAnimation& GameEntityCreator::createClashAnimation(const FootballTeamVO& team,
+                                                                const FootballPlayerVO& player,
+                                                                const FootballTeamVO& attackerTeam,
+                                                                const FootballPlayerVO& attacker) {
+    const FieldPlayerSkin holder(fieldJersey(team), player.head, player.skin);
+    return AssetsSpriter::createAnimation(nameOf(RoleEnum::FIELD_PLAYER),
+                                          holder.facing(fieldJersey(attackerTeam), attacker.head));
 }
 
 const SpriterAnimation& GameEntityCreator::createKeeperFieldPlayerAnimation(const FootballTeamVO& team,

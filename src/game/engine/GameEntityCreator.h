@@ -42,9 +42,16 @@ public:
         return added;
     }
 
+    /// A goal cell that a shot may aim at, with the shooter's chance on it.
+    void createGoalChanceTile(std::string_view chance, CubePos cell, std::string_view layer);
+
     /// In the team's home jersey when its origin is `HOME`. The data is shared, and lasts for the run.
     static const SpriterAnimation& createFieldPlayerAnimation(const FootballTeamVO& team,
                                                               const FootballPlayerVO& player);
+    /// The holder's clash with `attacker`, who is drawn in the cloud beside him.
+    static const SpriterAnimation& createClashAnimation(const FootballTeamVO& team, const FootballPlayerVO& player,
+                                                        const FootballTeamVO& attackerTeam,
+                                                        const FootballPlayerVO& attacker);
     static const SpriterAnimation& createKeeperFieldPlayerAnimation(const FootballTeamVO& team,
                                                                     const FootballPlayerVO& player);
 

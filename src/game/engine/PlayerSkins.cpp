@@ -25,6 +25,14 @@ SpriterReplacement dress(RoleEnum rig, std::string_view jersey, int head, int sk
 FieldPlayerSkin::FieldPlayerSkin(std::string_view jersey, int head, int skin)
     : SpriterReplacement(dress(RoleEnum::FIELD_PLAYER, jersey, head, skin, {"attention", "idle"})) {}
 
+FieldPlayerSkin FieldPlayerSkin::facing(std::string_view rivalJersey, int rivalHead) const {
+    FieldPlayerSkin result = *this;
+    result.name += fmt::format("_against_{}_{}", rivalJersey, rivalHead);
+    result.parts.push_back({"figure_rival_head", fmt::format("head_{}_attention", rivalHead)});
+    result.parts.push_back({"figure_rival_foot", fmt::format("foot_{}", rivalJersey)});
+    return result;
+}
+
 KeeperSkin::KeeperSkin(std::string_view jersey, int head, int skin)
     : SpriterReplacement(dress(RoleEnum::KEEPER, jersey, head, skin, {"keeper_a", "keeper_b", "keeper_c"})) {}
 

@@ -8,6 +8,10 @@ namespace tormalo {
 /// Figures whose skins have the same name share their animation data.
 struct FieldPlayerSkin : SpriterReplacement {
     FieldPlayerSkin(std::string_view jersey, int head, int skin);
+
+    /// The same, as the ball's holder in a clash: the second figure in the cloud is his attacker, whose head and
+    /// boots take the place of the rig's stand-in rival.
+    FieldPlayerSkin facing(std::string_view rivalJersey, int rivalHead) const;
 };
 
 struct KeeperSkin : SpriterReplacement {

@@ -22,6 +22,8 @@ constexpr double MODE_DEPENDING_ASSET_OFFSET = 15;
 constexpr double CLASH_ASSET_TWEEN_DURATION = 0.4;
 constexpr double FADE_SECONDS = 0.3;
 constexpr double SECONDS_DOWN_AFTER_GOAL = 0.7;
+/// Enough to see the ball and the outline of boots through him, while he is still plainly there.
+constexpr double GIVING_WAY_ALPHA = 0.5;
 
 /// Gives each figure a head start of its own on its idle, so that a team does not bob in step. Steps of the golden
 /// ratio keep any run of figures well apart, and leave the game's random source alone.
@@ -65,6 +67,7 @@ void PlayerUI::setState(State state) {
 
 PlayerView::PlayerView(int defaultFacing, const SpriterAnimation& animation)
     : mirrorValue(defaultFacing),
+      ownSkin_(animation),
       clip_(add<Spriter>(animation)),
       status_(add<Sprite>()),
       idlePhase_(Runtime::state<IdlePhases>().next()) {
@@ -120,6 +123,26 @@ void PlayerView::show() {
 void PlayerView::hide() {
     juggler(JugglerType::ENGINE).tween(*this, FADE_SECONDS).to(alpha, 0);
     hideStatus();
+}
+
+void PlayerView::wear(const SpriterAnimation& skin) {
+    clip_.wear(skin);
+}
+
+void PlayerView::wearOwnSkin() {
+    clip_.wear(ownSkin_);
+}
+
+const SpriterAnimation& PlayerView::skin() const {
+    return clip_.skin();
+}
+
+void PlayerView::giveWay(bool inFront) {
+    clip_.alpha = inFront ? GIVING_WAY_ALPHA : 1;
+}
+
+double PlayerView::figureAlpha() const {
+    return clip_.alpha;
 }
 
 void PlayerView::addPlayerUI(std::shared_ptr<PlayerUI> playerUI) {

@@ -63,6 +63,16 @@ public:
     void show();
     void hide();
 
+    /// Another skin of his rig, such as a clash's that has the rival in it, until `wearOwnSkin`.
+    void wear(const SpriterAnimation& skin);
+    void wearOwnSkin();
+    const SpriterAnimation& skin() const;
+
+    /// Fades the figure, but not his icon, while he stands in front of what must stay in sight.
+    void giveWay(bool inFront);
+    /// How much of the figure shows, apart from his fades in and out.
+    double figureAlpha() const;
+
     void addPlayerUI(std::shared_ptr<PlayerUI> playerUI);
     void showStatus() { status_.visible = true; }
     void hideStatus() { status_.visible = false; }
@@ -74,6 +84,7 @@ protected:
     void slideStatus(Point shift);
 
 private:
+    const SpriterAnimation& ownSkin_;
     Spriter& clip_;
     Sprite& status_;
     Point offset_{0, 0};

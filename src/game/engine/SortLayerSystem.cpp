@@ -1,5 +1,6 @@
 #include "game/engine/SortLayerSystem.h"
 
+#include "base/engine/HexCubeHelper.h"
 #include "game/engine/BoardConstants.h"
 
 namespace tormalo {
@@ -9,6 +10,14 @@ bool isBehind(const SortableNode& a, const SortableNode& b) {
     const double aY = a.display.displayObject->y;
     const double bY = b.display.displayObject->y;
     return aY != bY ? aY < bY : a.sortable.priority > b.sortable.priority;
+}
+
+bool standsInFront(const PlayerNode& player, CubePos cell) {
+    const CubePos at = player.cell();
+    if (at == cell)
+        return true;
+    return HexCubeHelper::getHexDistanceByCubePos(at, cell) == 1 &&
+           player.transformation.worldToPixel(at).y > player.transformation.worldToPixel(cell).y;
 }
 
 } // namespace
@@ -25,6 +34,17 @@ void SortLayerSystem::update() {
         if (layer.children()[index] != object)
             layer.addChildAt(object, index);
         ++index;
+    }
+}
+
+void ClearSightSystem::update() {
+    for (PlayerNode& player : players) {
+        bool inFront = false;
+        for (const HasBallNode& holder : holders)
+            inFront = inFront || (&holder.entity != &player.entity && standsInFront(player, holder.cell()));
+        for (const GoalChanceNode& chance : chances)
+            inFront = inFront || standsInFront(player, chance.cell());
+        player.view.giveWay(inFront);
     }
 }
 

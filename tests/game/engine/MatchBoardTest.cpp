@@ -1,8 +1,12 @@
 #include "base/application/AppJugglerCollection.h"
+#include "base/assets/Assets.h"
 #include "base/engine/GameContainer.h"
 #include "base/engine/HexCubeHelper.h"
 #include "base/engine/TouchSystems.h"
 #include "base/layer/LayerModel.h"
+#include "framework/display/TextField.h"
+#include "framework/spriter/SpriterAnimation.h"
+#include "framework/spriter/SpriterProject.h"
 #include "game/engine/BallEntityModel.h"
 #include "game/engine/BoardComponents.h"
 #include "game/engine/BoardConstants.h"
@@ -10,13 +14,19 @@
 #include "game/engine/GameEntityCreator.h"
 #include "game/engine/PlayerEntityModel.h"
 #include "game/engine/PlayerView.h"
+#include "game/engine/TileViews.h"
+#include "game/gameplay/clash/ClashSignals.h"
 #include "game/gameplay/formation/FormationModel.h"
+#include "game/gameplay/game/MoveSignals.h"
+#include "game/gameplay/indicators/IndicatorSignals.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/message/MessageSignals.h"
 #include "game/gameplay/player/FootballPlayerModel.h"
+#include "game/gameplay/rules/MoveRulesModel.h"
 #include "game/gameplay/team/FootballTeamModel.h"
 #include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
+#include "support/MatchShortcuts.h"
 
 namespace tormalo {
 namespace {
@@ -176,6 +186,113 @@ TEST_F(GameTest, EveryTeamCanBeDressedForHomeAndAway) {
             }
         }
     }
+}
+
+TEST_F(GameTest, TheClashCloudShowsTheAttackerInHisOwnHeadAndBoots) {
+    game.startMatch(MatchType::TYPE_TWO_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& holder = *players.getPlayersByRoleFromInactiveTeam(RoleEnum::FIELD_PLAYER).front();
+    PlayerNode& attacker = *players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).front();
+    giveBall(game, holder);
+    const std::vector<CubePos> reach = game.get<MoveRulesModel>().getPossibleMovesComponent(attacker).fields;
+    const auto onto = std::ranges::find_if(reach, [&](CubePos cell) { return !players.getPlayerNodeByPosition(cell); });
+    ASSERT_NE(onto, reach.end());
+    holder.worldPosition.fromVector3D(*onto);
+    game.step(0.1);
+
+    bool isClashing = false;
+    const Subscription watching = game.get<PlayerActionSignal>().connect([&](const PlayerActionVO& report) {
+        isClashing = isClashing || report.action == PlayerActionEnum::ATTACK_MOVE_FINISHED;
+    });
+    game.get<AttackMovePlayerSignal>().dispatch({.defenderPlayerNode = holder, .attackerPlayerNode = attacker});
+    ASSERT_TRUE(game.stepUntil([&] { return isClashing; }, 10));
+    game.step(0.1);
+
+    // The rig's stand-in rival is two files of its project; in the cloud they are the attacker's.
+    const FootballPlayerVO& rival =
+        game.get<FootballPlayerModel>().getPlayerByDefinitionId(attacker.player.definitionId);
+    const FootballTeamVO& rivalTeam = game.get<MatchModel>().currentMatchVO.getTeamById(attacker.team.id);
+    const std::string& rivalJersey =
+        rivalTeam.origin == OriginEnum::HOME ? rivalTeam.jerseyHome : rivalTeam.jerseyGuest;
+    const auto shownFor = [&](std::string_view file) -> const Texture* {
+        const SpriterAnimation& skin = holder.view.skin();
+        const auto& files = skin.project().files;
+        const auto found = std::ranges::find(files, file, &spriter::File::name);
+        return found == files.end() ? nullptr : skin.textureOf(int(found - files.begin()));
+    };
+    EXPECT_EQ(holder.view.animationName(), "clash");
+    EXPECT_EQ(shownFor("figure_rival_head"), &Assets::texture(fmt::format("head_{}_attention", rival.head)));
+    EXPECT_EQ(shownFor("figure_rival_foot"), &Assets::texture(fmt::format("foot_{}", rivalJersey)));
+
+    ASSERT_TRUE(game.stepUntil([&] { return !game.get<MatchModel>().isActionRunning; }, 10));
+    EXPECT_NE(shownFor("figure_rival_head"), &Assets::texture(fmt::format("head_{}_attention", rival.head)))
+        << "after the clash he is in his own skin again";
+    EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
+}
+
+TEST_F(GameTest, NoFigureOnABusyBoardHidesTheBallItsHolderOrAGoalChance) {
+    game.startMatch(MatchType::TYPE_TWO_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    PlayerEntityModel& players = game.get<PlayerEntityModel>();
+    PlayerNode& holder = *players.getPlayersByRoleFromActiveTeam(RoleEnum::FIELD_PLAYER).front();
+    ASSERT_EQ(holder.team.side, SideEnum::LEFT);
+    // Two cells before the goal he attacks, with the other field players all around him.
+    holder.worldPosition.fromVector3D(HexOddRHelper::toCubePos({6, 3}));
+    giveBall(game, holder);
+    int direction = 0;
+    for (PlayerNode* other : players.getAllPlayers())
+        if (other != &holder && !other->isKeeper() && direction < 6)
+            other->worldPosition.fromVector3D(HexCubeHelper::getNeighbor(holder.cell(), direction++));
+    game.step(0.1);
+
+    const Sprite& layer = *game.get<GameContainer>().getLayer(EngineLayer::LAYER_PLAYER);
+    const auto place = [&](const PlayerNode& figure) {
+        return std::ranges::find(layer.children(), &figure.view, &std::shared_ptr<DisplayObject>::get) -
+               layer.children().begin();
+    };
+    const auto meets = [](Rect a, Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    // His feet, the ball before them and his icon take the lower part of his figure.
+    const Rect figure = holder.view.bounds();
+    const Rect feet{figure.x, figure.y + figure.height * 0.6, figure.width, figure.height * 0.4};
+    int inFront = 0;
+    for (PlayerNode* other : players.getAllPlayers()) {
+        if (other == &holder)
+            continue;
+        const bool covers = place(*other) > place(holder) && meets(other->view.bounds(), feet);
+        inFront += covers;
+        if (covers)
+            EXPECT_LE(other->view.figureAlpha(), 0.5) << "player " << other->player.id << " in front of the ball";
+        else if (place(*other) < place(holder))
+            EXPECT_EQ(other->view.figureAlpha(), 1) << "player " << other->player.id << " behind the holder";
+    }
+    EXPECT_GE(inFront, 2);
+
+    // Selected, he is offered the goal; the keeper stands on its middle cell.
+    game.tap(cellOnScreen(game, HexOddRHelper::fromCubePos(holder.cell())));
+    game.step(0.5);
+    int chances = 0;
+    for (const GoalTargetTileViewNode& tile : game.get<Engine>().nodes<GoalTargetTileViewNode>()) {
+        ++chances;
+        const auto written = std::ranges::find_if(tile.view.children(), [](const auto& child) {
+            return dynamic_cast<const TextField*>(child.get()) != nullptr;
+        });
+        ASSERT_NE(written, tile.view.children().end());
+        const Rect label = tile.view.transform()((*written)->bounds());
+        for (const PlayerNode* other : players.getAllPlayers())
+            if (other != &holder && meets(other->view.bounds(), label))
+                EXPECT_LE(other->view.figureAlpha(), 0.5) << "player " << other->player.id << " over a chance";
+    }
+    EXPECT_GT(chances, 0);
+    const PlayerNode& keeper =
+        players.getKeeperByTeam(game.get<MatchModel>().currentMatchVO.getOppositeTeamById(holder.team.id).id);
+    EXPECT_LE(keeper.view.figureAlpha(), 0.5);
+
+    game.get<ClearAllIndicatorsSignal>().dispatch();
+    game.step(0.1);
+    EXPECT_EQ(keeper.view.figureAlpha(), 1) << "with the chances gone he is seen whole again";
 }
 
 TEST(NearestCell, IsTheFirstOfTheNearestUnlessOneNearEnoughComesBefore) {

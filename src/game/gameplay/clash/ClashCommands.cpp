@@ -3,6 +3,7 @@
 #include "base/application/AppJugglerCollection.h"
 #include "base/sound/Sounds.h"
 #include "game/assets/AssetNames.h"
+#include "game/engine/GameEntityCreator.h"
 
 namespace tormalo {
 
@@ -44,13 +45,17 @@ void PlayerGetsIntoClashCommand::fight(const PlayerNode& attacker, const PlayerN
     // The end of the loser's backstep lifts the lock.
     interaction.playerSelectionLocked = true;
 
-    // The defender's animation stands for them both.
+    // The defender's animation stands for them both, with the attacker in the cloud beside him.
+    const MatchVO& record = match.currentMatchVO;
     attacker.view.hide();
+    defender.view.wear(GameEntityCreator::createClashAnimation(
+        record.getTeamById(defender.team.id), footballPlayers.getPlayerByDefinitionId(defender.player.definitionId),
+        record.getTeamById(attacker.team.id), footballPlayers.getPlayerByDefinitionId(attacker.player.definitionId)));
     defender.view.playAnimation(AniEnum::CLASH);
     defender.view.hideStatus();
     Sounds::sfx().playFx(SoundNames::CLASH);
 
-    const double modifier = match.currentMatchVO.getTeamById(attacker.team.id).teamBoostVO.clashAttackChanceModifier;
+    const double modifier = record.getTeamById(attacker.team.id).teamBoostVO.clashAttackChanceModifier;
     const ClashChanceVO draw =
         clashRules.getClashChanceVO(attacker.stats.clashPower, defender.stats.clashPower, modifier);
     const ClashFinishedVO outcome{attacker.player.id, defender.player.id, draw.attackerWins};
@@ -63,6 +68,7 @@ void ClashFinishedCommand::execute() {
     PlayerNode& attacker = *players.getPlayerNodeById(clash.attackerId);
     PlayerNode& defender = *players.getPlayerNodeById(clash.defenderId);
     attacker.view.show();
+    defender.view.wearOwnSkin();
     defender.view.showStatus();
 
     if (clash.attackerWins) {

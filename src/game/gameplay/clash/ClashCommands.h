@@ -7,6 +7,7 @@
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/indicators/IndicatorSignals.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/player/FootballPlayerModel.h"
 #include "game/gameplay/rules/ClashRulesModel.h"
 #include "game/gameplay/rules/MoveRulesModel.h"
 
@@ -24,6 +25,7 @@ struct PreparePlayerGetsIntoClashCommand {
 struct PlayerGetsIntoClashCommand {
     const ClashModeVO& clash;
     const MatchModel& match;
+    const FootballPlayerModel& footballPlayers;
     const ClashRulesModel& clashRules;
     UserInteractionModel& interaction;
     ClearAllIndicatorsSignal& clearAllIndicators;

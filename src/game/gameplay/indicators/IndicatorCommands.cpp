@@ -76,7 +76,7 @@ void ShowPossibleShotsCommand::execute() {
 void ShowPossibleShotsCommand::showTarget(const PlayerNode& holder, CubePos cell) {
     if (match.currentMatchVO.footballField->isGoalForSide(cell, holder.team.side)) {
         const std::string chance = asPercent(shootRules.getGoalChanceVO(holder, cell).winChance);
-        creator.createHexTile(std::make_shared<GoalTargetTileView>(chance), cell, LAYER_STATUS_TILES);
+        creator.createGoalChanceTile(chance, cell, LAYER_STATUS_TILES);
         return;
     }
     const int distance = HexCubeHelper::getHexDistanceByCubePos(shots.center, cell);

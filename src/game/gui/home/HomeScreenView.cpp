@@ -1,6 +1,10 @@
 #include "game/gui/home/HomeScreenView.h"
 
+#include "base/application/AppJugglerCollection.h"
+#include "base/application/Runtime.h"
 #include "game/gui/GuiKit.h"
+
+#include <numbers>
 
 namespace tormalo {
 namespace {
@@ -16,10 +20,36 @@ constexpr double BUTTON_FONT_SIZE = 25;
 constexpr double BUTTON_GAP = 4;
 constexpr Anchor TILE_FOOT{.centerX = 0, .bottom = 32};
 
-/// Three choices leave the captain room only beside the title, clear of the first button; the title moves aside.
-constexpr double CAPTAIN_SCALE = 0.68;
+/// Three choices leave the captain room only beside the title, from where she waves over the first button as tall as
+/// the children of the other cards; the title moves aside.
 constexpr Anchor CAPTAIN_CORNER{.right = 12, .top = 0};
 constexpr double TITLE_BESIDE_CAPTAIN = -40;
+
+/// The breath of the figures' idle, 3 pixels of their rig at the cards' scale of about 0.56.
+constexpr double BREATH_PIXELS = 1.7;
+constexpr double BREATH_SECONDS = 1.2;
+constexpr double HEAD_LATE_SECONDS = 0.1;
+constexpr double BLINK_SECONDS = 0.13;
+/// The waits between blinks lie between these, in steps of the golden ratio.
+constexpr double LEAST_BLINK_WAIT = 2.4;
+constexpr double BLINK_WAIT_SPAN = 3;
+
+/// Tells each child on the cards a head start of his own, so that no two breathe in step.
+double nextKidPhase() {
+    struct Kids {
+        int count = 0;
+    };
+    return std::fmod(Runtime::state<Kids>().count++ * std::numbers::phi, 1) * BREATH_SECONDS;
+}
+
+/// A card's header with its children on it.
+std::shared_ptr<Sprite> makeCardHeader(std::string_view header, std::initializer_list<std::string_view> kids) {
+    auto scene = std::make_shared<Sprite>();
+    scene->add(makeImage(header));
+    for (const std::string_view kid : kids)
+        scene->add<CardKidView>(fmt::format("{}_{}", header, kid));
+    return scene;
+}
 
 int& listPosition() {
     struct Memory {
@@ -29,6 +59,32 @@ int& listPosition() {
 }
 
 } // namespace
+
+CardKidView::CardKidView(std::string_view picture)
+    : body_(add(makeImage(fmt::format("{}_body", picture)))),
+      head_(add(makeImage(fmt::format("{}_head", picture)))),
+      blink_(add(makeImage(fmt::format("{}_blink", picture)))),
+      time_(nextKidPhase()),
+      nextBlink_(time_ + LEAST_BLINK_WAIT) {
+    touchable = false;
+    blink_.visible = false;
+    juggler(JugglerType::UI).add(*this);
+    advanceTime(0);
+}
+
+void CardKidView::advanceTime(double seconds) {
+    time_ += seconds;
+    // In steps of half a pixel, so that a frame changes only where a step falls.
+    const auto breath = [](double time) {
+        return std::round(-2 * BREATH_PIXELS * std::sin(2 * std::numbers::pi * time / BREATH_SECONDS)) / 2;
+    };
+    body_.y = breath(time_);
+    head_.y = blink_.y = breath(time_ - HEAD_LATE_SECONDS);
+    if (time_ >= nextBlink_ + BLINK_SECONDS)
+        nextBlink_ += BLINK_SECONDS + LEAST_BLINK_WAIT + std::fmod(++blinks_ * std::numbers::phi, 1) * BLINK_WAIT_SPAN;
+    blink_.visible = time_ >= nextBlink_;
+    head_.visible = !blink_.visible;
+}
 
 HomeScreenView::HomeScreenView() {
     addTile<TileHistoryModeView>();
@@ -43,7 +99,7 @@ void HomeScreenView::pageIndicatorChanged(int position) {
 
 TileHistoryModeView::TileHistoryModeView() {
     add(makeImage("content_tileback_world"));
-    add(makeImage("content_header_historymode"));
+    addChild(makeCardHeader("content_header_historymode", {"champion", "rookie"}));
     place(makeLocaLabel("MAIN_MENU_HISTORY_MODE_TILE_TAGLINE1", 20, {.width = 400}, FontNames::KOMIKA_GOLD),
           {.centerX = 0, .centerY = 42});
     place(makeLocaLabel("MAIN_MENU_HISTORY_MODE_TILE_TAGLINE2", 20, {.width = 400}, FontNames::KOMIKA_GOLD),
@@ -71,7 +127,7 @@ void TileMatchModeView::addChoices(std::initializer_list<Choice> choices) {
 }
 
 TileHotseatModeView::TileHotseatModeView() {
-    place(makeImage("content_header_multiplayer"), {.centerX = 0});
+    place(makeCardHeader("content_header_multiplayer", {"runner", "striker"}), {.centerX = 0});
     addTitle("MAIN_MENU_MULTIPLAYER_TILE_TITLE", "MAIN_MENU_MULTIPLAYER_TILE_TAGLINE");
     addChoices({{BUTTON_MATCH, "MAIN_MENU_MULTIPLAYER_TILE_BUTTON_MATCH"},
                 {BUTTON_PENALTY, "MAIN_MENU_MULTIPLAYER_TILE_BUTTON_PENALTY"}});
@@ -83,9 +139,7 @@ void TileHotseatModeMediator::initialize() {
 }
 
 TileTrainingModeView::TileTrainingModeView() {
-    auto captain = makeImage("content_header_singleplayer");
-    captain->setScale(CAPTAIN_SCALE);
-    place(std::move(captain), CAPTAIN_CORNER);
+    place(makeCardHeader("content_header_singleplayer", {"captain"}), CAPTAIN_CORNER);
     addTitle("MAIN_MENU_SINGLEPLAYER_TILE_TITLE", "MAIN_MENU_SINGLEPLAYER_TILE_TAGLINE", TITLE_BESIDE_CAPTAIN);
     addChoices({{BUTTON_TOURNAMENT, "MAIN_MENU_SINGLEPLAYER_TILE_TOURNAMENT"},
                 {BUTTON_MATCH, "MAIN_MENU_SINGLEPLAYER_TILE_MATCH"},

@@ -21,6 +21,24 @@ inline constexpr std::string_view BUTTON_MATCH = "BUTTON_MATCH";
 inline constexpr std::string_view BUTTON_PENALTY = "BUTTON_PENALTY";
 } // namespace TileTrainingModeConstants
 
+/// A child on a mode card, in three pictures as large as the card's header: he breathes, his head following his body a
+/// moment later, and blinks now and then, each child at a phase of his own. Runs on the menus' clock.
+class CardKidView : public Sprite, public Animatable {
+public:
+    /// `picture` names the three: its "_body", "_head" and "_blink".
+    explicit CardKidView(std::string_view picture);
+
+    void advanceTime(double seconds) override;
+
+private:
+    Image& body_;
+    Image& head_;
+    Image& blink_;
+    double time_;
+    double nextBlink_;
+    int blinks_ = 0;
+};
+
 /// Opens on the tile that was last centred in this run.
 class HomeScreenView : public BasicTileMenuScreen {
 public:

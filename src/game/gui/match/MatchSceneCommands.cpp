@@ -62,6 +62,7 @@ void OpenMatchScreenCommand::addSystems() {
     engine.addSystem<FindLinePathSystem>(DEFAULT);
     engine.addSystem<PathTweenSystem>(DEFAULT);
     engine.addSystem<SortLayerSystem>(RENDER);
+    engine.addSystem<ClearSightSystem>(RENDER);
     engine.addSystem<RenderSystem>(RENDER);
 }
 

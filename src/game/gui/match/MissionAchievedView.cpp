@@ -4,12 +4,16 @@
 #include "base/assets/AssetsSpriter.h"
 #include "framework/spriter/Spriter.h"
 #include "game/gui/GuiKit.h"
+#include "game/gui/menu/missions/MissionsMenuView.h"
 
 namespace tormalo {
 namespace {
 
-/// The toast's middle: its plate keeps a little of the crowd between it and the screen's edge.
+/// The toast's middle: its plate keeps a little of the crowd between it and the screen's edges.
 constexpr double TOAST_X = 128;
+/// The plate's lower edge lies 4 pixels below the clip's origin.
+constexpr double TOAST_LIFT = 14;
+constexpr double STARS_SCALE = 0.45;
 constexpr double TITLE_Y = -50;
 constexpr double DESCRIPTION_Y = -28;
 constexpr double TEXT_SIZE = 15;
@@ -20,11 +24,12 @@ void fadeIn(DisplayObject& label) {
     juggler(JugglerType::UI).tween(label, 0.2).delay(0.2).to(label.alpha, 1);
 }
 
-void addLabel(Sprite& toast, std::string_view text, double y) {
-    TextField& label = toast.add(makeLabel(text, TEXT_SIZE));
-    label.alignPivot();
-    label.y = y;
-    fadeIn(label);
+void addCentred(Sprite& toast, std::shared_ptr<DisplayObject> line, double y) {
+    DisplayObject& added = *line;
+    toast.addChild(std::move(line));
+    added.alignPivot();
+    added.y = y;
+    fadeIn(added);
 }
 
 } // namespace
@@ -34,9 +39,9 @@ MissionAchievedView::MissionAchievedView(Point screenSize) {
     touchable = false;
 }
 
-void MissionAchievedView::showMissionProgress(std::string_view missionDesc) {
+void MissionAchievedView::showMissionProgress(const MissionVO& mission) {
     Sprite& toast = add<Sprite>();
-    toast.setPosition(TOAST_X, size->y);
+    toast.setPosition(TOAST_X, size->y - TOAST_LIFT);
 
     Spriter& clip = toast.add<Spriter>(AssetsSpriter::getSpriterAnimation(AnimationProjects::MISSIONS));
     juggler(JugglerType::UI).add(clip);
@@ -46,15 +51,17 @@ void MissionAchievedView::showMissionProgress(std::string_view missionDesc) {
         juggler(JugglerType::ENGINE).delayCall(toast, STAYS_SECONDS, [&toast] { toast.removeFromParent(); });
     });
 
-    addLabel(toast, Loca::getString("MISSIONS_ACHIEVED"), TITLE_Y);
-    addLabel(toast, missionDesc, DESCRIPTION_Y);
+    addCentred(toast, makeLabel(Loca::getString("MISSIONS_ACHIEVED"), TEXT_SIZE), TITLE_Y);
+    auto description = std::make_shared<Box>(BoxLayout::row(6));
+    description->add(makeLabel(Loca::getString(fmt::format("MISSION_TITLE_{}", nameOf(mission.id))), TEXT_SIZE));
+    description->add<MissionItemStarView>(std::max(mission.levelAmount(), mission.stars), mission.stars)
+        .setScale(STARS_SCALE);
+    addCentred(toast, std::move(description), DESCRIPTION_Y);
 }
 
 void MissionAchievedMediator::initialize() {
-    subscriptions += missionHasProgress.connect([this](const MissionVO& mission) {
-        view.showMissionProgress(
-            fmt::format("{} {}", Loca::getString(fmt::format("MISSION_TITLE_{}", nameOf(mission.id))), mission.stars));
-    });
+    subscriptions +=
+        missionHasProgress.connect([this](const MissionVO& mission) { view.showMissionProgress(mission); });
 }
 
 } // namespace tormalo

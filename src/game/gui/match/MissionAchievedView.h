@@ -12,7 +12,8 @@ class MissionAchievedView : public BaseUiView {
 public:
     explicit MissionAchievedView(Point screenSize);
 
-    void showMissionProgress(std::string_view missionDesc);
+    /// Names the mission and shows its stars as the missions menu does: one a level, those reached filled.
+    void showMissionProgress(const MissionVO& mission);
 };
 
 struct MissionAchievedMediator {

@@ -6,6 +6,7 @@
 #include "game/gui/GuiKit.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
 
+#include <numbers>
 #include <stdexcept>
 
 namespace tormalo {
@@ -19,12 +20,111 @@ void startMenuMusic() {
     music.playLoop(SoundNames::MUSIC_MENU, SoundVolumes::MUSIC_MENU);
 }
 
+/// How a decoration of the lawn moves about the place where it rests, each by sines of its own period.
+struct Sway {
+    Point shift;    ///< The farthest it goes each way, in the lawn's pixels.
+    double turn;    ///< In radians.
+    double sag;     ///< A share of its height by which it stretches and shrinks.
+    double seconds; ///< The period of the shift and the sag; the turn's is a little longer.
+};
+
+/// One picture over the lawn, at rest where the lawn's painter put it, that sways on the menus' clock.
+class SwayingImage : public Image, public Animatable {
+public:
+    SwayingImage(std::string_view texture, Point tie, const Sway& sway, double phase)
+        : Image(Assets::texture(texture)), sway_(sway), time_(phase) {
+        pivotX = tie.x;
+        pivotY = tie.y;
+        touchable = false;
+        juggler(JugglerType::UI).add(*this);
+    }
+
+    /// Where and how it rests, once it has been placed.
+    void rest() {
+        rest_ = {x, y, rotation, scaleY};
+        advanceTime(0);
+    }
+
+    /// Moves in steps of a pixel at its far end, so that a frame changes only where a step falls.
+    void advanceTime(double seconds) override {
+        time_ += seconds;
+        const double wave = std::sin(2 * std::numbers::pi * time_ / sway_.seconds);
+        const double slowWave = std::sin(2 * std::numbers::pi * time_ / (sway_.seconds * TURN_SLOWER));
+        const double reach = std::max(width(), height()) / std::abs(scaleX);
+        x = rest_.x + inSteps(sway_.shift.x * slowWave, STEP);
+        y = rest_.y + inSteps(sway_.shift.y * wave, STEP);
+        rotation = rest_.rotation + inSteps(sway_.turn * slowWave, STEP / reach);
+        scaleY = rest_.scaleY * (1 + inSteps(sway_.sag * wave, STEP / texture().height));
+    }
+
+private:
+    static constexpr double TURN_SLOWER = 1.3;
+    static constexpr double STEP = 1;
+
+    static double inSteps(double value, double step) { return std::round(value / step) * step; }
+
+    struct Pose {
+        double x, y, rotation, scaleY;
+    };
+
+    Sway sway_;
+    Pose rest_{};
+    double time_;
+};
+
+constexpr double DEGREE = std::numbers::pi / 180;
+constexpr Sway BUNTING{.shift = {0, 0}, .turn = 0, .sag = 0.04, .seconds = 3.2};
+constexpr Sway CONFETTI{.shift = {2, 3}, .turn = 1.5 * DEGREE, .sag = 0, .seconds = 2.9};
+constexpr Sway BALLOON{.shift = {1, 3}, .turn = 2 * DEGREE, .sag = 0, .seconds = 2.4};
+
+struct Decoration {
+    std::string_view texture;
+    Point tie; ///< In the picture: where a string is tied, or the middle of a shower or a balloon.
+    const Sway& sway;
+    Point at;
+    double degrees;
+    Point scale;
+};
+
+/// Where the lawn's painter hung them, back to front.
+const std::array LAWN_DECORATIONS{
+    Decoration{"content_bg_bunting", {10, 10}, BUNTING, {196, -8}, -3, {0.9, 0.8}},
+    Decoration{"content_bg_bunting", {10, 10}, BUNTING, {1148, -8}, 3, {-0.9, 0.8}},
+    Decoration{"content_bg_bunting", {10, 10}, BUNTING, {-70, -8}, 0, {0.9, 0.8}},
+    Decoration{"content_bg_bunting", {10, 10}, BUNTING, {1414, -8}, 0, {-0.9, 0.8}},
+    Decoration{"content_bg_confetti", {85, 45}, CONFETTI, {450, 62}, 0, {0.85, 0.85}},
+    Decoration{"content_bg_confetti", {85, 45}, CONFETTI, {896, 58}, 0, {-0.85, -0.85}},
+    Decoration{"content_bg_balloon_red", {22, 20}, BALLOON, {262, 80}, -10, {0.75, 0.75}},
+    Decoration{"content_bg_balloon_yellow", {22, 20}, BALLOON, {284, 70}, 8, {0.65, 0.65}},
+    Decoration{"content_bg_balloon_violet", {22, 20}, BALLOON, {1076, 88}, 10, {0.72, 0.72}},
+    Decoration{"content_bg_balloon_mint", {22, 20}, BALLOON, {1056, 94}, -8, {0.58, 0.58}},
+};
+
+/// The lawn with its bunting, paper and balloons, which are never quite still. It is as large as the lawn, however far
+/// a string reaches out.
+std::shared_ptr<LayoutGroup> makeLawn() {
+    auto lawn = std::make_shared<LayoutGroup>();
+    lawn->size = lawn->add(makeImage("content_bg_lawnClean")).bounds().size();
+    double phase = 0;
+    for (const Decoration& decoration : LAWN_DECORATIONS) {
+        phase += std::numbers::phi;
+        auto& piece = lawn->add<SwayingImage>(decoration.texture, decoration.tie, decoration.sway,
+                                              std::fmod(phase, 1) * decoration.sway.seconds);
+        piece.setPosition(decoration.at.x, decoration.at.y);
+        piece.rotation = decoration.degrees * DEGREE;
+        piece.scaleX = decoration.scale.x;
+        piece.scaleY = decoration.scale.y;
+        piece.rest();
+    }
+    return lawn;
+}
+
 } // namespace
 
 std::shared_ptr<Sprite> makeMenuBackground() {
     const Point screen = App::getStageSizeRect().size();
     auto background = std::make_shared<LayoutGroup>(screen.x, screen.y);
-    Image& lawn = background->place(makeImage("content_bg_lawnClean"), CENTERED);
+    LayoutGroup& lawn = background->place(makeLawn(), CENTERED);
     lawn.setScale(std::max(screen.x / lawn.width(), screen.y / lawn.height()));
     background->add(makeImage("content_vignette")).size = screen;
     return background;

@@ -13,8 +13,16 @@ public:
 
     void setStars(int stars, int maxStars);
 
+protected:
+    void onAddedToStage() override;
+
 private:
+    /// Now and then a glint runs over the star, in a rhythm that never quite repeats.
+    void glintLater();
+
     TextField* label_;
+    DisplayObject* glint_;
+    int glints_ = 0;
 };
 
 struct StarCounterMediator {

@@ -18,6 +18,8 @@ constexpr Point MESSAGE_AREA_SIZE{600, 260};
 constexpr double TABS_TOP = 14;
 /// In the board area, below the podium.
 constexpr double LIST_TOP = 104;
+constexpr double PODIUM_TOP = 14;
+constexpr double PODIUM_STEP = 236;
 
 std::string_view tabOf(LeaderboardType type) {
     return type == TYPE_GLOBAL ? BUTTON_GLOBAL : type == TYPE_SOCIAL ? BUTTON_SOCIAL : BUTTON_FRIENDS;
@@ -56,12 +58,18 @@ LeaderboardMenuView::LeaderboardMenuView() {
     boardArea_ = &place<LayoutGroup>({.centerX = 0, .top = 66});
     boardArea_->size = Point{720, 454};
     for (int place = 0; place < 3; ++place)
-        podium_[place] =
-            &boardArea_->place<LeaderboardTop3ItemView>({.centerX = (place - 1) * 236.0, .top = 14}, place + 1);
+        podium_[place] = &boardArea_->place<LeaderboardTop3ItemView>(
+            {.centerX = (place - 1) * PODIUM_STEP, .top = PODIUM_TOP}, place + 1);
     auto& upsideDown = boardArea_->place(makeImage("asset_trenner"), {.centerX = 0, .top = LIST_TOP - 6});
     upsideDown.scaleY = -1;
     upsideDown.touchable = false;
     list_ = &boardArea_->place<List>({.centerX = 0, .top = LIST_TOP}, LIST_SIZE, BoxLayout::column(1, 15));
+    // A board of three or fewer has nobody below its podium.
+    emptyListNote_ = &boardArea_->place<Box>(
+        {.centerX = 0, .centerY = LIST_TOP + LIST_SIZE.y / 2 - boardArea_->size->y / 2}, BoxLayout::column(12));
+    emptyListNote_->add(makeImage("trophy", 0.8));
+    emptyListNote_->add(makeLocaLabel("LEADERBOARD_CLIMB", 24, {.width = 480, .height = 64, .wrap = true}));
+    emptyListNote_->touchable = false;
     boardArea_->place(makeImage("asset_trenner"), {.centerX = 0, .top = LIST_TOP + LIST_SIZE.y + 2}).touchable = false;
     auto& invite = boardArea_->place(makeTextButton(BUTTON_INVITE, " " + Loca::getString("FACEBOOK_ADD_FRIENDS"),
                                                     Skins::FACEBOOK_SMALL, 25, "icon_facebook"),
@@ -115,15 +123,22 @@ void LeaderboardMenuView::leaveOutSocialNetwork() {
 }
 
 void LeaderboardMenuView::addTop3(const std::vector<LeaderboardItemVO>& items) {
+    // Fewer than three stand in the middle, in the same order.
+    const std::size_t shown = std::min(items.size(), podium_.size());
+    const double first = -(static_cast<double>(shown) - 1) * PODIUM_STEP / 2;
     for (std::size_t place = 0; place < podium_.size(); ++place) {
-        podium_[place]->visible = place < items.size();
-        if (place < items.size())
-            podium_[place]->show(items[place]);
+        podium_[place]->visible = place < shown;
+        if (place >= shown)
+            continue;
+        podium_[place]->show(items[place]);
+        boardArea_->setAnchor(*podium_[place],
+                              {.centerX = first + static_cast<double>(place) * PODIUM_STEP, .top = PODIUM_TOP});
     }
 }
 
 void LeaderboardMenuView::addMainListData(const std::vector<LeaderboardItemVO>& items, int myIndex) {
     list_->setItems<LeaderboardItemRenderer>(items);
+    emptyListNote_->visible = items.empty();
     if (myIndex >= 0)
         list_->jumpToItem(static_cast<std::size_t>(myIndex));
 }

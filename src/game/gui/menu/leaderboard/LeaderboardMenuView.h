@@ -57,6 +57,7 @@ private:
     LayoutGroup* boardArea_;
     std::array<LeaderboardTop3ItemView*, 3> podium_{};
     List* list_;
+    Box* emptyListNote_;
     Subscription frames_;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
-/// The two sound switches, the social login, the game's pages, and the version with the player's backend id.
+/// The two sound switches, the social login, the game's pages, and the version.
 
-#include "base/backend/PlayFabService.h"
 #include "base/facebook/FacebookService.h"
 #include "base/social/SocialService.h"
 #include "base/sound/SoundService.h"
@@ -22,8 +21,8 @@ public:
 
     /// Each label names the state, not what a tap would do.
     void setSoundState(bool musicMute, bool sfxMute);
-    /// Without a backend login the line says so instead of naming an id.
-    void showVersionText(const std::optional<std::string>& playerID);
+    /// The version alone: the backend's account id means nothing to a player.
+    void showVersionText();
     /// Leaves out the buttons that could do nothing here, and closes the gaps they would leave.
     void offerSocialButtons(bool login, bool facebookPage, bool twitterProfile);
 
@@ -35,6 +34,7 @@ private:
     Button* sfx_;
     Button* facebookPage_;
     Button* twitterProfile_;
+    DisplayObject* logo_;
 };
 
 struct OptionsPopupMediator {
@@ -42,7 +42,6 @@ struct OptionsPopupMediator {
     SoundService& sound;
     SocialService& social;
     const FacebookService& facebook;
-    const PlayFabService& backend;
     Subscriptions subscriptions{};
 
     void initialize();
