@@ -16,7 +16,7 @@ add_custom_command(
 
 # The icon themes want pictures drawn at their sizes as well as the drawing.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-set(icons ${metainfo})
+set(generated ${metainfo})
 foreach(size 48 64 128 256 512)
   set(icon ${CMAKE_BINARY_DIR}/dist/icons/${size}x${size}/tormalo.png)
   add_custom_command(
@@ -25,9 +25,11 @@ foreach(size 48 64 128 256 512)
     DEPENDS ${dist}/tormalo.svg
     VERBATIM)
   install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps)
-  list(APPEND icons ${icon})
+  list(APPEND generated ${icon})
 endforeach()
-add_custom_target(desktop-files ALL DEPENDS ${icons})
+# Built with the program, so that whatever built it can install it.
+add_custom_target(desktop-files DEPENDS ${generated})
+add_dependencies(tormalo desktop-files)
 
 install(FILES ${dist}/tormalo.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${dist}/tormalo.desktop DESTINATION share/applications)
