@@ -41,6 +41,11 @@ CommandLine parseCommandLine(int count, const char* const* arguments, std::strin
         .add_option("--data-dir", line.device.dataFolder, "Keep the saves here, instead of in ~/.local/share/tormalo")
         ->type_name("FOLDER");
     parser
+        .add_option("--assets", line.device.assetFolder,
+                    "Load the baked assets from here, instead of from beside the program")
+        ->type_name("FOLDER")
+        ->check(CLI::ExistingDirectory.description(""));
+    parser
         .add_option("--settings", line.settingsFile, "A JSON file with the addresses and keys of the online services")
         ->type_name("FILE");
     try {

@@ -50,7 +50,10 @@ std::string dataFolder() {
 }
 
 std::string assetFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets");
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    if (std::filesystem::path built = folder / "assets"; std::filesystem::is_directory(built))
+        return built;
+    return folder.parent_path() / "share/tormalo";
 }
 
 bool isSafeLink(std::string_view address) {

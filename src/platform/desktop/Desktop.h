@@ -13,7 +13,8 @@ std::vector<std::string> languages();
 /// The game's own folder below the XDG data folder.
 std::string dataFolder();
 
-/// The folder "assets" beside the running program.
+/// The baked assets, found from the program's own file whatever the working folder or a link to it: the folder "assets"
+/// beside it in a build, and share/tormalo beside its bin folder once installed.
 std::string assetFolder();
 
 /// Only web and mail addresses may be opened: with any other, the desktop might run a local file.

@@ -26,7 +26,7 @@ DeviceFacts gatherFacts(const DesktopOptions& options, const Window& window) {
         .screenSize = window.screenSize(),
         .dotsPerInch = window.dotsPerInch(),
         .languages = options.language.empty() ? desktop::languages() : std::vector{options.language},
-        .assetFolder = desktop::assetFolder(),
+        .assetFolder = options.assetFolder.empty() ? desktop::assetFolder() : options.assetFolder,
         .dataFolder = options.dataFolder.empty() ? desktop::dataFolder() : options.dataFolder,
         .randomSeed = std::uniform_int_distribution<std::uint64_t>()(entropy),
     };

@@ -15,6 +15,7 @@ struct DesktopOptions {
     WindowOptions window;
     std::string language;
     std::string dataFolder;
+    std::string assetFolder;
 };
 
 class DesktopDevice : public Device {

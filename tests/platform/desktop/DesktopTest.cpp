@@ -183,16 +183,17 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesMistakes) {
         words.insert(words.begin(), "tormalo");
         return parseCommandLine(static_cast<int>(words.size()), words.data(), "1.0");
     };
-    const CommandLine line =
-        parse({"--fullscreen", "--size", "1280x720", "--lang", "de", "--data-dir", "saves", "--settings", "s.json"});
+    const CommandLine line = parse({"--fullscreen", "--size", "1280x720", "--lang", "de", "--data-dir", "saves",
+                                    "--assets", "/", "--settings", "s.json"});
     EXPECT_FALSE(line.exitCode);
     EXPECT_TRUE(line.device.window.fullscreen);
     EXPECT_EQ(line.device.window.size, glm::ivec2(1280, 720));
-    EXPECT_THAT((std::array{line.device.language, line.device.dataFolder, line.settingsFile}),
-                ElementsAre("de", "saves", "s.json"));
+    EXPECT_THAT((std::array{line.device.language, line.device.dataFolder, line.device.assetFolder, line.settingsFile}),
+                ElementsAre("de", "saves", "/", "s.json"));
 
     EXPECT_EQ(parse({"--version"}).exitCode, 0);
     EXPECT_EQ(parse({"--sise"}).exitCode, 2);
+    EXPECT_EQ(parse({"--assets", "/absent"}).exitCode, 2);
     for (const char* size : {"1280", "1280x", "0x0", "1280x720p", "99999999999x720"})
         EXPECT_EQ(parse({"--size", size}).exitCode, 2) << size;
 }

@@ -1,0 +1,56 @@
+# What `cmake --install` puts where, and the Debian package that `cpack -G DEB` makes of the same.
+
+# The program looks for its assets in ../share/tormalo from its own folder, so these two places go together.
+install(TARGETS tormalo RUNTIME DESTINATION bin)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/tormalo)
+
+set(TORMALO_SCREENSHOTS_URL "" CACHE STRING "The web folder where docs/pictures is published, for the screenshots")
+set(dist ${PROJECT_SOURCE_DIR}/dist)
+set(metainfo ${CMAKE_BINARY_DIR}/dist/tormalo.metainfo.xml)
+add_custom_command(
+  OUTPUT ${metainfo}
+  COMMAND ${CMAKE_COMMAND} -DSCREENSHOTS_URL=${TORMALO_SCREENSHOTS_URL} -DOUTPUT=${metainfo}
+          -P ${PROJECT_SOURCE_DIR}/cmake/Metainfo.cmake
+  DEPENDS ${dist}/tormalo.metainfo.xml ${PROJECT_SOURCE_DIR}/cmake/Metainfo.cmake
+  VERBATIM)
+
+# The icon themes want pictures drawn at their sizes as well as the drawing.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(generated ${metainfo})
+foreach(size 48 64 128 256 512)
+  set(icon ${CMAKE_BINARY_DIR}/dist/icons/${size}x${size}/tormalo.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${icon} ${dist}/tormalo.svg
+    DEPENDS ${dist}/tormalo.svg
+    VERBATIM)
+  install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+  list(APPEND generated ${icon})
+endforeach()
+# Built with the program, so that whatever built it can install it.
+add_custom_target(desktop-files DEPENDS ${generated})
+add_dependencies(tormalo desktop-files)
+
+install(FILES ${dist}/tormalo.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES ${dist}/tormalo.desktop DESTINATION share/applications)
+install(FILES ${metainfo} DESTINATION share/metainfo)
+install(FILES ${dist}/tormalo.6 DESTINATION share/man/man6)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tormalo)
+set(CPACK_PACKAGE_VENDOR "The Tormalo developers")
+set(CPACK_PACKAGE_CONTACT "The Tormalo developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Turn-based five-a-side football on a pitch of hexagons")
+set(CPACK_PACKAGE_DESCRIPTION "Each side has three actions a turn: move a player, tackle the one who has the ball,
+or pass and shoot. Play the computer or a friend on the same screen, win an eight-team
+tournament, relive the great tournaments of history game by game, and collect all 211 stars.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL loads these while the game runs, so no link shows them to dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libegl-mesa0, libgl1-mesa-dri")
+# The online services' certificates, the opener of web links, and the fonts of the error box.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xdg-utils, xfonts-base")
+include(CPack)
