@@ -9,6 +9,38 @@ namespace {
 constexpr double LABEL_MARGIN = 0.3;
 constexpr double ICON_GAP = 0.15;
 
+/// Where a touch is tried on an area, as shares of its width and height: the middle may be covered, as a shade's is by
+/// its dialog.
+constexpr std::array REACH_SHARES{0.5, 0.1, 0.9};
+
+/// Pressed buttons are at 0.9 of their size; one under the pointer is a little lighter.
+constexpr double POINTED_AT_BRIGHTENING = 0.15;
+
+bool canBeReached(Stage& stage, TapArea& area) {
+    const Rect shown = area.transformToScreen()(area.localBounds()).intersectedWith(stage.localBounds());
+    if (shown.isEmpty())
+        return false;
+    for (const double down : REACH_SHARES)
+        for (const double across : REACH_SHARES)
+            if (stage.hitTest({shown.x + shown.width * across, shown.y + shown.height * down}) == &area)
+                return true;
+    return false;
+}
+
+/// Front to back: a parent is drawn before its children, and a child before its next sibling.
+TapArea* findWayBackIn(Stage& stage, DisplayObject& object) {
+    if (!object.visible || !object.touchable)
+        return nullptr;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        const auto children = sprite->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (TapArea* found = findWayBackIn(stage, **child))
+                return found;
+    }
+    auto* area = dynamic_cast<TapArea*>(&object);
+    return area && area->isWayBack && area->isEnabled && canBeReached(stage, *area) ? area : nullptr;
+}
+
 /// Taken before any placing: the width of a placed child carries the rounding of its position, so a layout built on it
 /// would differ from frame to frame, and set its label again each time.
 Point sizeOf(DisplayObject& child) {
@@ -30,8 +62,15 @@ void TapArea::setSelected(bool selected) {
 
 void TapArea::draw(Painter& painter, const DrawState& state) {
     const Point middle = isPressed_ ? localBounds().center() : Point{};
-    LayoutGroup::draw(painter,
-                      isPressed_ ? state.nested(Transform::placing(middle, Point(pressedScale), 0, middle)) : state);
+    const DrawState shown =
+        isPressed_ ? state.nested(Transform::placing(middle, Point(pressedScale), 0, middle)) : state;
+    LayoutGroup::draw(painter, shown);
+    // The same shapes again in white: lighter without a texture of its own, and the round ends stay round.
+    if (isPointedAt() && pointedAtBrightening > 0 && !shown.silhouette) {
+        DrawState light = shown.nested({}, pointedAtBrightening);
+        light.silhouette = true;
+        LayoutGroup::draw(painter, light);
+    }
 }
 
 DisplayObject* TapArea::hitTestLocal(Point point) {
@@ -43,6 +82,7 @@ DisplayObject* TapArea::hitTestLocal(Point point) {
 
 void TapArea::onRemovedFromStage() {
     letGo();
+    isPointedAt_ = false;
 }
 
 void TapArea::follow(const Touch& touch) {
@@ -71,6 +111,7 @@ void TapArea::letGo() {
 Button::Button(std::string_view buttonName, const ButtonStyle& style, std::string_view label)
     : TapArea(buttonName, style.skin->frame().size()), style_(style), skin_(add<Image>(*style.skin)) {
     pressedScale = style.pressedScale;
+    pointedAtBrightening = POINTED_AT_BRIGHTENING;
     if (style.icon)
         icon_ = &add<Image>(*style.icon);
     if (style.font)
@@ -108,6 +149,10 @@ void Button::layOut() {
 
 void Button::onSelectionChanged() {
     skin_.setTexture(isSelected() && style_.selectedSkin ? *style_.selectedSkin : *style_.skin);
+}
+
+TapArea* findWayBack(Stage& stage) {
+    return findWayBackIn(stage, stage);
 }
 
 void ToggleGroup::add(TapArea& member) {

@@ -17,9 +17,14 @@ public:
     Signal<> triggered;
 
     bool isEnabled = true;
-    double pressedScale = 1; ///< Only drawn: the area keeps its bounds.
+    double pressedScale = 1;         ///< Only drawn: the area keeps its bounds.
+    double pointedAtBrightening = 0; ///< Only drawn: how much white lies over the area while the pointer is on it.
+
+    /// Escape, or a phone's back key, presses it as a tap would, if it is the uppermost way back (see `findWayBack`).
+    bool isWayBack = false;
 
     bool isPressed() const { return isPressed_; }
+    bool isPointedAt() const { return isPointedAt_ && isEnabled; }
     bool isSelected() const { return isSelected_; }
     void setSelected(bool selected);
 
@@ -30,6 +35,7 @@ protected:
 
     void draw(Painter& painter, const DrawState& state) override;
     DisplayObject* hitTestLocal(Point point) override;
+    void onPointerOver(bool isOver) override { isPointedAt_ = isOver; }
     void onRemovedFromStage() override;
 
 private:
@@ -40,7 +46,12 @@ private:
     std::optional<int> touchID_;
     bool isPressed_ = false;
     bool isSelected_ = false;
+    bool isPointedAt_ = false;
 };
+
+/// The uppermost way back that a touch could reach now: the exit of the top popup, say, and not the back button under
+/// its shade. Null where there is none, as during a slide between screens.
+TapArea* findWayBack(Stage& stage);
 
 /// The look of a button. Only the skin is needed.
 struct ButtonStyle {

@@ -1,6 +1,7 @@
 #include "game/application/GameCommands.h"
 
 #include "base/application/AppJugglerCollection.h"
+#include "game/backend/BackendSyncCommands.h"
 #include "game/facebook/GameFacebookCommands.h"
 #include "game/tracking/TrackingCommands.h"
 
@@ -27,6 +28,15 @@ void StartGameCommand::execute() {
 void ShowFirstScreenCommand::execute() {
     const bool isNew = sessionStats.sessionStatsVO.startTutorial && stars.getTotalStars() == 0;
     showMenuScreen.dispatch({isNew ? ScreenConstants::TUTORIAL_INTRODUCTION : ScreenConstants::HOME});
+}
+
+void SaveOnQuitCommand::execute() {
+    commands.execute<CurrentStateSaveLocalCommand>();
+    // One request, so that a backend that answers within the program can take it in the last frame.
+    upload.dispatch({PersistentItem(historyMode.getPersistenceDataVO()), PersistentItem(missions.lifetimeCounts)});
+    if (tournament.tournamentVO)
+        saveTournament.dispatch(*tournament.tournamentVO);
+    saveSessionStats.dispatch();
 }
 
 void GameActivateCommand::execute() {
