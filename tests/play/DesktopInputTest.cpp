@@ -178,13 +178,15 @@ Point positionOf(GameHarness& game, std::string_view name) {
 TEST_F(GameTest, TheButtonUnderThePointerLightsUpUntilSomethingCoversIt) {
     const Point options = positionOf(game, "BUTTON_OPTIONS");
     const Point beside = options + Point{0, -80};
-    const std::uint32_t unlit = brightness(game, options);
+    // Below the icon, on the skin: the icon and the lettering are not lightened.
+    const Point skin = options + Point{0, 28};
+    const std::uint32_t unlit = brightness(game, skin);
 
     game.game().hover(beside);
     EXPECT_FALSE(game.game().isPointerOnControl());
     game.game().hover(options);
     EXPECT_TRUE(game.game().isPointerOnControl());
-    const std::uint32_t lit = brightness(game, options);
+    const std::uint32_t lit = brightness(game, skin);
     EXPECT_GT(lit, unlit + 30);
     EXPECT_LT(lit, unlit + 150) << "a slight brightening, not a white patch";
     const DrawList shown = game.game().draw();
@@ -199,11 +201,11 @@ TEST_F(GameTest, TheButtonUnderThePointerLightsUpUntilSomethingCoversIt) {
     EXPECT_FALSE(game.game().isPointerOnControl()) << "the popup's shade lies over the button";
     game.press("BUTTON_EXIT");
     game.step(1);
-    EXPECT_EQ(brightness(game, options), lit) << "uncovered, the button is under the pointer again";
+    EXPECT_EQ(brightness(game, skin), lit) << "uncovered, the button is under the pointer again";
 
     game.game().hover(std::nullopt);
     EXPECT_FALSE(game.game().isPointerOnControl());
-    EXPECT_EQ(brightness(game, options), unlit);
+    EXPECT_EQ(brightness(game, skin), unlit);
 }
 
 /// Closing the window, SIGTERM and SIGINT all end in `quit`.

@@ -60,10 +60,15 @@ void TapArea::setSelected(bool selected) {
         onSelectionChanged();
 }
 
+DrawState TapArea::contentState(const DrawState& state) {
+    if (!isPressed_)
+        return state;
+    const Point middle = localBounds().center();
+    return state.nested(Transform::placing(middle, Point(pressedScale), 0, middle));
+}
+
 void TapArea::draw(Painter& painter, const DrawState& state) {
-    const Point middle = isPressed_ ? localBounds().center() : Point{};
-    const DrawState shown =
-        isPressed_ ? state.nested(Transform::placing(middle, Point(pressedScale), 0, middle)) : state;
+    const DrawState shown = contentState(state);
     LayoutGroup::draw(painter, shown);
     // The same shapes again in white: lighter without a texture of its own, and the round ends stay round.
     if (isPointedAt() && pointedAtBrightening > 0 && !shown.silhouette) {
@@ -145,6 +150,17 @@ void Button::layOut() {
     if (icon_)
         icon_->setPosition(textLeft - iconRoom, (size->y - iconSize.y) / 2);
     TapArea::layOut();
+}
+
+void Button::draw(Painter& painter, const DrawState& state) {
+    TapArea::draw(painter, state);
+    if (!isPointedAt() || state.silhouette)
+        return;
+    // The lettering and the icon stay as sharp as ever on the lighter skin.
+    const DrawState content = contentState(state);
+    for (DisplayObject* part : std::initializer_list<DisplayObject*>{icon_, label_})
+        if (part)
+            part->render(painter, content);
 }
 
 void Button::onSelectionChanged() {

@@ -33,6 +33,9 @@ public:
 protected:
     virtual void onSelectionChanged() {}
 
+    /// The state in which the content is drawn: smaller while it is pressed.
+    DrawState contentState(const DrawState& state);
+
     void draw(Painter& painter, const DrawState& state) override;
     DisplayObject* hitTestLocal(Point point) override;
     void onPointerOver(bool isOver) override { isPointedAt_ = isOver; }
@@ -78,6 +81,7 @@ public:
 
 protected:
     void onSelectionChanged() override;
+    void draw(Painter& painter, const DrawState& state) override;
 
 private:
     ButtonStyle style_;
