@@ -4,9 +4,11 @@
 #include "base/backend/EmbeddedBackend.h"
 #include "base/localStorage/ILocalStorageService.h"
 #include "base/localStorage/LocalStorage.h"
+#include "base/ui/PanelSignals.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/gameplay/missions/MissionsModel.h"
 #include "game/gameplay/tournament/TournamentModel.h"
+#include "game/gui/menu/popup/MessagePopups.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 #include "support/MenuShortcuts.h"
@@ -68,6 +70,21 @@ const std::vector<EscapeCase> ESCAPES{
          pressing(game, {"BUTTON_PLAY", "BUTTON_PLAY", "BUTTON_NEXT_GAME"});
      },
      "HISTORY_MODE_DETAIL [StartMatchPopupView]", "HISTORY_MODE_DETAIL"},
+    {"EndMatchPopup",
+     [](GameHarness& game) {
+         pressing(game, {"BUTTON_PLAY", "BUTTON_PLAY", "BUTTON_NEXT_GAME", "PLAY"});
+         finishMatch(game, {.home = 0, .guest = 1});
+     },
+     "HISTORY_MODE_DETAIL [EndMatchPopupView]", "HISTORY_MODE_DETAIL"},
+    {"OkPopup",
+     [](GameHarness& game) {
+         // Its answer would open a second one; Escape is its exit button, which answers nothing.
+         game.get<ShowPopupSignal>().dispatch({std::make_shared<OkPopupView>(OkPopupVO{
+             .title = "Title", .text = "Text", .okButtonText = "OK", .onOkCallback = [&game] {
+                 game.get<ShowPopupSignal>().dispatch({std::make_shared<OkPopupView>(OkPopupVO{"A", "B", "OK"})});
+             }})});
+     },
+     "HOME [OkPopupView]", "HOME"},
     {"TwoPlayerTeams",
      [](GameHarness& game) {
          pressing(game, {"tile_1", "BUTTON_MATCH"});

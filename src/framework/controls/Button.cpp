@@ -13,9 +13,6 @@ constexpr double ICON_GAP = 0.15;
 /// its dialog.
 constexpr std::array REACH_SHARES{0.5, 0.1, 0.9};
 
-/// Pressed buttons are at 0.9 of their size; one under the pointer is a little lighter.
-constexpr double POINTED_AT_BRIGHTENING = 0.15;
-
 bool canBeReached(Stage& stage, TapArea& area) {
     const Rect shown = area.transformToScreen()(area.localBounds()).intersectedWith(stage.localBounds());
     if (shown.isEmpty())

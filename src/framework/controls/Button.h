@@ -10,6 +10,9 @@ namespace tormalo {
 /// finger at a time, and leaves the touches of a tap area inside it to that one.
 class TapArea : public LayoutGroup {
 public:
+    /// Pressed buttons are at 0.9 of their size; one under the pointer is a little lighter.
+    static constexpr double POINTED_AT_BRIGHTENING = 0.15;
+
     /// Without a size it is as large as its content.
     explicit TapArea(std::string_view controlName = {}, std::optional<Point> areaSize = {});
 

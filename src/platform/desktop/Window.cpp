@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <utility>
 
@@ -100,7 +101,7 @@ std::optional<KeyAction> keyActionNamed(std::string_view name) {
          plus = name.find('+')) {
         const auto modifier = std::ranges::find_if(MODIFIERS, [&](const auto& known) {
             return std::ranges::equal(known.first, name.substr(0, plus),
-                                      [](char one, char other) { return one == std::tolower(other); });
+                                      [](char one, unsigned char other) { return one == std::tolower(other); });
         });
         if (modifier == MODIFIERS.end())
             throw std::runtime_error(fmt::format("There is no modifier \"{}\"", name.substr(0, plus)));

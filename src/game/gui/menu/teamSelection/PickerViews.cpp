@@ -22,6 +22,7 @@ class BasicSelectItemRenderer : public TapArea {
 protected:
     BasicSelectItemRenderer(std::string_view kind, int id) : TapArea(fmt::format("{}_{}", kind, id)) {
         pressedScale = 0.92;
+        pointedAtBrightening = POINTED_AT_BRIGHTENING;
     }
 };
 
