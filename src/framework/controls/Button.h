@@ -10,7 +10,7 @@ namespace tormalo {
 /// finger at a time, and leaves the touches of a tap area inside it to that one.
 class TapArea : public LayoutGroup {
 public:
-    /// Pressed buttons are at 0.9 of their size; one under the pointer is a little lighter.
+    /// How much lighter a button is while the pointer is on it: enough to see, not enough to look pressed.
     static constexpr double POINTED_AT_BRIGHTENING = 0.15;
 
     /// Without a size it is as large as its content.

@@ -1,7 +1,6 @@
 #include "game/application/GameCommands.h"
 
 #include "base/application/AppJugglerCollection.h"
-#include "game/backend/BackendSyncCommands.h"
 #include "game/facebook/GameFacebookCommands.h"
 #include "game/tracking/TrackingCommands.h"
 
@@ -31,7 +30,8 @@ void ShowFirstScreenCommand::execute() {
 }
 
 void SaveOnQuitCommand::execute() {
-    commands.execute<CurrentStateSaveLocalCommand>();
+    storage.saveObject(HistoryModeProgressVO::ITEM_ID, historyMode.getPersistenceDataVO());
+    storage.saveObject(MissionCountsVO::ITEM_ID, missions.lifetimeCounts);
     // One request, so that a backend that answers within the program can take it in the last frame.
     upload.dispatch({PersistentItem(historyMode.getPersistenceDataVO()), PersistentItem(missions.lifetimeCounts)});
     if (tournament.tournamentVO)

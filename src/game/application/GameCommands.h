@@ -3,6 +3,7 @@
 
 #include "base/backend/PersistentData.h"
 #include "base/loading/LoadingScreen.h"
+#include "base/localStorage/ILocalStorageService.h"
 #include "framework/context/CommandMap.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/gameplay/historyMode/HistoryModeModel.h"
@@ -39,7 +40,7 @@ struct SaveOnQuitCommand {
     const HistoryModeModel& historyMode;
     const MissionsModel& missions;
     const TournamentModel& tournament;
-    CommandMap& commands;
+    ILocalStorageService& storage;
     SavePersistentDataSignal& upload;
     SaveTournamentSignal& saveTournament;
     SaveSessionStatsSignal& saveSessionStats;
