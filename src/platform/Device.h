@@ -6,6 +6,7 @@
 #include "platform/Http.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,18 @@ public:
     virtual void wheel(Point position, double notches) = 0;
 
     virtual void setActive(bool active) = 0;
+
+    /// Where the mouse pointer is now, whether a button is down or not; none once it has left the game's screen.
+    virtual void hover(std::optional<Point> position) = 0;
+
+    /// Whether what lies under the mouse pointer can be pressed, so that the pointer becomes a hand.
+    virtual bool isPointerOnControl() const = 0;
+
+    /// Escape, or a phone's back key: the way back from wherever the user is.
+    virtual void goBack() = 0;
+
+    /// The window is closing or the process was told to end: the game keeps what it holds. Nothing follows.
+    virtual void quit() = 0;
 };
 
 } // namespace tormalo

@@ -223,6 +223,29 @@ TEST_F(Program, TakesAClickAtTheRightPlaceAfterAResize) {
     EXPECT_EQ(game.terminate(), 0) << game.output();
 }
 
+TEST_F(Program, GoesToFullScreenAndBackWithF11AndAltEnter) {
+    const Process windowManager(fmt::format("env {} openbox", display));
+    Process game = launch(display);
+    const auto geometry = [&] {
+        Process query(fmt::format("env {} xdotool search --onlyvisible --name ^Tormalo$ getwindowgeometry", display));
+        query.exitCode();
+        const std::string output = query.output();
+        const std::size_t start = output.find("Geometry: ");
+        return start == std::string::npos ? std::string()
+                                          : output.substr(start + 10, output.find('\n', start) - start - 10);
+    };
+    const std::string window = fmt::format("{}x{}", SCREEN.x, SCREEN.y);
+    ASSERT_TRUE(eventually([&] { return geometry() == window; }, 60s)) << game.output();
+
+    for (const char* key : {"F11", "alt+Return"}) {
+        xdotool(fmt::format("search --onlyvisible --name ^Tormalo$ windowactivate --sync key {}", key));
+        EXPECT_TRUE(eventually([&] { return geometry() == fmt::format("{}x{}", DISPLAY.x, DISPLAY.y); }, 20s)) << key;
+        xdotool(fmt::format("key {}", key));
+        EXPECT_TRUE(eventually([&] { return geometry() == window; }, 20s)) << key;
+    }
+    EXPECT_EQ(game.terminate(), 0) << game.output();
+}
+
 TEST_F(Program, SaysWhatItNeedsWhenThereIsNoDisplay) {
     Process game = launch("");
     EXPECT_EQ(game.exitCode(), 1);

@@ -127,6 +127,21 @@ void homeFrameAtRest(benchmark::State& state) {
 }
 BENCHMARK(homeFrameAtRest)->Unit(benchmark::kMicrosecond);
 
+/// The same with the mouse pointer resting on a button, which is lit and found again under the pointer every frame.
+void homeFrameUnderAPointerAtRest(benchmark::State& state) {
+    GameHarness game({.screenSize = {1920, 1080}});
+    game.skipSplash();
+    game.step(5);
+    const auto buttons = game.buttons();
+    game.game().hover(std::ranges::find(buttons, "BUTTON_PLAY", &ReachableButton::name)->position);
+    drawnFrame(game);
+
+    const AllocationCounter allocations(state);
+    for ([[maybe_unused]] auto iteration : state)
+        drawnFrame(game);
+}
+BENCHMARK(homeFrameUnderAPointerAtRest)->Unit(benchmark::kMicrosecond);
+
 /// The kibibytes of one line of /proc/self/status.
 double statusKiB(std::string_view key) {
     std::ifstream status("/proc/self/status");

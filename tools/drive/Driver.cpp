@@ -16,6 +16,7 @@
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/penaltyshootout/PenaltyShootOutModels.h"
 #include "game/gameplay/stars/StarsModel.h"
+#include "platform/desktop/Window.h"
 #include "support/BoardShortcuts.h"
 #include "support/GameHarness.h"
 
@@ -79,6 +80,22 @@ void startMatch(Call& call) {
     call.game.startMatch(*type, arguments.number<int>(1), arguments.number<int>(2));
 }
 
+/// The driver has no window, so full screen is only named.
+void key(Call& call) {
+    const std::optional<KeyAction> action = keyActionNamed(call.arguments.words[0]);
+    if (action == KeyAction::GO_BACK)
+        call.game.game().goBack();
+    call.extras["action"] = !action                        ? Json()
+                            : action == KeyAction::GO_BACK ? Json("GO_BACK")
+                                                           : Json("TOGGLE_FULL_SCREEN");
+}
+
+void hover(Call& call) {
+    call.game.game().hover(call.arguments.point(0));
+    call.game.game().draw();
+    call.extras["hand"] = call.game.game().isPointerOnControl();
+}
+
 /// Eight frames of one animation from its start to its end, in two rows over the pitch's green, each as large as the
 /// largest fits its place. The figures wear the first team's home kit.
 void film(Call& call) {
@@ -137,6 +154,8 @@ constexpr std::array COMMANDS{
                 const OffsetCoord cell{call.arguments.number<int>(0), call.arguments.number<int>(1)};
                 call.game.tap(cellOnScreen(call.game, cell));
             }},
+    Command{"key", 1, key},
+    Command{"hover", 2, hover},
     Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
     Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
     Command{"match", 3, startMatch},

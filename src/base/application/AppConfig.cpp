@@ -35,6 +35,7 @@ void AppConfig::configure() {
     commands.map<AppStartupSignal, AppStartupMacro>();
     commands.map<AppActivateSignal, AppActivateCommand>();
     commands.map<AppDeactivateSignal, AppDeactivateCommand>();
+    commands.map<GoBackSignal, GoBackCommand>();
 }
 
 } // namespace tormalo

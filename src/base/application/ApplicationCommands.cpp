@@ -1,6 +1,8 @@
 #include "base/application/ApplicationCommands.h"
 
 #include "base/application/AppJugglerCollection.h"
+#include "base/sound/Sounds.h"
+#include "framework/controls/Button.h"
 
 namespace tormalo {
 
@@ -30,6 +32,16 @@ void AppDeactivateCommand::execute() {
 
 void ResumeGpuDisplayCommand::execute() {
     display.isStarted = true;
+}
+
+void GoBackCommand::execute() {
+    TapArea* wayBack = findWayBack(stage);
+    if (!wayBack)
+        return;
+    if (dynamic_cast<Button*>(wayBack))
+        Sounds::playButtonSound();
+    const auto pressed = wayBack->shared_from_this();
+    wayBack->triggered.dispatch();
 }
 
 void AppActivateCommand::execute() {

@@ -1,5 +1,5 @@
 #pragma once
-/// Setting up the display, and going to the background and back.
+/// Setting up the display, going to the background and back, and the way back that a key asks for.
 
 #include "base/application/ApplicationSignals.h"
 #include "base/engine/EngineSignals.h"
@@ -48,6 +48,13 @@ struct AppDeactivateCommand {
 
 struct ResumeGpuDisplayCommand {
     GpuDisplayModel& display;
+
+    void execute();
+};
+
+/// Presses the uppermost way back that a touch could reach, as a tap on it would, click and all.
+struct GoBackCommand {
+    Stage& stage;
 
     void execute();
 };

@@ -16,6 +16,13 @@ struct StartupComleteSignal : Signal<> {};
 struct AppActivateSignal : Signal<> {};
 struct AppDeactivateSignal : Signal<> {};
 
+/// Escape, or a phone's back key.
+struct GoBackSignal : Signal<> {};
+
+/// The application is about to end, and what the game holds is to be saved. It is not sent during the start-up, when
+/// all that the game holds has just been read.
+struct AppQuitSignal : Signal<> {};
+
 /// An exception has escaped a frame or a touch; carries the line that was logged.
 struct UncaughtErrorSignal : Signal<std::string> {};
 

@@ -73,6 +73,25 @@ void Main::setActive(bool active) {
     });
 }
 
+void Main::hover(std::optional<Point> position) {
+    if (isDisplayStarted())
+        handle([&] { stage_.handlePointer(position); });
+}
+
+void Main::goBack() {
+    if (isDisplayStarted())
+        handle([&] { injector_.get<GoBackSignal>().dispatch(); });
+}
+
+void Main::quit() {
+    if (isStartingUp_)
+        return;
+    handle([&] { injector_.get<AppQuitSignal>().dispatch(); });
+    // What the program answers itself, as the embedded backend does, is answered in a frame, and this one takes no
+    // time.
+    handle([&] { stage_.enterFrame.dispatch(0); });
+}
+
 void Main::report(const std::exception& error) {
     const std::string message = fmt::format("Uncaught Error: {}", error.what());
     writeLog(LogLevel::ERROR, message);

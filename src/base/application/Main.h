@@ -23,6 +23,10 @@ public:
     void touch(const TouchInput& input) override;
     void wheel(Point position, double notches) override;
     void setActive(bool active) override;
+    void hover(std::optional<Point> position) override;
+    bool isPointerOnControl() const override { return stage_.pointedAt() != nullptr; }
+    void goBack() override;
+    void quit() override;
 
     Injector& injector() { return injector_; }
 

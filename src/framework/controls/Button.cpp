@@ -9,6 +9,35 @@ namespace {
 constexpr double LABEL_MARGIN = 0.3;
 constexpr double ICON_GAP = 0.15;
 
+/// Where a touch is tried on an area, as shares of its width and height: the middle may be covered, as a shade's is by
+/// its dialog.
+constexpr std::array REACH_SHARES{0.5, 0.1, 0.9};
+
+bool canBeReached(Stage& stage, TapArea& area) {
+    const Rect shown = area.transformToScreen()(area.localBounds()).intersectedWith(stage.localBounds());
+    if (shown.isEmpty())
+        return false;
+    for (const double down : REACH_SHARES)
+        for (const double across : REACH_SHARES)
+            if (stage.hitTest({shown.x + shown.width * across, shown.y + shown.height * down}) == &area)
+                return true;
+    return false;
+}
+
+/// Front to back: a parent is drawn before its children, and a child before its next sibling.
+TapArea* findWayBackIn(Stage& stage, DisplayObject& object) {
+    if (!object.visible || !object.touchable)
+        return nullptr;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        const auto children = sprite->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (TapArea* found = findWayBackIn(stage, **child))
+                return found;
+    }
+    auto* area = dynamic_cast<TapArea*>(&object);
+    return area && area->isWayBack && area->isEnabled && canBeReached(stage, *area) ? area : nullptr;
+}
+
 /// Taken before any placing: the width of a placed child carries the rounding of its position, so a layout built on it
 /// would differ from frame to frame, and set its label again each time.
 Point sizeOf(DisplayObject& child) {
@@ -28,10 +57,22 @@ void TapArea::setSelected(bool selected) {
         onSelectionChanged();
 }
 
+DrawState TapArea::contentState(const DrawState& state) {
+    if (!isPressed_)
+        return state;
+    const Point middle = localBounds().center();
+    return state.nested(Transform::placing(middle, Point(pressedScale), 0, middle));
+}
+
 void TapArea::draw(Painter& painter, const DrawState& state) {
-    const Point middle = isPressed_ ? localBounds().center() : Point{};
-    LayoutGroup::draw(painter,
-                      isPressed_ ? state.nested(Transform::placing(middle, Point(pressedScale), 0, middle)) : state);
+    const DrawState shown = contentState(state);
+    LayoutGroup::draw(painter, shown);
+    // The same shapes again in white: lighter without a texture of its own, and the round ends stay round.
+    if (isPointedAt() && pointedAtBrightening > 0 && !shown.silhouette) {
+        DrawState light = shown.nested({}, pointedAtBrightening);
+        light.silhouette = true;
+        LayoutGroup::draw(painter, light);
+    }
 }
 
 DisplayObject* TapArea::hitTestLocal(Point point) {
@@ -43,6 +84,7 @@ DisplayObject* TapArea::hitTestLocal(Point point) {
 
 void TapArea::onRemovedFromStage() {
     letGo();
+    isPointedAt_ = false;
 }
 
 void TapArea::follow(const Touch& touch) {
@@ -71,6 +113,7 @@ void TapArea::letGo() {
 Button::Button(std::string_view buttonName, const ButtonStyle& style, std::string_view label)
     : TapArea(buttonName, style.skin->frame().size()), style_(style), skin_(add<Image>(*style.skin)) {
     pressedScale = style.pressedScale;
+    pointedAtBrightening = POINTED_AT_BRIGHTENING;
     if (style.icon)
         icon_ = &add<Image>(*style.icon);
     if (style.font)
@@ -106,8 +149,23 @@ void Button::layOut() {
     TapArea::layOut();
 }
 
+void Button::draw(Painter& painter, const DrawState& state) {
+    TapArea::draw(painter, state);
+    if (!isPointedAt() || state.silhouette)
+        return;
+    // The lettering and the icon stay as sharp as ever on the lighter skin.
+    const DrawState content = contentState(state);
+    for (DisplayObject* part : std::initializer_list<DisplayObject*>{icon_, label_})
+        if (part)
+            part->render(painter, content);
+}
+
 void Button::onSelectionChanged() {
     skin_.setTexture(isSelected() && style_.selectedSkin ? *style_.selectedSkin : *style_.skin);
+}
+
+TapArea* findWayBack(Stage& stage) {
+    return findWayBackIn(stage, stage);
 }
 
 void ToggleGroup::add(TapArea& member) {

@@ -10,6 +10,9 @@ namespace tormalo {
 /// finger at a time, and leaves the touches of a tap area inside it to that one.
 class TapArea : public LayoutGroup {
 public:
+    /// How much lighter a button is while the pointer is on it: enough to see, not enough to look pressed.
+    static constexpr double POINTED_AT_BRIGHTENING = 0.15;
+
     /// Without a size it is as large as its content.
     explicit TapArea(std::string_view controlName = {}, std::optional<Point> areaSize = {});
 
@@ -17,9 +20,14 @@ public:
     Signal<> triggered;
 
     bool isEnabled = true;
-    double pressedScale = 1; ///< Only drawn: the area keeps its bounds.
+    double pressedScale = 1;         ///< Only drawn: the area keeps its bounds.
+    double pointedAtBrightening = 0; ///< Only drawn: how much white lies over the area while the pointer is on it.
+
+    /// Escape, or a phone's back key, presses it as a tap would, if it is the uppermost way back (see `findWayBack`).
+    bool isWayBack = false;
 
     bool isPressed() const { return isPressed_; }
+    bool isPointedAt() const { return isPointedAt_ && isEnabled; }
     bool isSelected() const { return isSelected_; }
     void setSelected(bool selected);
 
@@ -28,8 +36,12 @@ public:
 protected:
     virtual void onSelectionChanged() {}
 
+    /// The state in which the content is drawn: smaller while it is pressed.
+    DrawState contentState(const DrawState& state);
+
     void draw(Painter& painter, const DrawState& state) override;
     DisplayObject* hitTestLocal(Point point) override;
+    void onPointerOver(bool isOver) override { isPointedAt_ = isOver; }
     void onRemovedFromStage() override;
 
 private:
@@ -40,7 +52,12 @@ private:
     std::optional<int> touchID_;
     bool isPressed_ = false;
     bool isSelected_ = false;
+    bool isPointedAt_ = false;
 };
+
+/// The uppermost way back that a touch could reach now: the exit of the top popup, say, and not the back button under
+/// its shade. Null where there is none, as during a slide between screens.
+TapArea* findWayBack(Stage& stage);
 
 /// The look of a button. Only the skin is needed.
 struct ButtonStyle {
@@ -67,6 +84,7 @@ public:
 
 protected:
     void onSelectionChanged() override;
+    void draw(Painter& painter, const DrawState& state) override;
 
 private:
     ButtonStyle style_;

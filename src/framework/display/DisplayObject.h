@@ -82,6 +82,9 @@ public:
     /// Offered to the object under the pointer and then to its parents, until one answers that it has scrolled.
     virtual bool onWheel(double /*notches*/) { return false; }
 
+    /// Told of a control when the mouse pointer comes onto it and when it leaves it again.
+    virtual void onPointerOver(bool /*isOver*/) {}
+
 protected:
     virtual void draw(Painter& painter, const DrawState& state) = 0;
     virtual DisplayObject* hitTestLocal(Point point) { return localBounds().contains(point) ? this : nullptr; }

@@ -7,6 +7,7 @@ Stage::Stage(Point size) : screen_{0, 0, size.x, size.y} {
 }
 
 const DrawList& Stage::drawFrame() {
+    followPointer();
     painter_.beginFrame(screen_);
     render(painter_, {});
     return painter_.drawList();
@@ -38,6 +39,28 @@ void Stage::handleWheel(Point position, double notches) {
     DisplayObject* object = hitTest(position);
     while (object && !object->onWheel(notches))
         object = object->parent();
+}
+
+void Stage::handlePointer(std::optional<Point> position) {
+    pointer_ = position;
+    followPointer();
+}
+
+/// A pointer at rest costs one hit test a frame, and changes nothing that is drawn.
+void Stage::followPointer() {
+    DisplayObject* control = pointer_ ? hitTest(*pointer_) : nullptr;
+    while (control && control->controlName().empty())
+        control = control->parent();
+    const std::shared_ptr<DisplayObject> before = pointedAt_.lock();
+    if (before.get() == control)
+        return;
+    pointedAt_.reset();
+    if (control)
+        pointedAt_ = control->weak_from_this();
+    if (before)
+        before->onPointerOver(false);
+    if (control)
+        control->onPointerOver(true);
 }
 
 void Stage::captureTouch(int id, DisplayObject& newTarget) {

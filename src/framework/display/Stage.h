@@ -24,6 +24,13 @@ public:
     void handleTouch(const TouchInput& input);
     void handleWheel(Point position, double notches);
 
+    /// Where the mouse pointer is, or none. The control under it, found as a touch would find it, hears
+    /// `onPointerOver`; it is looked for again before each frame is drawn, as something else may have come there.
+    void handlePointer(std::optional<Point> position);
+
+    /// Null when the pointer is on no control.
+    const DisplayObject* pointedAt() const { return pointedAt_.lock().get(); }
+
     /// Gives a running touch to a parent of its target, as when a scroll begins. All below that parent hear it
     /// cancelled.
     void captureTouch(int id, DisplayObject& newTarget);
@@ -42,11 +49,14 @@ private:
     void followParentStage() override {}
     void deliver(const Touch& touch, const DisplayObject* end = nullptr);
     void cancelTouch(int id);
+    void followPointer();
 
     Rect screen_;
     Painter painter_;
     std::map<int, RunningTouch> touches_;
     std::vector<std::shared_ptr<const void>> retired_;
+    std::optional<Point> pointer_;
+    std::weak_ptr<DisplayObject> pointedAt_;
 };
 
 } // namespace tormalo

@@ -29,6 +29,16 @@ void ShowFirstScreenCommand::execute() {
     showMenuScreen.dispatch({isNew ? ScreenConstants::TUTORIAL_INTRODUCTION : ScreenConstants::HOME});
 }
 
+void SaveOnQuitCommand::execute() {
+    storage.saveObject(HistoryModeProgressVO::ITEM_ID, historyMode.getPersistenceDataVO());
+    storage.saveObject(MissionCountsVO::ITEM_ID, missions.lifetimeCounts);
+    // One request, so that a backend that answers within the program can take it in the last frame.
+    upload.dispatch({PersistentItem(historyMode.getPersistenceDataVO()), PersistentItem(missions.lifetimeCounts)});
+    if (tournament.tournamentVO)
+        saveTournament.dispatch(*tournament.tournamentVO);
+    saveSessionStats.dispatch();
+}
+
 void GameActivateCommand::execute() {
     juggler(JugglerType::DEFAULT).paused = false;
     juggler(JugglerType::UI).paused = false;

@@ -67,6 +67,7 @@ void GameConfig::configure() {
     commands.map<TrackEventSignal, PlayFabTrackEventCommand>();
     commands.map<StartupComleteSignal, StartGameMacro>();
     commands.map<AppActivateSignal, GameActivateCommand>();
+    commands.map<AppQuitSignal, SaveOnQuitCommand>();
 }
 
 } // namespace tormalo

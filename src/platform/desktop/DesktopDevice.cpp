@@ -58,6 +58,7 @@ void DesktopDevice::run(DeviceClient& client) {
     }
     if (failure_)
         throw std::runtime_error(*failure_);
+    client.quit();
 }
 
 double DesktopDevice::secondsSinceLaunch() const {
@@ -86,6 +87,7 @@ void DesktopDevice::runInForeground(DeviceClient& client) {
 
         const bool havePagesChanged = renderer_.uploadSome();
         const DrawList& list = client.draw();
+        window_.setHandPointer(client.isPointerOnControl());
         if (havePagesChanged || window_.isDamaged() || !looksTheSame(list, shown_)) {
             shown_ = list;
             paint();

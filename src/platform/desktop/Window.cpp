@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <map>
 #include <utility>
 
@@ -50,12 +53,11 @@ struct Video {
     }
 };
 
+/// Full screen fills the desktop by itself, and leaving it gives back a window of this size.
 glm::ivec2 firstWindowSize(const WindowOptions& options) {
     if (options.size)
         return *options.size;
     SDL_Rect desktop{};
-    if (options.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0)
-        return {desktop.w, desktop.h};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const glm::ivec2 steps = Point(desktop.w, desktop.h) * SHARE_OF_DESKTOP / Point(SIZE_STEP);
     return SIZE_STEP * std::max(std::min(steps.x, steps.y), MIN_SIZE_STEPS);
@@ -74,7 +76,43 @@ SDL_Window* createWindow(const WindowOptions& options) {
     return SDL_CreateWindow("Tormalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
 }
 
+std::optional<KeyAction> keyAction(SDL_Keycode key, Uint16 modifiers) {
+    const bool isAltAlone = (modifiers & KMOD_ALT) != 0 && (modifiers & (KMOD_CTRL | KMOD_GUI)) == 0;
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyAction::GO_BACK;
+    case SDLK_F11: return KeyAction::TOGGLE_FULL_SCREEN;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return isAltAlone ? std::optional(KeyAction::TOGGLE_FULL_SCREEN) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+using Cursor = std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)>;
+
 } // namespace
+
+std::optional<KeyAction> keyActionNamed(std::string_view name) {
+    constexpr std::array<std::pair<std::string_view, Uint16>, 4> MODIFIERS{
+        {{"alt", KMOD_LALT}, {"ctrl", KMOD_LCTRL}, {"shift", KMOD_LSHIFT}, {"gui", KMOD_LGUI}}};
+    Uint16 modifiers = 0;
+    // The last part is the key, which may itself be "+".
+    for (std::size_t plus = name.find('+'); plus != std::string_view::npos && plus + 1 < name.size();
+         plus = name.find('+')) {
+        const auto modifier = std::ranges::find_if(MODIFIERS, [&](const auto& known) {
+            return std::ranges::equal(known.first, name.substr(0, plus),
+                                      [](char one, unsigned char other) { return one == std::tolower(other); });
+        });
+        if (modifier == MODIFIERS.end())
+            throw std::runtime_error(fmt::format("There is no modifier \"{}\"", name.substr(0, plus)));
+        modifiers |= modifier->second;
+        name.remove_prefix(plus + 1);
+    }
+    const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
+    if (key == SDLK_UNKNOWN)
+        throw std::runtime_error(fmt::format("There is no key \"{}\"", name));
+    return keyAction(key, modifiers);
+}
 
 struct Window::State {
     Video video;
@@ -84,10 +122,14 @@ struct Window::State {
     bool isOpen = true;
     bool isDamaged = true;
     bool isMinimised = false;
-    bool hasLostFocus = false;
+    bool isHidden = false;
     std::map<int, Point> touches; ///< Where the fingers that are down were last.
+    Cursor arrow{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW), SDL_FreeCursor};
+    Cursor hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
+    bool isHand = false;
 
-    bool isActive() const { return !isMinimised && !hasLostFocus; }
+    /// A window that can be seen plays on beside the one that has the focus.
+    bool isActive() const { return !isMinimised && !isHidden; }
 
     glm::ivec2 surfaceSize() const {
         glm::ivec2 size;
@@ -115,7 +157,10 @@ struct Window::State {
     void handleButton(const SDL_MouseButtonEvent& event, TouchPhase phase, DeviceClient& client);
     void handleFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, DeviceClient& client);
     void handleWheel(const SDL_MouseWheelEvent& event, DeviceClient& client) const;
+    void handleKey(const SDL_KeyboardEvent& event, DeviceClient& client);
     void touch(const TouchInput& input, DeviceClient& client);
+    void hover(Point position, DeviceClient& client) const;
+    void toggleFullScreen();
 };
 
 void Window::State::handle(const SDL_Event& event, DeviceClient& client) {
@@ -124,13 +169,17 @@ void Window::State::handle(const SDL_Event& event, DeviceClient& client) {
     case SDL_WINDOWEVENT: handleWindow(event.window, client); break;
     case SDL_MOUSEBUTTONDOWN: handleButton(event.button, TouchPhase::BEGAN, client); break;
     case SDL_MOUSEBUTTONUP: handleButton(event.button, TouchPhase::ENDED, client); break;
-    case SDL_MOUSEMOTION:
-        touch({MOUSE_TOUCH_ID, TouchPhase::MOVED, mouseOnScreen(event.motion.x, event.motion.y)}, client);
+    case SDL_MOUSEMOTION: {
+        const Point position = mouseOnScreen(event.motion.x, event.motion.y);
+        touch({MOUSE_TOUCH_ID, TouchPhase::MOVED, position}, client);
+        hover(position, client);
         break;
+    }
     case SDL_MOUSEWHEEL: handleWheel(event.wheel, client); break;
     case SDL_FINGERDOWN: handleFinger(event.tfinger, TouchPhase::BEGAN, client); break;
     case SDL_FINGERMOTION: handleFinger(event.tfinger, TouchPhase::MOVED, client); break;
     case SDL_FINGERUP: handleFinger(event.tfinger, TouchPhase::ENDED, client); break;
+    case SDL_KEYDOWN: handleKey(event.key, client); break;
     default: break;
     }
 }
@@ -143,14 +192,19 @@ void Window::State::handleWindow(const SDL_WindowEvent& event, DeviceClient& cli
     case SDL_WINDOWEVENT_MINIMIZED: isMinimised = true; break;
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: isMinimised = false; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: hasLostFocus = true; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: hasLostFocus = isMinimised = false; break;
+    case SDL_WINDOWEVENT_HIDDEN: isHidden = true; break;
+    case SDL_WINDOWEVENT_SHOWN: isHidden = false; break;
+    // Some window managers restore without saying so, but what has the focus is surely seen.
+    case SDL_WINDOWEVENT_FOCUS_GAINED: isHidden = isMinimised = false; break;
+    case SDL_WINDOWEVENT_LEAVE: client.hover(std::nullopt); break;
     default: break;
     }
     if (isActive() == wasActive)
         return;
     for (const auto& [id, position] : std::exchange(touches, {}))
         client.touch({id, TouchPhase::CANCELLED, position});
+    // Where the pointer is comes again with its next move.
+    client.hover(std::nullopt);
     client.setActive(isActive());
 }
 
@@ -167,6 +221,29 @@ void Window::State::handleWheel(const SDL_MouseWheelEvent& event, DeviceClient& 
     // Down and to the right both lead towards the end of a list.
     if (const Point position = mouseOnScreen(event.mouseX, event.mouseY); accepts(position))
         client.wheel(position, event.preciseX - event.preciseY);
+}
+
+/// A held key repeats, but each press goes back only one step.
+void Window::State::handleKey(const SDL_KeyboardEvent& event, DeviceClient& client) {
+    if (event.repeat)
+        return;
+    const auto action = keyAction(event.keysym.sym, event.keysym.mod);
+    if (action == KeyAction::GO_BACK && isActive())
+        client.goBack();
+    else if (action == KeyAction::TOGGLE_FULL_SCREEN)
+        toggleFullScreen();
+}
+
+void Window::State::hover(Point position, DeviceClient& client) const {
+    client.hover(accepts(position) ? std::optional(position) : std::nullopt);
+}
+
+/// Full screen is the desktop's size, so that nothing else on the desktop changes.
+void Window::State::toggleFullScreen() {
+    const bool isFull = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        logWarning("The window cannot {} full screen: {}", isFull ? "leave" : "go to", SDL_GetError());
+    isDamaged = true;
 }
 
 /// A touch begins only on the game's screen, but is followed onto the bars and out of the window.
@@ -246,6 +323,11 @@ bool Window::isDamaged() const {
 void Window::present() {
     SDL_GL_SwapWindow(state_->window.get());
     state_->isDamaged = false;
+}
+
+void Window::setHandPointer(bool isHand) {
+    if (std::exchange(state_->isHand, isHand) != isHand)
+        SDL_SetCursor(isHand ? state_->hand.get() : state_->arrow.get());
 }
 
 } // namespace tormalo

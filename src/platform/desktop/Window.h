@@ -4,8 +4,16 @@
 #include "platform/Device.h"
 
 #include <memory>
+#include <string_view>
 
 namespace tormalo {
+
+/// What a key asks of the window or of the game.
+enum class KeyAction { GO_BACK, TOGGLE_FULL_SCREEN };
+
+/// A key as SDL names it, after "alt+", "ctrl+", "shift+" or "gui+" for each modifier held, such as "alt+Return". None
+/// for a key that asks for nothing; throws for a name that SDL does not know.
+std::optional<KeyAction> keyActionNamed(std::string_view name);
 
 struct WindowOptions {
     bool fullscreen = false;
@@ -25,7 +33,8 @@ public:
     glm::ivec2 surfaceSize() const;
     double dotsPerInch() const;
 
-    /// Hands the touches, the wheel and changes of activity that have come up to the client.
+    /// Hands the touches, the wheel, the pointer, the keys and changes of activity that have come up to the client.
+    /// F11 and Alt+Enter are the window's own: they put it into full screen and out again.
     void deliverEvents(DeviceClient& client);
 
     /// Sleeps until there is an event, or for a moment.
@@ -34,7 +43,7 @@ public:
     /// False once the window was closed or the process was told to end.
     bool isOpen() const;
 
-    /// False while it is minimised or after it has lost the focus.
+    /// False while it is minimised or hidden. Another window may have the focus.
     bool isActive() const;
 
     /// True when it was uncovered or resized since the last `present`.
@@ -42,6 +51,9 @@ public:
 
     /// Shows what has been drawn.
     void present();
+
+    /// A hand over what can be pressed, the usual arrow elsewhere.
+    void setHandPointer(bool isHand);
 
 private:
     struct State;

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <thread>
 
 namespace tormalo {
@@ -42,6 +43,10 @@ void pushButton(SDL_EventType type, int x, int y, Uint8 button = SDL_BUTTON_LEFT
     push({.button = {.type = type, .button = button, .x = x, .y = y}});
 }
 
+void pushKey(SDL_Keycode key, Uint8 repeat = 0) {
+    push({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = key}}});
+}
+
 /// The real device on SDL's drivers that need no hardware, with a client that notes what it is told.
 class MainLoop : public testing::Test, public DeviceClient {
 protected:
@@ -57,6 +62,12 @@ protected:
     }
     void wheel(Point, double notches) override { heard.push_back(fmt::format("wheel {}", notches)); }
     void setActive(bool active) override { heard.emplace_back(active ? "active" : "inactive"); }
+    void hover(std::optional<Point> position) override {
+        heard.push_back(position ? fmt::format("hover {:.0f},{:.0f}", position->x, position->y) : "hover none");
+    }
+    bool isPointerOnControl() const override { return false; }
+    void goBack() override { heard.emplace_back("back"); }
+    void quit() override { heard.emplace_back("quit"); }
 
     Variable video{"SDL_VIDEODRIVER", "offscreen"};
     Variable sound{"SDL_AUDIODRIVER", "dummy"};
@@ -80,29 +91,80 @@ TEST_F(MainLoop, MapsTheMouseAndFingersBackFromAResizedWindow) {
     push({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -2, .mouseX = 400, .mouseY = 100}});
     device.run(*this);
 
-    EXPECT_THAT(heard,
-                ElementsAre("-1 began 10,50", "7 began 150,150", "-1 moved -10,50", "-1 ended -10,50", "wheel 2"));
+    EXPECT_THAT(heard, ElementsAre("hover 150,50", "-1 began 10,50", "7 began 150,150", "-1 moved -10,50", "hover none",
+                                   "-1 ended -10,50", "wheel 2", "quit"));
 }
 
-TEST_F(MainLoop, SleepsInTheBackgroundAndDoesNotMakeUpForTheTime) {
-    pushButton(SDL_MOUSEBUTTONDOWN, 5, 5);
+/// Another window may have the focus: only a window that cannot be seen stops the game.
+TEST_F(MainLoop, SleepsWhileTheWindowCannotBeSeenAndDoesNotMakeUpForTheTime) {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushButton(SDL_MOUSEBUTTONDOWN, 5, 5);
     pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     pushButton(SDL_MOUSEBUTTONUP, 5, 5);
-    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    pushKey(SDLK_ESCAPE);
     std::jthread user;
     onFrame = [&] {
-        if (frames.size() > 1)
-            return push({.type = SDL_QUIT});
-        user = std::jthread([] {
-            std::this_thread::sleep_for(500ms);
-            pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-        });
+        if (frames.size() == 1) {
+            user = std::jthread([] {
+                std::this_thread::sleep_for(500ms);
+                pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+            });
+        } else if (frames.size() == 2) {
+            pushWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+            pushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+        } else {
+            push({.type = SDL_QUIT});
+        }
     };
     device.run(*this);
 
-    EXPECT_THAT(heard, ElementsAre("-1 began 5,5", "-1 cancelled 5,5", "inactive", "active"));
-    EXPECT_THAT(frames, ElementsAre(testing::_, testing::Le(0.1)));
+    EXPECT_THAT(heard, ElementsAre("-1 began 5,5", "-1 cancelled 5,5", "hover none", "inactive", "hover none", "active",
+                                   "hover none", "inactive", "hover none", "active", "quit"));
+    EXPECT_THAT(frames, ElementsAre(testing::_, testing::Le(0.1), testing::_));
+}
+
+TEST_F(MainLoop, GoesBackOncePerPressOfEscape) {
+    pushKey(SDLK_ESCAPE);
+    pushKey(SDLK_ESCAPE, 1);
+    pushKey(SDLK_SPACE);
+    pushKey(SDLK_AC_BACK);
+    device.run(*this);
+
+    EXPECT_THAT(heard, ElementsAre("back", "back", "quit"));
+}
+
+TEST_F(MainLoop, EndsOnSigintAndLetsTheGameQuitFirst) {
+    onFrame = [&] {
+        if (frames.size() == 2)
+            std::raise(SIGINT);
+    };
+    device.run(*this);
+
+    EXPECT_EQ(frames.size(), 2);
+    EXPECT_THAT(heard, ElementsAre("quit"));
+}
+
+TEST(Keys, AreReadByTheirNamesWithTheModifiersHeld) {
+    using enum KeyAction;
+    const std::vector<std::pair<const char*, std::optional<KeyAction>>> cases{
+        {"Escape", GO_BACK},
+        {"shift+Escape", GO_BACK},
+        {"AC Back", GO_BACK},
+        {"F11", TOGGLE_FULL_SCREEN},
+        {"alt+Return", TOGGLE_FULL_SCREEN},
+        {"Alt+Keypad Enter", TOGGLE_FULL_SCREEN},
+        {"alt+shift+Return", TOGGLE_FULL_SCREEN},
+        {"Return", std::nullopt},
+        {"ctrl+alt+Return", std::nullopt},
+        {"gui+alt+Return", std::nullopt},
+        {"Space", std::nullopt},
+        {"+", std::nullopt},
+        {"shift++", std::nullopt},
+    };
+    for (const auto& [name, action] : cases)
+        EXPECT_EQ(keyActionNamed(name), action) << name;
+    for (const char* name : {"", "Escap", "meta+Escape", "alt+"})
+        EXPECT_THROW(keyActionNamed(name), std::runtime_error) << name;
 }
 
 TEST_F(MainLoop, KeepsToSixtyFramesASecondCapsAStallAndEndsWithTheFirstFailure) {
@@ -120,6 +182,7 @@ TEST_F(MainLoop, KeepsToSixtyFramesASecondCapsAStallAndEndsWithTheFirstFailure) 
     EXPECT_GE(device.secondsSinceLaunch() - start, 12 / 60.0 + 0.3);
     ASSERT_EQ(frames.size(), 14);
     EXPECT_EQ(frames.back(), 0.1);
+    EXPECT_THAT(heard, testing::IsEmpty()) << "a game that failed has nothing to keep";
 }
 
 TEST(MixerAudio, KeepsVoicesApartAndNamesABrokenFile) {

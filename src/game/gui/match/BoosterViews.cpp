@@ -57,6 +57,7 @@ BoosterElementView::BoosterElementView(BoosterEnum booster, std::string_view con
     clip_.touchable = false;
     clip_.setPosition(CLIP_ORIGIN.x, CLIP_ORIGIN.y);
     isEnabled = false;
+    pointedAtBrightening = POINTED_AT_BRIGHTENING;
 }
 
 void BoosterElementView::enable() {

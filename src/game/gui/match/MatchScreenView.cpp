@@ -27,6 +27,8 @@ constexpr double SHOOT_OUT_BAR_BOTTOM = 8;
 MatchScreenView::MatchScreenView()
     : pauseButton_(addButton(makeIconButton(BUTTON_PAUSE, "icon_pause"), {.left = 10, .top = 10})),
       topBar_(place<MatchTopBarView>({.centerX = 0, .top = 0})) {
+    // Escape pauses, and in the pause menu it resumes.
+    pauseButton_.isWayBack = true;
     place<MatchBottomBarPlayerDetailView>({.centerX = 0, .bottom = 0}).visible = false;
     // Its mediator shows it during a shoot-out.
     place<PenaltyShootOutBarView>({.centerX = 0, .bottom = SHOOT_OUT_BAR_BOTTOM}).visible = false;

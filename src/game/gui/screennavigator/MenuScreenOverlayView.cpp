@@ -25,7 +25,7 @@ MenuScreenOverlayView::MenuScreenOverlayView()
     addRoundButton(BUTTON_LEADERBOARD, "icon_big_ranking", {.right = 10, .bottom = 10});
     menu_.place<FacebookConnectOnlyButtonView>({.centerX = 0, .bottom = 28});
 
-    addButton(makeIconButton(BUTTON_BACK, "icon_back"), {.left = 10, .top = 10});
+    addButton(makeIconButton(BUTTON_BACK, "icon_back"), {.left = 10, .top = 10}).isWayBack = true;
     place<StarCounterView>({.right = 12, .top = 12});
 }
 

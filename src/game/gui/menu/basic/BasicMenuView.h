@@ -5,7 +5,8 @@
 
 namespace tormalo {
 
-/// As large as its background, whose head band takes the top 66 pixels. Its mediator decides what "BUTTON_EXIT" does.
+/// As large as its background, whose head band takes the top 66 pixels. Its mediator decides what "BUTTON_EXIT" does,
+/// and Escape does the same.
 class BasicDialogView : public BaseUiView {
 public:
     void setHeadline(std::string_view headline);

@@ -38,7 +38,8 @@ PauseMenuView::PauseMenuView() {
     Box& column = add<Box>(BoxLayout::column(40));
     column.add(makeImage("tormalo_logo"));
     Box& buttons = column.add<Box>(BoxLayout::column(30));
-    addButton(buttons.add(makeTextButton(BUTTON_RESUME, Loca::getString("PAUSE_MENU_RESUME"), Skins::ORANGE, 30)));
+    addButton(buttons.add(makeTextButton(BUTTON_RESUME, Loca::getString("PAUSE_MENU_RESUME"), Skins::ORANGE, 30)))
+        .isWayBack = true;
     addButton(buttons.add(makeTextButton(BUTTON_EXIT, Loca::getString("PAUSE_MENU_EXIT"), Skins::ORANGE, 30)));
 }
 

@@ -22,6 +22,7 @@ class BasicSelectItemRenderer : public TapArea {
 protected:
     BasicSelectItemRenderer(std::string_view kind, int id) : TapArea(fmt::format("{}_{}", kind, id)) {
         pressedScale = 0.92;
+        pointedAtBrightening = POINTED_AT_BRIGHTENING;
     }
 };
 
@@ -62,7 +63,8 @@ Subscription closeOnShade(PickerView& view) {
 
 List& PickerView::makePopover(std::string_view titleKey, const BoxLayout& layout) {
     fillScreen();
-    addButton(makeTapScreen(*size, 0.5));
+    // A tap beside the dialog closes it, and so does Escape.
+    addButton(makeTapScreen(*size, 0.5)).isWayBack = true;
     LayoutGroup& dialog = place<LayoutGroup>(CENTERED);
     dialog.add(makeImage("dialog_popover_480x380"));
     dialog.place(makeLocaLabel(titleKey, 30, {.width = 420}), centeredAt(dialog.width() / 2, 37));
