@@ -6,6 +6,7 @@
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/missions/MissionsSignals.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootOutModels.h"
 #include "game/gameplay/shoot/ShootSignals.h"
 #include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/MatchSceneSignals.h"
@@ -117,6 +118,37 @@ TEST_F(MatchScreens, ThePauseMenuAndCutscenesHideTheWholeScreenAndTheLastWordCou
     EXPECT_FALSE(game.shows(clock()));
     interaction.setCutscene(false);
     EXPECT_TRUE(game.shows(clock()));
+}
+
+// Leaving through the pause menu would turn the result into a defeat.
+TEST_F(MatchScreens, ThereIsNoPauseOnceTheResultStands) {
+    game.startMatch(TYPE_ONE_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    match.currentMatchVO.scoreVO = {2, 0};
+    game.get<ShowResultSignal>().dispatch();
+    game.step(0.5);
+    EXPECT_EQ(game.screen(), "MATCH");
+    EXPECT_FALSE(game.canPress("BUTTON_PAUSE")) << "at the final whistle";
+    ASSERT_TRUE(game.stepUntil([&] { return game.screen() == "MATCH_RESULT"; }, 5));
+    EXPECT_EQ(match.currentMatchVO.scoreVO, (ScoreVO{2, 0}));
+    ASSERT_TRUE(game.stepUntil([&] { return game.canPress("NEXT"); }, 5));
+    game.press("NEXT");
+    game.step(1);
+    for (DisplayObject* popup : game.get<PopupManager>().popups())
+        popup->removeFromParent();
+
+    // A shoot-out is decided by the ball's arrival, a second before the whistle.
+    game.startMatch(TYPE_ONE_PLAYER_PENALTY, 1, 2);
+    ASSERT_TRUE(game.stepUntil([&] { return game.canPress("BUTTON_PAUSE"); }, 10));
+    PenaltyScoreVO& score = game.get<PenaltyShootOutModel>().scoreVO;
+    for (int kick = 0; kick < 3; ++kick)
+        score.addHomeResult(true);
+    score.addGuestResult(false);
+    score.addGuestResult(false);
+    game.get<ShootDonePenaltyShootOutSignal>().dispatch({match.currentMatchVO.guestTeam.id, false});
+    game.step(0.5);
+    EXPECT_TRUE(match.isInState(MatchStateEnum::PENALTY_SHOOT_OUT));
+    EXPECT_FALSE(game.canPress("BUTTON_PAUSE")) << "after the deciding kick";
 }
 
 TEST_F(MatchScreens, ThePauseMenuStepsAsideForItsExitQuestionAndComesBackHoweverItIsDeclined) {
