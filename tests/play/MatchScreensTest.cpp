@@ -1,6 +1,7 @@
 #include "base/loca/Loca.h"
 #include "framework/controls/PopupManager.h"
 #include "game/engine/BoardNodes.h"
+#include "game/engine/PlayerEntityModel.h"
 #include "game/engine/PlayerView.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/game/UserInteractionModel.h"
@@ -18,6 +19,8 @@ namespace tormalo {
 namespace {
 
 using enum MatchType;
+using testing::Contains;
+using testing::HasSubstr;
 
 /// The first object of that class at or below the root, back to front.
 template <class T>
@@ -52,6 +55,18 @@ TEST_F(MatchScreens, TheKickOffBannerIgnoresTapsAndStartsPlayOnceWhenItHasPlayed
     EXPECT_EQ(kickOffs, 1);
     EXPECT_TRUE(game.canPress("BUTTON_PAUSE"));
     EXPECT_TRUE(game.shows(clock()));
+}
+
+TEST_F(MatchScreens, AJerseyWithoutItsPicturesIsLeftOutOfTheFiguresAndTheMatchStarts) {
+    FootballTeamModel& teams = game.get<FootballTeamModel>();
+    FootballTeamVO unpainted = teams.createTeamById(1);
+    unpainted.definitionId = 999;
+    unpainted.jerseyHome = "unpainted";
+    teams.addTeam(unpainted);
+    game.startMatch(TYPE_TWO_PLAYER, 999, 2);
+    awaitPlayersTurn(game);
+    EXPECT_EQ(game.get<PlayerEntityModel>().getAllPlayers().size(), 10U);
+    EXPECT_THAT(game.takeProblems(), Contains(HasSubstr(R"(puts "body_unpainted" in the place of)")));
 }
 
 TEST_F(MatchScreens, AMatchOfPenaltiesOnlyShowsItsBannerWhileTheFirstPairWalksUp) {
