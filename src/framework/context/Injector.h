@@ -1,5 +1,6 @@
 #pragma once
-/// Holds the one instance of each model, service and signal, and builds objects out of references to them.
+/// Holds the one instance of each model, service and signal, and builds objects out of references to them. It only
+/// lends them: an object with a member that would take a copy of one does not compile.
 
 #include "framework/context/Signal.h"
 #include "framework/util/TypeId.h"
