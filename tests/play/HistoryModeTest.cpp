@@ -119,6 +119,42 @@ TEST_F(HistoryMode, AFirstWinEarnsItsStarsWalksOnToTheNextGameAndOutlastsARestar
     EXPECT_EQ(figureCell(), mapOf(restored).nodes[1].position);
 }
 
+TEST_F(HistoryMode, TheWalkAfterAWinOpensOneStartPopupHoweverTheNextMatchIsAskedFor) {
+    pressAll(game, {"BUTTON_PLAY", "BUTTON_PLAY", "BUTTON_NEXT_GAME", "PLAY"});
+    endMatch({2, 0});
+    pressAll(game, {"BUTTON_CONTINUE"});
+    game.step(0.2);
+    ASSERT_THAT(game.popups(), testing::IsEmpty()) << "on the way";
+    game.press("BUTTON_NEXT_GAME");
+    game.step(GameHarness::FRAME_SECONDS);
+    EXPECT_THAT(game.popups(), testing::IsEmpty()) << "the figure opens the popup when it arrives";
+    ASSERT_TRUE(game.stepUntil([&] { return !game.popups().empty(); }, 10));
+    game.step(1);
+    EXPECT_THAT(game.popups(), ElementsAre("StartMatchPopupView"));
+
+    pressAll(game, {"PLAY"});
+    EXPECT_EQ(started.size(), 2);
+    EXPECT_THAT(game.popups(), testing::IsEmpty()) << "nothing of the map is left over the match";
+}
+
+TEST_F(HistoryMode, LeavingTheMapByAnyWayTakesItDown) {
+    pressAll(game, {"BUTTON_PLAY", "BUTTON_PLAY"});
+    ASSERT_FALSE(game.get<Engine>().nodes<SagaMapNodeNode>().empty());
+    // As the leaderboard or the missions would be shown from it, or any screen that is not the list.
+    game.get<ShowMenuScreenSignal>().dispatch({ScreenConstants::HOME});
+    game.step(1);
+    EXPECT_EQ(model.currentSagaMap, nullptr);
+    EXPECT_TRUE(game.get<Engine>().nodes<SagaMapNodeNode>().empty());
+    EXPECT_TRUE(game.shows("Choose a game mode"));
+
+    // The same map shown again over itself stays up.
+    game.get<OpenHistoryModeDetailScreenSignal>().dispatch({firstEvent, false});
+    game.get<OpenHistoryModeDetailScreenSignal>().dispatch({firstEvent, false});
+    game.step(1);
+    EXPECT_EQ(model.currentSagaMap, &firstEvent);
+    EXPECT_EQ(std::ssize(game.get<Engine>().nodes<SagaMapNodeNode>()), firstEvent.getGameCount());
+}
+
 TEST_F(HistoryMode, ALossSavesNothingNewAndAnAbortShowsNoPopup) {
     struct Case {
         ScoreVO score;

@@ -1,11 +1,13 @@
 #include "base/loca/Loca.h"
 #include "framework/controls/PopupManager.h"
 #include "game/engine/BoardNodes.h"
+#include "game/engine/PlayerEntityModel.h"
 #include "game/engine/PlayerView.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/missions/MissionsSignals.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootOutModels.h"
 #include "game/gameplay/shoot/ShootSignals.h"
 #include "game/gui/match/BoosterViews.h"
 #include "game/gui/match/MatchSceneSignals.h"
@@ -17,6 +19,8 @@ namespace tormalo {
 namespace {
 
 using enum MatchType;
+using testing::Contains;
+using testing::HasSubstr;
 
 /// The first object of that class at or below the root, back to front.
 template <class T>
@@ -51,6 +55,18 @@ TEST_F(MatchScreens, TheKickOffBannerIgnoresTapsAndStartsPlayOnceWhenItHasPlayed
     EXPECT_EQ(kickOffs, 1);
     EXPECT_TRUE(game.canPress("BUTTON_PAUSE"));
     EXPECT_TRUE(game.shows(clock()));
+}
+
+TEST_F(MatchScreens, AJerseyWithoutItsPicturesIsLeftOutOfTheFiguresAndTheMatchStarts) {
+    FootballTeamModel& teams = game.get<FootballTeamModel>();
+    FootballTeamVO unpainted = teams.createTeamById(1);
+    unpainted.definitionId = 999;
+    unpainted.jerseyHome = "unpainted";
+    teams.addTeam(unpainted);
+    game.startMatch(TYPE_TWO_PLAYER, 999, 2);
+    awaitPlayersTurn(game);
+    EXPECT_EQ(game.get<PlayerEntityModel>().getAllPlayers().size(), 10U);
+    EXPECT_THAT(game.takeProblems(), Contains(HasSubstr(R"(puts "body_unpainted" in the place of)")));
 }
 
 TEST_F(MatchScreens, AMatchOfPenaltiesOnlyShowsItsBannerWhileTheFirstPairWalksUp) {
@@ -117,6 +133,37 @@ TEST_F(MatchScreens, ThePauseMenuAndCutscenesHideTheWholeScreenAndTheLastWordCou
     EXPECT_FALSE(game.shows(clock()));
     interaction.setCutscene(false);
     EXPECT_TRUE(game.shows(clock()));
+}
+
+// Leaving through the pause menu would turn the result into a defeat.
+TEST_F(MatchScreens, ThereIsNoPauseOnceTheResultStands) {
+    game.startMatch(TYPE_ONE_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    match.currentMatchVO.scoreVO = {2, 0};
+    game.get<ShowResultSignal>().dispatch();
+    game.step(0.5);
+    EXPECT_EQ(game.screen(), "MATCH");
+    EXPECT_FALSE(game.canPress("BUTTON_PAUSE")) << "at the final whistle";
+    ASSERT_TRUE(game.stepUntil([&] { return game.screen() == "MATCH_RESULT"; }, 5));
+    EXPECT_EQ(match.currentMatchVO.scoreVO, (ScoreVO{2, 0}));
+    ASSERT_TRUE(game.stepUntil([&] { return game.canPress("NEXT"); }, 5));
+    game.press("NEXT");
+    game.step(1);
+    for (DisplayObject* popup : game.get<PopupManager>().popups())
+        popup->removeFromParent();
+
+    // A shoot-out is decided by the ball's arrival, a second before the whistle.
+    game.startMatch(TYPE_ONE_PLAYER_PENALTY, 1, 2);
+    ASSERT_TRUE(game.stepUntil([&] { return game.canPress("BUTTON_PAUSE"); }, 10));
+    PenaltyScoreVO& score = game.get<PenaltyShootOutModel>().scoreVO;
+    for (int kick = 0; kick < 3; ++kick)
+        score.addHomeResult(true);
+    score.addGuestResult(false);
+    score.addGuestResult(false);
+    game.get<ShootDonePenaltyShootOutSignal>().dispatch({match.currentMatchVO.guestTeam.id, false});
+    game.step(0.5);
+    EXPECT_TRUE(match.isInState(MatchStateEnum::PENALTY_SHOOT_OUT));
+    EXPECT_FALSE(game.canPress("BUTTON_PAUSE")) << "after the deciding kick";
 }
 
 TEST_F(MatchScreens, ThePauseMenuStepsAsideForItsExitQuestionAndComesBackHoweverItIsDeclined) {

@@ -63,7 +63,7 @@ TEST_F(Popups, TheRatingPopupComesOnceARunAndLeadsToTheStoreOrAFeedbackMail) {
     ASSERT_THAT(game.popups(), ElementsAre("YesNoPopupView"));
     EXPECT_FALSE(game.shows("Choose a game mode")) << "the next popup covers it as well";
     game.press("NO");
-    EXPECT_THAT(game.device().links, ElementsAre("mailto:help%40example.org?subject=Tormalo%20feedback%20%283%29"));
+    EXPECT_THAT(game.device().links, ElementsAre("mailto:help@example.org?subject=Tormalo%20feedback%20%283%29"));
     EXPECT_TRUE(game.get<SessionStatsModel>().sessionStatsVO.hasRated2);
     EXPECT_THAT(eventNames(), ElementsAre("RATE_ME_SHOWN", "RATE_ME_RESULT"));
 
@@ -72,6 +72,37 @@ TEST_F(Popups, TheRatingPopupComesOnceARunAndLeadsToTheStoreOrAFeedbackMail) {
     game.step(1);
     EXPECT_THAT(game.popups(), IsEmpty()); // rated for good
     EXPECT_TRUE(game.shows("Choose a game mode"));
+}
+
+TEST(RateMeMail, KeepsTheAddressReadableAndNothingElseCanAddAField) {
+    for (const auto& [address, link] : {
+             std::pair{"help@example.org", "mailto:help@example.org?subject=Tormalo%20feedback%20%282%29"},
+             std::pair{"a&cc=b?x@example.org",
+                       "mailto:a%26cc%3Db%3Fx@example.org?subject=Tormalo%20feedback%20%282%29"},
+         }) {
+        Settings settings;
+        settings.store.supportMail = address;
+        EXPECT_EQ(rateMeMailAddress(settings, 2), link);
+    }
+}
+
+TEST(RateMe, WithoutASupportAddressALowRatingOffersNoFeedback) {
+    TestGame game({.settings = [] {
+        Settings settings;
+        settings.store.url = "https://store.example/tormalo";
+        return settings;
+    }()});
+    game.skipSplash();
+    auto& stats = game.get<SessionStatsModel>().sessionStatsVO;
+    stats.sessionAmount = 2;
+    stats.gamesStarted = 1;
+    game.get<ShowRateMePopupSignal>().dispatch();
+    game.step(1);
+    game.press("star_2");
+    game.press(RateMePopupConstants::RATE_LOW);
+    game.step(1);
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(stats.hasRated2);
 }
 
 TEST_F(Popups, FiveStarsOpenTheStoreAndClosingRatesNothing) {

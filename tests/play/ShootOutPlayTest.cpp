@@ -124,6 +124,7 @@ struct ShootOutPlay : testing::Test {
         ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectShooterPenaltyShootOutState>() && !locked(); }, 30));
         const std::size_t kicked = kicks.size();
         game.tap(cellOnScreen(game, shot));
+        ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectKeeperPenaltyShootOutState>() && !locked(); }, 30));
         game.tap(cellOnScreen(game, dive));
         ASSERT_TRUE(game.stepUntil([&] { return kicks.size() > kicked; }, 30));
     }
@@ -285,6 +286,7 @@ TEST_F(ShootOutPlay, StandsStillWhilePaused) {
 
     ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectShooterPenaltyShootOutState>() && !locked(); }, 30));
     game.tap(cellOnScreen(game, GOAL[0]));
+    ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectKeeperPenaltyShootOutState>() && !locked(); }, 30));
     game.tap(cellOnScreen(game, GOAL[1]));
     game.get<PauseGameSignal>().dispatch();
     game.step(5);
@@ -322,8 +324,10 @@ TEST_P(AbandonedShootOut, LeavesTheNextMatchAlone) {
         ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectShooterPenaltyShootOutState>() && !locked(); }, 30));
         game.tap(cellOnScreen(game, GOAL[0]));
     }
-    if (moment >= BALL_IN_FLIGHT)
+    if (moment >= BALL_IN_FLIGHT) {
+        ASSERT_TRUE(game.stepUntil([&] { return isIn<SelectKeeperPenaltyShootOutState>() && !locked(); }, 30));
         game.tap(cellOnScreen(game, GOAL[1]));
+    }
     ASSERT_TRUE(game.stepUntil(isReached.at(moment), 30));
     abandon();
     expectAnOrdinaryMatch();

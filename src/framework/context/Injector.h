@@ -1,11 +1,13 @@
 #pragma once
-/// Holds the one instance of each model, service and signal, and builds objects out of references to them.
+/// Holds the one instance of each model, service and signal, and builds objects out of references to them. It only
+/// lends them: an object with a member that would take a copy of one does not compile.
 
 #include "framework/context/Signal.h"
 #include "framework/util/TypeId.h"
 
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace tormalo {
 
@@ -45,7 +47,12 @@ public:
     /// Each is bound to the `given` object of its type, or else to the injector's instance.
     template <class T, class... Given>
     T create(Given&... given) {
-        return build<T>(Resolver<T, Given...>{*this, {given...}});
+        if constexpr (canCreate<T, Given...>)
+            return build<T>(Resolver<T, Given...>{*this, {given...}});
+        else
+            static_assert(canCreate<T, Given...>,
+                          "This type cannot be built from references alone: a member that the injector fills must be "
+                          "a reference, as a copy of a model, a service or a signal would go its own way.");
     }
 
     /// As `create`, on the heap.
@@ -82,17 +89,36 @@ private:
             else
                 return injector.get<Plain>();
         }
+
+        /// What the injector holds is only lent. A given object, which is the payload, may be taken by value.
+        template <class T>
+        requires(!std::is_same_v<T, Built> && (!std::is_same_v<T, std::remove_const_t<Given>> && ...))
+        operator T() const = delete;
     };
 
+    template <class T, class R, class... Rs>
+    static constexpr bool isBuildable() {
+        if constexpr (requires { T{std::declval<const Rs&>()...}; })
+            return true;
+        else if constexpr (sizeof...(Rs) < MAX_REFERENCES)
+            return isBuildable<T, R, Rs..., R>();
+        else
+            return false;
+    }
+
+public:
+    /// Whether `create<T>` compiles with these given objects.
+    template <class T, class... Given>
+    static constexpr bool canCreate = isBuildable<T, Resolver<T, Given...>>();
+
+private:
     /// Adds one resolver per reference until the object is complete.
     template <class T, class R, class... Rs>
     static T build(const R& resolver, const Rs&... filled) {
         if constexpr (requires { T{filled...}; })
             return T{filled...};
-        else if constexpr (sizeof...(Rs) < MAX_REFERENCES)
-            return build<T>(resolver, filled..., resolver);
         else
-            static_assert(sizeof(T) == 0, "This type cannot be built from references alone.");
+            return build<T>(resolver, filled..., resolver);
     }
 
     template <class T, class Implementation>

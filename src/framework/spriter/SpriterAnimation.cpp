@@ -2,10 +2,7 @@
 
 #include "framework/display/Texture.h"
 #include "framework/spriter/SpriterProject.h"
-
-#include <fmt/core.h>
-
-#include <stdexcept>
+#include "platform/Log.h"
 
 namespace tormalo {
 
@@ -31,12 +28,12 @@ void SpriterAnimation::findTextures(const std::vector<SpriterReplacementPartVO>&
         const Texture* texture = atlas_->findTexture(spriteName);
         if (!texture)
             texture = atlas_->findTexture(split(spriteName, '/').back());
-        // A project may name a part that only its skins fill, but a skin stands for pictures that exist.
+        // A project may name a part that only its skins fill, but a skin stands for pictures that exist. Without
+        // one the figure still plays, only without that part.
         if (!texture && spriteName != file.name)
-            throw std::runtime_error(
-                fmt::format("The skin {} of {}.scml puts \"{}\" in the place of <file name=\"{}\">, "
-                            "and the atlas has no such picture",
-                            skin, name_, spriteName, file.name));
+            logWarning("The skin {} of {}.scml puts \"{}\" in the place of <file name=\"{}\">, and the atlas has no "
+                       "such picture: the part is left out",
+                       skin, name_, spriteName, file.name);
         textures_.push_back(texture);
     }
 }

@@ -33,7 +33,8 @@ public:
     /// Throws when the document is faulty.
     SpriterAnimation(std::string name, const XmlElement& scml, const TextureAtlas& atlas);
 
-    /// The same project in a skin; nothing is parsed again. Throws when the skin names a picture that the atlas lacks.
+    /// The same project in a skin; nothing is parsed again. A picture of the skin that the atlas lacks is a problem,
+    /// and its part is not drawn.
     SpriterAnimation replace(const SpriterReplacement& replacement) const;
 
     const std::string& name() const { return name_; }

@@ -119,6 +119,23 @@ TEST_F(Context, TheInjectorBuildsASingletonOnceAndNamesWhatIsMissing) {
     EXPECT_EQ(&injector.get<Reader>(), &injector.get<Reader>());
 }
 
+// A model is lent to what the injector builds: a copy would go its own way unnoticed, so it does not compile.
+struct CopiesTheDiary {
+    Diary diary;
+    WordSignal& word;
+};
+struct CopiesTheWord {
+    std::string word;
+    Diary& diary;
+};
+static_assert(Injector::canCreate<Write<'a'>, const std::string>);
+
+TEST(Injector, FillsReferencesOnlyAndTakesOnlyTheGivenPayloadByValue) {
+    EXPECT_FALSE(Injector::canCreate<CopiesTheDiary>);
+    EXPECT_TRUE((Injector::canCreate<CopiesTheWord, const std::string>));
+    EXPECT_FALSE(Injector::canCreate<CopiesTheWord>);
+}
+
 struct PopupView : Sprite {};
 
 struct PopupMediator {

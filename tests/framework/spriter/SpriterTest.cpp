@@ -9,6 +9,7 @@
 namespace tormalo {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -220,12 +221,14 @@ TEST_F(SpriterClip, ASkinSwapsTexturesAndSharesTheProject) {
     EXPECT_EQ(rig.textureOf(0), atlas.findTexture("body"));
     EXPECT_EQ(rig.textureOf(1), atlas.findTexture("arm"));
 
+    // A missing picture leaves its part out of the figure, and says so.
+    ProblemCollector problems;
+    const auto winged = rig.replace({"Winged", {{"body", "body_red"}, {"arms/arm", "wing"}}});
+    EXPECT_EQ(winged.textureOf(0), atlas.findTexture("body_red"));
+    EXPECT_EQ(winged.textureOf(1), nullptr);
     EXPECT_THAT(
-        [&] {
-            rig.replace({"Winged", {{"arms/arm", "wing"}}});
-        },
-        ThrowsMessage<std::runtime_error>(
-            HasSubstr(R"(The skin Winged of Rig.scml puts "wing" in the place of <file name="arms/arm">)")));
+        problems.take(),
+        ElementsAre(HasSubstr(R"(The skin Winged of Rig.scml puts "wing" in the place of <file name="arms/arm">)")));
 }
 
 TEST_F(GameTest, TheRigsAreLoadedAndASkinIsMadeOncePerName) {

@@ -8,7 +8,7 @@ namespace tormalo {
 namespace {
 
 template <class Command>
-using InMissionMatch = Guarded<Command, IsMissionMatchGuard>;
+using InMissionMatch = Guarded<Command, IsPlayingMissionMatchGuard>;
 
 } // namespace
 
@@ -19,7 +19,7 @@ void MissionsConfig::configure() {
     commands.map<UpdateMissionProgressSignal, UpdateMissionProgressCommand>();
     commands.map<MissionHasProgressSignal, MissionHasProgressCommand>();
 
-    commands.map<InitMatchSignal, InMissionMatch<MissionsInitMatchCommand>>();
+    commands.map<InitMatchSignal, Guarded<MissionsInitMatchCommand, IsMissionMatchGuard>>();
     commands.map<GoalShootSignal, InMissionMatch<MissionsGoalShootCommand>>();
     commands.map<EndMatchSignal, MissionsEndMatchCommand>();
     commands.map<ClashFinishedSignal, InMissionMatch<MissionsClashFinishedCommand>>();

@@ -13,7 +13,16 @@
 
 namespace tormalo {
 
+/// For the start of a match: it reads the match that is starting, which the match's own command may not have made
+/// current yet.
 struct IsMissionMatchGuard {
+    const MatchVO& match;
+
+    bool approve() const { return match.isMissionMatch; }
+};
+
+/// For what happens during play, in the current match.
+struct IsPlayingMissionMatchGuard {
     const MatchModel& match;
 
     bool approve() const { return match.currentMatchVO.isMissionMatch; }

@@ -24,14 +24,19 @@ void PenaltyShootOutStateModel::changeState(const PenaltyShootOutStateClass* sta
 void PenaltyShootOutModel::prepare() {
     scoreVO = {};
     isFirstChange_ = true;
+    hasOwnState_ = false;
     setCurrentAbsoluteStep(0);
 }
 
 void PenaltyShootOutModel::changeState(const PenaltyShootOutStateClass* stateClass) {
-    if (std::exchange(isFirstChange_, false))
-        states_.changeState(&penaltyShootOutState<CloseGameBlockHeaderPenaltyShootOutState>());
-    if (!stateClass && states_.currentState())
+    if (!stateClass && hasOwnState_ && states_.currentState())
         stateClass = states_.currentState()->nextState();
+    if (std::exchange(isFirstChange_, false)) {
+        states_.changeState(&penaltyShootOutState<CloseGameBlockHeaderPenaltyShootOutState>());
+        if (!stateClass)
+            stateClass = states_.currentState()->nextState();
+    }
+    hasOwnState_ = true;
     states_.changeState(stateClass);
 }
 

@@ -139,13 +139,12 @@ public:
         changeState(&penaltyShootOutState<State>());
     }
 
-    /// The same, but a header still to be cleared stays for one more change: a match that is only a shoot-out starts
-    /// it at once, and its banner is then read over the first walk-up.
+    /// The same, but the header stays until the next change clears it on the way to where that change leads: a match
+    /// that is only a shoot-out starts it at once, and its banner is then read over the first walk-up.
     template <class State>
     void changeStateUnderHeader() {
-        const bool isFirst = std::exchange(isFirstChange_, false);
-        changeState<State>();
-        isFirstChange_ = isFirst;
+        hasOwnState_ = true;
+        states_.changeState(&penaltyShootOutState<State>());
     }
 
     /// Two seconds after a ball has arrived: the result, if it is decided now, or else the walk back.
@@ -173,6 +172,8 @@ private:
     int activeTeam_ = 0;
     int currentAbsoluteStep_ = 0;
     bool isFirstChange_ = false;
+    /// Whether the current state is this shoot-out's; until then it may be the last one's.
+    bool hasOwnState_ = false;
 };
 
 } // namespace tormalo

@@ -99,6 +99,8 @@ void SelectShooterPenaltyShootOutState::enter() {
 
 void SelectKeeperPenaltyShootOutState::enter() {
     interaction.setCutscene(false);
+    // Until the keeper's tiles show, a tap is still the kicker's, and two players share the screen.
+    interaction.playerSelectionLocked = true;
     changeActiveTeam();
     if (match.isAiTurn()) {
         aiTurn.dispatch();

@@ -35,6 +35,52 @@ CubePos netPoint(const PlayerNode& kicker, CubePos aimed) {
     return hex.toCubePos(cell);
 }
 
+/// What the ball's arrival at the goal touches. The flight outlasts the command that kicked, so its callback holds this
+/// instead, and nothing of the request.
+struct GoalShotLanding {
+    MatchModel& match;
+    UserInteractionModel& interaction;
+    const BallFlight& flight;
+    TeamAnimationSignal& teamAnimation;
+    GoalShootSignal& goalShoot;
+    ShootFinishedSignal& shootFinished;
+    PlayerActionSignal& playerAction;
+    ShowSelectablePlayerSignal& showSelectablePlayer;
+    ShowGoalScreenSignal& showGoalScreen;
+
+    void score(const PlayerNode& kicker, const ShootBallVO& result) const;
+    void save(PlayerNode& keeper, const ShootBallVO& result) const;
+};
+
+void GoalShotLanding::score(const PlayerNode& kicker, const ShootBallVO& result) const {
+    Sounds::sfx().playFx(SoundNames::GOAL);
+    teamAnimation.dispatch({kicker.team.id, AniEnum::IDLE_CHEER, CHEER_DELAY_MILLISECONDS});
+    const GoalShootVO goal{
+        .timeCount = match.timeCount(),
+        .teamComponent = kicker.team,
+        .playerComponent = kicker.player,
+        .distance = HexCubeHelper::getHexDistanceByCubePos(kicker.cell(), result.target),
+    };
+
+    interaction.playerSelectionLocked = true;
+    interaction.setCutscene(true);
+    match.updateScore(goal.teamComponent.id);
+    goalShoot.dispatch(goal);
+    shootFinished.dispatch(result);
+
+    juggler(JugglerType::ENGINE)
+        .delayCall(GOAL_SCREEN_DELAY_SECONDS, [&match = match, &showGoalScreen = showGoalScreen] {
+            showGoalScreen.dispatch(match.currentMatchVO.scoreVO.toString());
+        });
+}
+
+void GoalShotLanding::save(PlayerNode& keeper, const ShootBallVO& result) const {
+    flight.handOver(result.target);
+    playerAction.dispatch({PlayerActionEnum::KEEPER_DEFENCE_FINISHED, keeper});
+    showSelectablePlayer.dispatch();
+    shootFinished.dispatch(result);
+}
+
 } // namespace
 
 void ShootIntoFieldCommand::execute() {
@@ -82,47 +128,20 @@ void ShootAtGoalCommand::execute() {
     keeper.worldPosition.fromVector3D(shot.target);
     dynamic_cast<KeeperPlayerView&>(keeper.view).playJumpToBall(shot.target, isGoal);
 
-    // The flight outlasts this command; its copy still reaches the models, and reads nothing of the request.
+    const GoalShotLanding landing{match,         interaction,   flight,       teamAnimation,
+                                  goalShoot,     shootFinished, playerAction, showSelectablePlayer,
+                                  showGoalScreen};
     if (isGoal)
-        flight.launch(netPoint(kicker, shot.target), [command = *this, scorer = Handle(kicker), result] {
+        flight.launch(netPoint(kicker, shot.target), [landing, scorer = Handle(kicker), result] {
             if (scorer)
-                command.score(*scorer, result);
+                landing.score(*scorer, result);
         });
     else
-        flight.launch(shot.target, [command = *this, saver = Handle(keeper), result] {
+        flight.launch(shot.target, [landing, saver = Handle(keeper), result] {
             if (saver)
-                command.save(*saver, result);
+                landing.save(*saver, result);
         });
     flight.kick(kicker, shot.target);
-}
-
-void ShootAtGoalCommand::score(const PlayerNode& kicker, const ShootBallVO& result) const {
-    Sounds::sfx().playFx(SoundNames::GOAL);
-    teamAnimation.dispatch({kicker.team.id, AniEnum::IDLE_CHEER, CHEER_DELAY_MILLISECONDS});
-    const GoalShootVO goal{
-        .timeCount = match.timeCount(),
-        .teamComponent = kicker.team,
-        .playerComponent = kicker.player,
-        .distance = HexCubeHelper::getHexDistanceByCubePos(kicker.cell(), result.target),
-    };
-
-    interaction.playerSelectionLocked = true;
-    interaction.setCutscene(true);
-    match.updateScore(goal.teamComponent.id);
-    goalShoot.dispatch(goal);
-    shootFinished.dispatch(result);
-
-    juggler(JugglerType::ENGINE)
-        .delayCall(GOAL_SCREEN_DELAY_SECONDS, [&match = match, &showGoalScreen = showGoalScreen] {
-            showGoalScreen.dispatch(match.currentMatchVO.scoreVO.toString());
-        });
-}
-
-void ShootAtGoalCommand::save(PlayerNode& keeper, const ShootBallVO& result) const {
-    flight.handOver(result.target);
-    playerAction.dispatch({PlayerActionEnum::KEEPER_DEFENCE_FINISHED, keeper});
-    showSelectablePlayer.dispatch();
-    shootFinished.dispatch(result);
 }
 
 void ShootFinishedCommand::execute() {

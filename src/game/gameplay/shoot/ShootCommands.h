@@ -43,10 +43,6 @@ struct ShootAtGoalCommand {
     ShowGoalScreenSignal& showGoalScreen;
 
     void execute();
-
-private:
-    void score(const PlayerNode& kicker, const ShootBallVO& result) const;
-    void save(PlayerNode& keeper, const ShootBallVO& result) const;
 };
 
 /// The ball is back among the things on the pitch, and the kick is reported as over.

@@ -61,7 +61,12 @@ void HistoryModeDetailScreenView::setEventData(const HistoryModeEventVO* event) 
 }
 
 void HistoryModeDetailScreenMediator::initialize() {
+    if (SagaMapPlayerNode* walker = engine.nodes<SagaMapPlayerNode>().first())
+        figure = walker->entity;
     subscriptions += view.onButton(BUTTON_NEXT_MATCH, [this] {
+        // The figure on its way opens the next game's popup itself when it arrives.
+        if (interaction.playerSelectionLocked)
+            return;
         if (const HistoryModeEventVO* event = view.historyModeEventVO)
             showPopup.dispatch({std::make_shared<StartMatchPopupView>(*event, event->getNextGameId())});
     });
@@ -72,6 +77,11 @@ void HistoryModeDetailScreenMediator::initialize() {
         view.setHeaderVisible(false);
         subscriptions += popup->closed.connect([this] { view.setHeaderVisible(true); });
     });
+}
+
+void HistoryModeDetailScreenMediator::destroy() {
+    if (figure)
+        destroyDetailScreen.dispatch();
 }
 
 void OpenHistoryModeDetailScreenCommand::execute() {

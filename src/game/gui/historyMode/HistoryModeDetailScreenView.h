@@ -44,12 +44,19 @@ private:
     TextField& tagline_;
 };
 
+/// Whichever way the screen is left, the map goes with it.
 struct HistoryModeDetailScreenMediator {
     HistoryModeDetailScreenView& view;
+    const UserInteractionModel& interaction;
+    Engine& engine;
     ShowPopupSignal& showPopup;
+    DestroyHistoryModeDetailScreenSignal& destroyDetailScreen;
     Subscriptions subscriptions{};
+    /// The figure of the map that was built for this showing. A later showing builds its own.
+    Handle<Entity> figure{};
 
     void initialize();
+    void destroy();
 };
 
 /// Builds the event's map anew from its progress and then shows the screen. After a first win the figure stands on the

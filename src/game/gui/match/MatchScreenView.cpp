@@ -46,6 +46,10 @@ void MatchScreenView::showMenus() {
     topBar_.visible = true;
 }
 
+void MatchScreenView::hidePauseButton() {
+    pauseButton_.visible = false;
+}
+
 void MatchScreenView::setActiveBooster(std::optional<BoosterEnum> booster) {
     if (booster)
         place<ActiveBoosterView>({.right = 5, .bottom = 5}, *booster);
@@ -72,11 +76,28 @@ void MatchScreenMediator::initialize() {
     subscriptions += pauseGame.connect([this] { view.visible = false; });
     subscriptions += resumeGame.connect([this] { view.visible = true; });
     subscriptions += cutsceneStateChanged.connect([this](bool isCutscene) { view.visible = !isCutscene; });
+    subscriptions += matchStateChanged.connect([this](MatchStateEnum) { hidePauseIfDecided(); });
+    subscriptions += penaltyShootDone.connect([this](const ShootDonePenaltyShootOutVO&) { hidePauseIfDecided(); });
 }
 
 void MatchScreenMediator::pause() {
+    if (isDecided())
+        return;
     pauseGame.dispatch();
     addToLayer.dispatch({LayerConstants::UI, std::make_shared<PauseMenuScreenView>()});
+}
+
+bool MatchScreenMediator::isDecided() const {
+    if (match.isInState(MatchStateEnum::GAME_OVER))
+        return true;
+    // A shoot-out is over some time before its result is shown.
+    const PenaltyScoreVO& score = shootOut.scoreVO;
+    return match.isInState(MatchStateEnum::PENALTY_SHOOT_OUT) && (score.shootResultValid() || score.unCatchable());
+}
+
+void MatchScreenMediator::hidePauseIfDecided() {
+    if (isDecided())
+        view.hidePauseButton();
 }
 
 } // namespace tormalo

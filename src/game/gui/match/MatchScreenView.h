@@ -7,6 +7,7 @@
 #include "game/gameplay/game/UserInteractionModel.h"
 #include "game/gameplay/match/MatchModel.h"
 #include "game/gameplay/match/MatchSignals.h"
+#include "game/gameplay/penaltyshootout/PenaltyShootOutModels.h"
 #include "game/gui/screennavigator/BasicScreen.h"
 
 namespace tormalo {
@@ -25,6 +26,7 @@ public:
 
     void hideMenus();
     void showMenus();
+    void hidePauseButton();
 
     /// Without a booster there is no badge.
     void setActiveBooster(std::optional<BoosterEnum> booster);
@@ -37,10 +39,12 @@ private:
     TextField* timeText_ = nullptr; ///< Made by the first time count: a match that starts on penalties has no clock.
 };
 
-/// Hides the whole screen while the game is paused or a cutscene runs: the last of those signals decides.
+/// Hides the whole screen while the game is paused or a cutscene runs: the last of those signals decides. There is no
+/// pause once the result stands, as leaving through the pause menu would turn it into a defeat.
 struct MatchScreenMediator {
     MatchScreenView& view;
     const MatchModel& match;
+    const PenaltyShootOutModel& shootOut;
     const BoosterModel& boosters;
     AddToLayerSignal& addToLayer;
     StartMatchSignal& startMatch;
@@ -48,10 +52,16 @@ struct MatchScreenMediator {
     PauseGameSignal& pauseGame;
     ResumeGameSignal& resumeGame;
     CutsceneStateChangedSignal& cutsceneStateChanged;
+    MatchStateChangedSignal& matchStateChanged;
+    ShootDonePenaltyShootOutSignal& penaltyShootDone;
     Subscriptions subscriptions{};
 
     void initialize();
     void pause();
+
+private:
+    bool isDecided() const;
+    void hidePauseIfDecided();
 };
 
 } // namespace tormalo

@@ -246,6 +246,24 @@ TEST_F(PenaltyShootOut, LinesUpByShotAccuracyAndBringsOnTheFirstPair) {
     EXPECT_TRUE(playerOn(Model::KEEPER_POSITION)->isKeeper());
 }
 
+TEST_F(PenaltyShootOut, APenaltiesOnlyMatchKeepsItsHeaderOverTheOneWalkUpAndGoesOnWhenThePairHasArrived) {
+    openBoard(GameModeEnum::PENALTY_SHOOT_OUT_HOTSEAT, HUMAN, HUMAN);
+    auto& header = game.get<LayerModel>().getLayer(LayerConstants::GAME_BLOCK);
+    header.add(std::make_shared<Sprite>());
+    startShootOut();
+    const int showings = barShowings;
+    game.step(0.6);
+    ASSERT_FALSE(engine.nodes<PlayerWithPathNode>().empty());
+    EXPECT_EQ(header.children().size(), 1U) << "the header is read over the walk-up";
+
+    ASSERT_TRUE(game.stepUntil([&] { return engine.nodes<PlayerWithPathNode>().empty(); }, 10));
+    EXPECT_TRUE(header.children().empty());
+    EXPECT_TRUE(isIn<SelectShooterPenaltyShootOutState>()) << "no second walk-up";
+    EXPECT_EQ(barShowings, showings);
+    game.step(0.25);
+    EXPECT_FALSE(interaction.playerSelectionLocked) << "the goal tiles come a fifth of a second after the arrival";
+}
+
 TEST_F(PenaltyShootOut, AfterADrawnMatchThePlayersWalkToTheLineUpFirst) {
     openBoard(GameModeEnum::HOTSEAT, HUMAN, HUMAN);
     startShootOut();
@@ -322,14 +340,20 @@ TEST_F(PenaltyShootOut, TapsOffTheFreeGoalCellsOrWhileLockedAreIgnored) {
     EXPECT_EQ(offset(shootOut.shootPosition), GOAL[2]);
 }
 
-TEST_F(PenaltyShootOut, AQuickSecondTapIsTheDiveAndLeavesNothingBehind) {
+TEST_F(PenaltyShootOut, TheKickersQuickSecondTapIsNotTheDive) {
     openBoard(GameModeEnum::PENALTY_SHOOT_OUT_HOTSEAT, HUMAN, HUMAN);
     startShootOut();
     ASSERT_TRUE(awaitHumanChoice());
     tapCell(GOAL[0]);
     tapCell(GOAL[0]);
-    ASSERT_TRUE(isIn<ShootPenaltyShootOutState>());
+    game.step(0.1);
+    tapCell(GOAL[1]);
+    EXPECT_TRUE(isIn<SelectKeeperPenaltyShootOutState>()) << "the keeper's tiles are not there yet";
+    EXPECT_EQ(offset(shootOut.shootPosition), GOAL[0]);
 
+    game.step(0.2);
+    tapCell(GOAL[0]);
+    ASSERT_TRUE(isIn<ShootPenaltyShootOutState>());
     game.step(0.5);
     EXPECT_EQ(tilesOnBoard(), 0U);
     EXPECT_TRUE(interaction.playerSelectionLocked);

@@ -3,14 +3,27 @@
 #include "game/gui/GuiKit.h"
 #include "game/gui/menu/popup/MessagePopups.h"
 #include "game/tracking/TormaloTrackingEvent.h"
-#include "platform/Log.h"
 
 namespace tormalo {
 
 using namespace RateMePopupConstants;
 
+namespace {
+
+/// Mail programs expect the address's '@' as it is; all else is encoded as in any other part of a link.
+std::string encodeMailAddress(std::string_view address) {
+    std::string encoded;
+    for (std::size_t at = address.find('@'); at != std::string_view::npos; at = address.find('@')) {
+        encoded += encodeUriComponent(address.substr(0, at)) + '@';
+        address.remove_prefix(at + 1);
+    }
+    return encoded + encodeUriComponent(address);
+}
+
+} // namespace
+
 std::string rateMeMailAddress(const Settings& settings, int stars) {
-    return fmt::format("mailto:{}?subject={}", encodeUriComponent(settings.store.supportMail),
+    return fmt::format("mailto:{}?subject={}", encodeMailAddress(settings.store.supportMail),
                        encodeUriComponent(fmt::format("Tormalo feedback ({})", stars)));
 }
 
@@ -73,19 +86,15 @@ void RateMePopupMediator::rate(bool isHigh) {
     }
     // The popup is gone after this, and the command with it: what follows holds its own copies.
     view.removeFromParent();
-    if (!isHigh) {
+    // The question only offers the mail, which needs an address to go to.
+    if (!isHigh && !settings.store.supportMail.empty()) {
         showPopup.dispatch({std::make_shared<YesNoPopupView>(
             YesNoPopupVO{.title = Loca::getString("RATE_ME_TITLE"),
                          .text = Loca::getString("RATE_ME_LOW_TEXT"),
                          .yesButtonText = Loca::getString("RATE_ME_LOW_YES"),
                          .noButtonText = Loca::getString("RATE_ME_LOW_NO"),
-                         .onNoCallback =
-                             [&device = device, &settings = settings, stars] {
-                                 if (settings.store.supportMail.empty())
-                                     logInfo("Feedback needs the setting store.supportMail");
-                                 else
-                                     device.openLink(rateMeMailAddress(settings, stars));
-                             },
+                         .onNoCallback = [&device = device, &settings = settings,
+                                          stars] { device.openLink(rateMeMailAddress(settings, stars)); },
                          .noButtonAsset = Skins::BLUE})});
     }
     saveSessionStats.dispatch();

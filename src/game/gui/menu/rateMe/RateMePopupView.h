@@ -16,8 +16,8 @@ inline constexpr std::string_view RATE_LOW = "RATE_LOW";
 inline constexpr std::string_view RATE_HIGH = "RATE_HIGH";
 } // namespace RateMePopupConstants
 
-/// The feedback mail, whose subject ends with the rating. Every part is percent-encoded, so no setting or text can
-/// add fields to the address.
+/// The feedback mail, whose subject ends with the rating. Every part but the address's '@' is percent-encoded, so no
+/// setting or text can add fields to the address.
 std::string rateMeMailAddress(const Settings& settings, int stars);
 
 /// Five stars in a row; a tap on one rates with it and those left of it.
