@@ -42,24 +42,23 @@ std::string eventName(std::string_view name) {
     return cleaned;
 }
 
-std::vector<PlayerLeaderboardEntry> entriesOf(const nlohmann::json& data) {
-    std::vector<PlayerLeaderboardEntry> entries;
-    const auto list = data.find("Leaderboard");
-    if (list == data.end() || !list->is_array())
-        return entries;
-    for (const nlohmann::json& item : *list) {
-        if (!item.is_object() || !item.value("PlayFabId", nlohmann::json()).is_string())
-            continue;
-        PlayerLeaderboardEntry& entry = entries.emplace_back();
-        entry.PlayFabId = item["PlayFabId"].get<std::string>();
-        if (const auto name = item.find("DisplayName"); name != item.end() && name->is_string())
-            entry.DisplayName = name->get<std::string>();
-        if (const auto position = item.find("Position"); position != item.end() && position->is_number_integer())
-            entry.Position = position->get<int>();
-        if (const auto value = item.find("StatValue"); value != item.end() && value->is_number_integer())
-            entry.StatValue = value->get<int>();
+/// An answer's data as `read` takes it, or the request's error: the backend's own, or what was wrong with the answer.
+template <class T>
+struct Reading {
+    std::optional<T> value;
+    PlayFabError error;
+};
+
+template <class T>
+Reading<T> readData(const BackendAnswer& answer, std::string_view call, T (*read)(const nlohmann::json&)) {
+    if (answer.error)
+        return {.error = *answer.error};
+    try {
+        return {.value = read(*answer.data)};
+    } catch (const AnswerFault& fault) {
+        logWarning("The backend's answer to {} is kept out: {}", call, fault.what());
+        return {.error = PlayFabError{.httpCode = 200, .error = "UnreadableAnswer", .errorMessage = fault.what()}};
     }
-    return entries;
 }
 
 std::string_view statisticOf(LeaderboardType type) {
@@ -221,29 +220,30 @@ void PlayFabService::loginWith(bool useFacebook, double deadline, std::function<
         body["CustomId"] = *customId;
     }
     Request login{.call = {.name = call, .body = std::move(body)}, .deadline = deadline};
-    login.handler = [this, useFacebook, deadline, done = std::move(done)](const BackendAnswer& answer) {
-        if (!answer.error && answer.data->value("SessionTicket", nlohmann::json()).is_string() &&
-            answer.data->value("PlayFabId", nlohmann::json()).is_string()) {
-            useFacebookLogin_ = useFacebook;
-            tookLogin(*answer.data);
-            readAccountInfo(deadline, [done] { done(true); });
-        } else
+    login.handler = [this, call, useFacebook, deadline, done = std::move(done)](const BackendAnswer& answer) {
+        const Reading login = readData(answer, call, readLoginAnswer);
+        if (!login.value) {
             done(false);
+            return;
+        }
+        useFacebookLogin_ = useFacebook;
+        tookLogin(*login.value);
+        readAccountInfo(deadline, [done] { done(true); });
     };
     send(std::move(login));
 }
 
-void PlayFabService::tookLogin(const nlohmann::json& data) {
-    const std::string id = data["PlayFabId"].get<std::string>();
+void PlayFabService::tookLogin(const LoginAnswer& login) {
+    const std::string& id = login.playFabId;
     if (playFabId != id) {
         // Another account's records have yet to be read.
         haveRecordsBeenRead_ = false;
         boards_.clear();
         userAccountInfo.reset();
     }
-    ticket_ = data["SessionTicket"].get<std::string>();
+    ticket_ = login.sessionTicket;
     playFabId = id;
-    isNewAccount = data.value("NewlyCreated", false);
+    isNewAccount = login.isNewlyCreated;
     if (isNewAccount)
         haveRecordsBeenRead_ = true; // a new account has none
     logInfo("Logged in to the backend as {}{}", id, isNewAccount ? ", a new account" : "");
@@ -252,15 +252,8 @@ void PlayFabService::tookLogin(const nlohmann::json& data) {
 void PlayFabService::readAccountInfo(double deadline, std::function<void()> done) {
     request("GetAccountInfo", nlohmann::json::object(), deadline - device_.secondsSinceLaunch(),
             [this, done = std::move(done)](const BackendAnswer& answer) {
-                if (!answer.error) {
-                    const nlohmann::json info = answer.data->value("AccountInfo", nlohmann::json::object());
-                    UserAccountInfo account;
-                    const nlohmann::json title = info.value("TitleInfo", nlohmann::json::object());
-                    if (title.is_object() && title.value("DisplayName", nlohmann::json()).is_string())
-                        account.displayName = title["DisplayName"].get<std::string>();
-                    account.hasFacebookLink = info.contains("FacebookInfo");
-                    userAccountInfo = account;
-                }
+                if (Reading account = readData(answer, "GetAccountInfo", readAccountInfoAnswer); account.value)
+                    userAccountInfo = std::move(account.value);
                 done();
             });
 }
@@ -268,21 +261,14 @@ void PlayFabService::readAccountInfo(double deadline, std::function<void()> done
 void PlayFabService::getUserData(std::function<void(bool)> done) {
     request("GetUserData", nlohmann::json::object(), REQUEST_SECONDS,
             [this, done = std::move(done)](const BackendAnswer& answer) {
-                const nlohmann::json* data =
-                    answer.data && answer.data->contains("Data") ? &answer.data->at("Data") : nullptr;
-                if (answer.error || !data || !data->is_object()) {
-                    errors_.dispatch(answer.error.value_or(PlayFabError{.httpCode = 200, .error = "UnreadableAnswer"}));
+                const Reading records = readData(answer, "GetUserData", readUserDataAnswer);
+                if (!records.value) {
+                    errors_.dispatch(records.error);
                     done(false);
                     return;
                 }
-                UserDataRecords records;
-                for (const auto& [key, record] : data->items())
-                    if (record.is_object() && record.value("Value", nlohmann::json()).is_string())
-                        records.emplace(key, UserDataRecord{record["Value"].get<std::string>()});
                 haveRecordsBeenRead_ = true;
-                const nlohmann::json version = answer.data->value("DataVersion", nlohmann::json());
-                dataUpdated_.dispatch(
-                    {.version = version.is_number_integer() ? version.get<int>() : 0, .data = std::move(records)});
+                dataUpdated_.dispatch(*records.value);
                 done(true);
             });
 }
@@ -319,8 +305,8 @@ void PlayFabService::pumpUploads() {
         data[std::string(item.itemId)] = encodeBase64(zlibCompress(item.bytes));
     nlohmann::json body{{"Data", std::move(data)}};
     request("UpdateUserData", std::move(body), UPLOAD_SECONDS, [finish](const BackendAnswer& answer) {
-        const nlohmann::json version = answer.data ? answer.data->value("DataVersion", nlohmann::json()) : nullptr;
-        finish(answer.error, version.is_number_integer() ? version.get<int>() : 0);
+        const Reading version = readData(answer, "UpdateUserData", readDataVersionAnswer);
+        finish(version.value ? std::nullopt : std::optional(version.error), version.value.value_or(0));
     });
 }
 
@@ -370,16 +356,19 @@ void PlayFabService::loadLeaderBoard(LeaderboardType type, const StringMap<std::
     // Two calls, and one answer once both are in.
     auto parts = std::make_shared<int>(2);
     auto failure = std::make_shared<std::optional<PlayFabError>>();
-    const auto take = [this, type, parts, failure](const BackendAnswer& answer, bool isTop) {
+    const std::string topCall = ofFriends ? "GetFriendLeaderboard" : "GetLeaderboard";
+    const std::string aroundCall = topCall + "AroundPlayer";
+    const auto take = [this, type, parts, failure](const BackendAnswer& answer, std::string_view call, bool isTop) {
         auto found = loading_.find(type);
         if (found == loading_.end())
             return;
-        if (answer.error)
-            *failure = answer.error;
+        Reading entries = readData(answer, call, readLeaderboardAnswer);
+        if (!entries.value)
+            *failure = entries.error;
         else if (isTop)
-            found->second.top3Leaderboard = entriesOf(*answer.data);
+            found->second.top3Leaderboard = std::move(*entries.value);
         else
-            found->second.mainLeaderboard = entriesOf(*answer.data);
+            found->second.mainLeaderboard = std::move(*entries.value);
         if (--*parts > 0)
             return;
         if (*failure) {
@@ -388,10 +377,10 @@ void PlayFabService::loadLeaderBoard(LeaderboardType type, const StringMap<std::
         } else
             finishLeaderboard(type);
     };
-    request(ofFriends ? "GetFriendLeaderboard" : "GetLeaderboard", std::move(top), REQUEST_SECONDS,
-            [take](const BackendAnswer& answer) { take(answer, true); });
-    request(ofFriends ? "GetFriendLeaderboardAroundPlayer" : "GetLeaderboardAroundPlayer", std::move(around),
-            REQUEST_SECONDS, [take](const BackendAnswer& answer) { take(answer, false); });
+    request(topCall, std::move(top), REQUEST_SECONDS,
+            [take, topCall](const BackendAnswer& answer) { take(answer, topCall, true); });
+    request(aroundCall, std::move(around), REQUEST_SECONDS,
+            [take, aroundCall](const BackendAnswer& answer) { take(answer, aroundCall, false); });
 }
 
 void PlayFabService::finishLeaderboard(LeaderboardType type) {

@@ -4,6 +4,7 @@
 #include "base/application/Settings.h"
 #include "base/backend/BackendTransport.h"
 #include "base/backend/PersistentData.h"
+#include "base/backend/PlayFabAnswers.h"
 #include "base/localStorage/ILocalStorageService.h"
 #include "base/tracking/TrackingSignals.h"
 #include "framework/display/Stage.h"
@@ -32,11 +33,6 @@ public:
     /// Events waiting for a login; older ones make way.
     static constexpr std::size_t MAX_WAITING_EVENTS = 100;
     static constexpr std::size_t MAX_EVENT_BODY_BYTES = 10000;
-
-    struct UserAccountInfo {
-        std::optional<std::string> displayName;
-        bool hasFacebookLink = false;
-    };
 
     PlayFabService(Device& device, const Settings& settings, ILocalStorageService& storage, Stage& stage,
                    BackendDataUpdatedSignal& dataUpdated, BackendErrorSignal& errors,
@@ -107,7 +103,7 @@ private:
     void advance();
 
     void loginWith(bool useFacebook, double deadline, std::function<void(bool)> done);
-    void tookLogin(const nlohmann::json& data);
+    void tookLogin(const LoginAnswer& login);
     void readAccountInfo(double deadline, std::function<void()> done);
     void pumpUploads();
     void sendWaitingEvents();
