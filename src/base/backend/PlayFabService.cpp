@@ -6,9 +6,12 @@
 #include "base/tracking/TrackingJson.h"
 #include "framework/util/Zlib.h"
 #include "platform/Base64.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/UserFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -33,6 +36,12 @@ std::string newCustomId() {
     std::random_device source;
     std::uniform_int_distribution<std::uint32_t> digits;
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", digits(source), digits(source), digits(source), digits(source));
+}
+
+/// Ids of earlier versions are welcome too; only what damage leaves is not.
+bool isCustomId(std::string_view id) {
+    return !id.empty() && id.size() <= 100 &&
+           std::ranges::all_of(id, [](unsigned char character) { return std::isgraph(character) != 0; });
 }
 
 std::string eventName(std::string_view name) {
@@ -212,12 +221,7 @@ void PlayFabService::loginWith(bool useFacebook, double deadline, std::function<
         body["AccessToken"] = *facebookToken_;
     } else {
         call = "LoginWithCustomID";
-        std::optional<std::string> customId = storage_.loadString(LocalStorage::PLAY_FAB_CUSTOM_ID);
-        if (!customId) {
-            customId = newCustomId();
-            storage_.saveString(LocalStorage::PLAY_FAB_CUSTOM_ID, *customId);
-        }
-        body["CustomId"] = *customId;
+        body["CustomId"] = customId();
     }
     Request login{.call = {.name = call, .body = std::move(body)}, .deadline = deadline};
     login.handler = [this, call, useFacebook, deadline, done = std::move(done)](const BackendAnswer& answer) {
@@ -231,6 +235,31 @@ void PlayFabService::loginWith(bool useFacebook, double deadline, std::function<
         readAccountInfo(deadline, [done] { done(true); });
     };
     send(std::move(login));
+}
+
+std::string PlayFabService::customId() {
+    const std::filesystem::path file = std::filesystem::path(device_.facts().dataFolder) / LOGIN_ID_FILE;
+    std::optional<std::string> kept;
+    try {
+        if (std::filesystem::exists(file))
+            kept = readFile(file);
+    } catch (const std::exception& fault) {
+        logWarning("The login id can't be read: {}", fault.what());
+    }
+    const std::optional<std::string> stored = storage_.loadString(LocalStorage::PLAY_FAB_CUSTOM_ID);
+    // Either copy gives the id when the other is lost; the file is the one that damage to the saves can't reach.
+    const std::string id = kept && isCustomId(*kept) ? *kept : stored && isCustomId(*stored) ? *stored : newCustomId();
+    if (kept != id) {
+        try {
+            const FolderLock lock(file.parent_path());
+            replaceFile(file, id);
+        } catch (const std::exception& fault) {
+            logWarning("The login id is kept in the saves alone: {}", fault.what());
+        }
+    }
+    if (stored != id)
+        storage_.saveString(LocalStorage::PLAY_FAB_CUSTOM_ID, id);
+    return id;
 }
 
 void PlayFabService::tookLogin(const LoginAnswer& login) {

@@ -33,6 +33,8 @@ public:
     /// Events waiting for a login; older ones make way.
     static constexpr std::size_t MAX_WAITING_EVENTS = 100;
     static constexpr std::size_t MAX_EVENT_BODY_BYTES = 10000;
+    /// The id that this installation logs in with, kept beside the saves as well as in them.
+    static constexpr std::string_view LOGIN_ID_FILE = "login.id";
 
     PlayFabService(Device& device, const Settings& settings, ILocalStorageService& storage, Stage& stage,
                    BackendDataUpdatedSignal& dataUpdated, BackendErrorSignal& errors,
@@ -103,6 +105,7 @@ private:
     void advance();
 
     void loginWith(bool useFacebook, double deadline, std::function<void(bool)> done);
+    std::string customId();
     void tookLogin(const LoginAnswer& login);
     void readAccountInfo(double deadline, std::function<void()> done);
     void pumpUploads();
