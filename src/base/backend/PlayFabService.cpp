@@ -254,7 +254,7 @@ std::string PlayFabService::customId() {
             const FolderLock lock(file.parent_path());
             replaceFile(file, id);
         } catch (const std::exception& fault) {
-            logWarning("The login id is kept in the saves alone: {}", fault.what());
+            logInfo("The login id is kept in the saves alone: {}", fault.what());
         }
     }
     if (stored != id)
