@@ -152,6 +152,40 @@ TEST_F(BackendTest, TheLoginDecidesBetweenTheLocalSaveAndTheServersProgress) {
     }
 }
 
+TEST_F(BackendTest, ATieGoesToALocalSaveThatChangedSinceItsLastConfirmedUpload) {
+    accountWorth("ACCOUNT", 5);
+    saveLocally(5, "ACCOUNT");
+    TestGame game({.dataFolder = folder.path(), .settings = hosted()});
+    game.skipSplash();
+    EXPECT_EQ(uploads(), 0); // a plain tie
+    // The same stars with other goals, saved while the backend refuses every upload.
+    server->failCall("UpdateUserData", 400, 1000);
+    HistoryModeProgressVO changed = progressWorth(5);
+    changed.eventProgress[0].group[0].score->home = 4;
+    game.get<HistoryModeModel>().setPersistenceDataVO(changed);
+    game.get<SaveHistoryModeProgressSignal>().dispatch();
+    game.step(1);
+    server->failCall("UpdateUserData", 0, 0);
+
+    game.restart();
+    game.skipSplash();
+    const auto goalsOnServer = [&] {
+        const std::string record = server->account("ACCOUNT").data.at(std::string(HistoryModeProgressVO::ITEM_ID));
+        return amf::Codec<HistoryModeProgressVO>::decode(zlibUncompress(decodeBase64(record).value(), 1 << 20).value())
+            ->eventProgress.at(0)
+            .group.at(0)
+            .score->home;
+    };
+    EXPECT_EQ(goalsOnServer(), 4);
+    EXPECT_EQ(serverStars("ACCOUNT"), 5);
+    // Once the upload is confirmed, the next tie is a plain one again.
+    const long uploaded = uploads();
+    game.restart();
+    game.skipSplash();
+    EXPECT_EQ(uploads(), uploaded);
+    EXPECT_EQ(goalsOnServer(), 4);
+}
+
 TEST_F(BackendTest, AFailedFetchDecidesNothingAndUploadsNothingOverRecordsNeverRead) {
     for (const bool isRubbish : {false, true}) {
         SCOPED_TRACE(isRubbish ? "rubbish" : "an error");

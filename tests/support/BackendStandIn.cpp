@@ -299,7 +299,10 @@ double BackendStandIn::delayOf(const std::string& call) {
 
 void BackendStandIn::failCall(const std::string& call, int status, int errorCode) {
     std::lock_guard lock(mutex_);
-    failingCalls_[call] = {status, errorCode};
+    if (status == 0)
+        failingCalls_.erase(call);
+    else
+        failingCalls_[call] = {status, errorCode};
 }
 
 BackendStandIn::Account* BackendStandIn::accountOfTicket(const std::string& ticket) {

@@ -79,7 +79,7 @@ public:
     void throttleNext(int count, int retryAfterSeconds);
     void answerRubbishNext(int count);
     void expireTickets();
-    /// Every call of that name fails so; the status 200 answers rubbish.
+    /// Every call of that name fails so; the status 200 answers rubbish, and 0 ends that.
     void failCall(const std::string& call, int status, int errorCode);
     void setCreationDisabled(bool disabled) { creationDisabled_ = disabled; }
     /// Every answer to that call, or to that path of the social network such as "/device/login", goes out as

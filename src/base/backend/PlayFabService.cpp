@@ -113,7 +113,17 @@ void PlayFabService::init() {
         transport_ =
             std::make_unique<HostedBackend>(device_.http(), settings_.playFab.titleId, settings_.playFab.baseUrl);
     frames_ = stage_.enterFrame.connect([this] { advance(); });
+    hasUnconfirmedProgress_ = storage_.loadString(UNCONFIRMED_PROGRESS_KEY).has_value();
     logInfo("The backend is {}", isEmbedded_ ? "embedded in the game" : "hosted");
+}
+
+void PlayFabService::markProgress(bool isUnconfirmed) {
+    if (std::exchange(hasUnconfirmedProgress_, isUnconfirmed) == isUnconfirmed)
+        return;
+    if (isUnconfirmed)
+        storage_.saveString(UNCONFIRMED_PROGRESS_KEY, "true");
+    else
+        storage_.removeData(UNCONFIRMED_PROGRESS_KEY);
 }
 
 void PlayFabService::advance() {
@@ -305,6 +315,7 @@ void PlayFabService::getUserData(std::function<void(bool)> done) {
 void PlayFabService::savePersistentData(const std::vector<PersistentItem>& items) {
     if (items.empty())
         return;
+    markProgress(true);
     uploads_.push_back(items);
     pumpUploads();
 }
@@ -317,6 +328,8 @@ void PlayFabService::pumpUploads() {
     uploads_.pop_front();
     const auto finish = [this](std::optional<PlayFabError> error, int version) {
         isUploading_ = false;
+        if (!error && uploads_.empty())
+            markProgress(false);
         if (error)
             errors_.dispatch(*error);
         else

@@ -33,6 +33,8 @@ public:
     /// Events waiting for a login; older ones make way.
     static constexpr std::size_t MAX_WAITING_EVENTS = 100;
     static constexpr std::size_t MAX_EVENT_BODY_BYTES = 10000;
+    /// Set while the saves hold progress that no upload has confirmed, across restarts.
+    static constexpr std::string_view UNCONFIRMED_PROGRESS_KEY = "LOCAL_STORAGE_PROGRESS_UNCONFIRMED";
     /// The id that this installation logs in with, kept beside the saves as well as in them.
     static constexpr std::string_view LOGIN_ID_FILE = "login.id";
 
@@ -56,6 +58,10 @@ public:
     const std::optional<std::string>& ownPlayFabID() const { return playFabId; }
     /// This account's records have been fetched in this run, or it is new and has none.
     bool haveRecordsBeenRead() const { return haveRecordsBeenRead_; }
+    /// The saves have changed since the backend last confirmed an upload of them.
+    bool hasUnconfirmedProgress() const { return hasUnconfirmedProgress_; }
+    /// The saves now hold the backend's own progress.
+    void progressIsTheServers() { markProgress(false); }
 
     /// Ends within `STARTUP_LOGIN_SECONDS`, with whether it succeeded. A token that fails falls back to the id.
     void initialLogin(std::optional<std::string> facebookToken, std::function<void(bool)> done);
@@ -106,6 +112,7 @@ private:
 
     void loginWith(bool useFacebook, double deadline, std::function<void(bool)> done);
     std::string customId();
+    void markProgress(bool isUnconfirmed);
     void tookLogin(const LoginAnswer& login);
     void readAccountInfo(double deadline, std::function<void()> done);
     void pumpUploads();
@@ -132,6 +139,7 @@ private:
     std::optional<std::string> facebookToken_;
     bool useFacebookLogin_ = false;
     bool haveRecordsBeenRead_ = false;
+    bool hasUnconfirmedProgress_ = false;
     std::multimap<double, std::function<void()>> timers_;
     std::vector<Request> waitingForLogin_;
 

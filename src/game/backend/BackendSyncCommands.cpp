@@ -61,10 +61,14 @@ void HandleAccountDataDifferencesCommand::execute() {
     // The embedded backend's one account is this installation's: every save is untagged there.
     const std::optional<std::string> tag = service.isEmbedded() ? std::nullopt : backend.accountInfoVO.playFabId;
     const bool isTagMatching = tag && tag == service.playFabId;
-    const bool doesLocalWin = tag ? isTagMatching && backend.localStars > backend.serverStars
-                                  : service.isNewAccount || backend.localStars > backend.serverStars;
-    logInfo("Local {} stars, server {}: the {} progress wins", backend.localStars, backend.serverStars,
-            doesLocalWin ? "local" : "server's");
+    // A tie goes to the server, unless the local save has moved on since the server last confirmed it: a match
+    // played offline, or an upload that failed, may change the progress without changing the stars.
+    const bool isChanged = service.hasUnconfirmedProgress();
+    const bool isLocalAhead =
+        backend.localStars > backend.serverStars || (isChanged && backend.localStars == backend.serverStars);
+    const bool doesLocalWin = tag ? isTagMatching && isLocalAhead : service.isNewAccount || isLocalAhead;
+    logInfo("Local {} stars{}, server {}: the {} progress wins", backend.localStars,
+            isChanged ? " not yet uploaded" : "", backend.serverStars, doesLocalWin ? "local" : "server's");
     if (doesLocalWin) {
         commands.execute<LoadLocalPersistenceDataCommand>();
         backend.isUploadPending = true;
@@ -95,6 +99,7 @@ void CurrentStateUploadToBackendCommand::execute(Done done) {
 void CurrentStateSaveLocalCommand::execute() {
     storage.saveObject(HistoryModeProgressVO::ITEM_ID, historyMode.getPersistenceDataVO());
     storage.saveObject(MissionCountsVO::ITEM_ID, missions.lifetimeCounts);
+    service.progressIsTheServers();
     if (service.isEmbedded())
         return;
     backend.accountInfoVO.playFabId = service.playFabId;

@@ -45,8 +45,9 @@ struct StoreServerStarCountCommand {
     void execute() { backend.serverStars = stars.getTotalStars(); }
 };
 
-/// Decides whether the local save or the server's progress wins. Nothing is decided when the server's records could
-/// not be read: the local save, its tag and the server's progress all stay as they are.
+/// Decides whether the local save or the server's progress wins; a tie goes to the server unless the local save has
+/// changed since its last confirmed upload. Nothing is decided when the server's records could not be read: the local
+/// save, its tag and the server's progress all stay as they are.
 struct HandleAccountDataDifferencesCommand {
     GameBackendModel& backend;
     const PlayFabService& service;
@@ -80,7 +81,7 @@ struct CurrentStateSaveLocalCommand {
     const MissionsModel& missions;
     ILocalStorageService& storage;
     GameBackendModel& backend;
-    const PlayFabService& service;
+    PlayFabService& service;
 
     void execute();
 };
