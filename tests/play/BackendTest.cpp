@@ -2,7 +2,7 @@
 #include "base/localStorage/LocalStorage.h"
 #include "base/tracking/Flox.h"
 #include "framework/util/Zlib.h"
-#include "game/backend/BackendSyncCommands.h"
+#include "game/backend/BackendLoginCompleteMacro.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "platform/Base64.h"
@@ -186,7 +186,7 @@ TEST_F(BackendTest, ATieGoesToALocalSaveThatChangedSinceItsLastConfirmedUpload) 
     EXPECT_EQ(goalsOnServer(), 4);
 }
 
-TEST_F(BackendTest, AFailedFetchDecidesNothingAndUploadsNothingOverRecordsNeverRead) {
+TEST_F(BackendTest, AFailedFetchUploadsNothingOverRecordsNeverReadUntilAnotherTrySettles) {
     for (const bool isRubbish : {false, true}) {
         SCOPED_TRACE(isRubbish ? "rubbish" : "an error");
         server.emplace();
@@ -203,6 +203,55 @@ TEST_F(BackendTest, AFailedFetchDecidesNothingAndUploadsNothingOverRecordsNeverR
         game.step(1);
         EXPECT_EQ(uploads(), 0);
         EXPECT_EQ(serverStars("ACCOUNT"), 9);
+
+        // The backend recovers, and the run is settled by the usual rules after all.
+        server->failCall("GetUserData", 0, 0);
+        ASSERT_TRUE(game.stepUntil([&] { return game.get<PlayFabService>().haveRecordsBeenRead(); }, 30));
+        game.step(0.5);
+        EXPECT_EQ(stars(game), 9);
+        EXPECT_EQ(storedTag(game), "ACCOUNT");
+    }
+}
+
+struct LateAnswer {
+    std::string call;
+    int localStars;
+    int serverStars;
+    /// What the player wins behind the home screen while the answer is still out.
+    std::optional<int> playedTo;
+    int winner;
+    /// Long enough for the start-up to be over, and for the player to play on when there is something to play.
+    double lateBy = 6;
+};
+
+TEST_F(BackendTest, TheStartUpWaitsFiveSecondsForTheBackendAndALateAnswerSettlesBehindTheHomeScreen) {
+    const LateAnswer answers[] = {
+        {"LoginWithCustomID", 4, 9, std::nullopt, 9},
+        {"GetUserData", 4, 9, std::nullopt, 9},
+        {"GetUserData", 4, 5, 7, 7, 9},
+        {"UpdateUserData", 9, 4, std::nullopt, 9},
+    };
+    for (const LateAnswer& late : answers) {
+        SCOPED_TRACE(late.call + " " + std::to_string(late.winner));
+        server.emplace();
+        TempFolder data;
+        accountWorth("ACCOUNT", late.serverStars);
+        saveLocally(late.localStars, std::nullopt, data.path());
+        server->delayCall(late.call, late.lateBy);
+        TestGame game({.dataFolder = data.path(), .settings = hosted()});
+        game.skipSplash();
+        EXPECT_LT(game.device().time, BackendStartUpCommand::WAIT_SECONDS + 1.5);
+        EXPECT_EQ(game.screen(), "HOME");
+        if (late.playedTo) {
+            ASSERT_FALSE(game.get<PlayFabService>().haveRecordsBeenRead());
+            game.get<HistoryModeModel>().setPersistenceDataVO(progressWorth(*late.playedTo));
+            game.get<SaveHistoryModeProgressSignal>().dispatch();
+        }
+        ASSERT_TRUE(
+            game.stepUntil([&] { return serverStars("ACCOUNT") == late.winner && stars(game) == late.winner; }, 15));
+        game.step(0.5);
+        EXPECT_EQ(stars(game), late.winner);
+        EXPECT_FALSE(game.get<GameBackendModel>().isUploadPending);
     }
 }
 
@@ -294,7 +343,7 @@ TEST_F(BackendTest, ADeadOrSilentNetworkHoldsTheStartUpForFiveSecondsAtMost) {
         game.skipSplash();
         // Well short of the silent server's 30 s, with room for a busy machine.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-        EXPECT_LT(game.device().time, PlayFabService::STARTUP_LOGIN_SECONDS + 1.5);
+        EXPECT_LT(game.device().time, BackendStartUpCommand::WAIT_SECONDS + 1.5);
         EXPECT_EQ(game.screen(), "HOME");
         EXPECT_FALSE(game.get<PlayFabService>().isLoggedIn());
         EXPECT_EQ(stars(game), 4);

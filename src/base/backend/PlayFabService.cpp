@@ -210,7 +210,7 @@ void PlayFabService::answered(Request request, const BackendAnswer& answer) {
 void PlayFabService::initialLogin(std::optional<std::string> facebookToken, std::function<void(bool)> done) {
     init();
     facebookToken_ = std::move(facebookToken);
-    const double deadline = device_.secondsSinceLaunch() + STARTUP_LOGIN_SECONDS;
+    const double deadline = device_.secondsSinceLaunch() + LOGIN_SECONDS;
     if (!facebookToken_) {
         loginWith(false, deadline, std::move(done));
         return;
@@ -297,9 +297,9 @@ void PlayFabService::readAccountInfo(double deadline, std::function<void()> done
             });
 }
 
-void PlayFabService::getUserData(std::function<void(bool)> done) {
+void PlayFabService::getUserData(std::function<void(bool)> done, std::function<void()> beforeRecords) {
     request("GetUserData", nlohmann::json::object(), REQUEST_SECONDS,
-            [this, done = std::move(done)](const BackendAnswer& answer) {
+            [this, done = std::move(done), beforeRecords = std::move(beforeRecords)](const BackendAnswer& answer) {
                 const Reading records = readData(answer, "GetUserData", readUserDataAnswer);
                 if (!records.value) {
                     errors_.dispatch(records.error);
@@ -307,6 +307,8 @@ void PlayFabService::getUserData(std::function<void(bool)> done) {
                     return;
                 }
                 haveRecordsBeenRead_ = true;
+                if (beforeRecords)
+                    beforeRecords();
                 dataUpdated_.dispatch(*records.value);
                 done(true);
             });

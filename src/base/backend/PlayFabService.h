@@ -25,8 +25,9 @@ namespace tormalo {
 /// network's token while a social login is valid.
 class PlayFabService {
 public:
-    /// What the start-up may spend on the login, retries included, however dead the network is.
-    static constexpr double STARTUP_LOGIN_SECONDS = 5;
+    /// What the start-up's login may spend, retries included, however dead the network is. The start-up itself waits
+    /// for less, and leaves the rest to go on behind the home screen.
+    static constexpr double LOGIN_SECONDS = 30;
     static constexpr double REQUEST_SECONDS = 10;
     static constexpr double UPLOAD_SECONDS = 60;
     static constexpr int MAX_ATTEMPTS = 4;
@@ -63,11 +64,15 @@ public:
     /// The saves now hold the backend's own progress.
     void progressIsTheServers() { markProgress(false); }
 
-    /// Ends within `STARTUP_LOGIN_SECONDS`, with whether it succeeded. A token that fails falls back to the id.
+    /// Ends within `LOGIN_SECONDS`, with whether it succeeded. A token that fails falls back to the id.
     void initialLogin(std::optional<std::string> facebookToken, std::function<void(bool)> done);
 
-    /// Every record of the player, through `BackendDataUpdatedSignal`, or `BackendErrorSignal`.
-    void getUserData(std::function<void(bool)> done);
+    /// Every record of the player, through `BackendDataUpdatedSignal`, or `BackendErrorSignal`. `beforeRecords` runs
+    /// when they have arrived, just before they are handed on.
+    void getUserData(std::function<void(bool)> done, std::function<void()> beforeRecords = {});
+
+    /// Runs the action after that many seconds, on the clock that the service's own retries run on.
+    void later(double seconds, std::function<void()> action);
 
     /// The items as the records of their names, in one request with one answer; requests keep their order. Nothing is
     /// sent for an account
@@ -107,7 +112,6 @@ private:
     void send(Request request);
     void answered(Request request, const BackendAnswer& answer);
     void request(std::string name, nlohmann::json body, double seconds, std::function<void(const BackendAnswer&)>);
-    void later(double seconds, std::function<void()> action);
     void advance();
 
     void loginWith(bool useFacebook, double deadline, std::function<void(bool)> done);

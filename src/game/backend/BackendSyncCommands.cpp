@@ -52,6 +52,11 @@ void BackendDataUpdatedCommand::execute() {
         commands.execute<ParseMissionCountsCommand>(counts);
 }
 
+void FetchServerProgressCommand::execute(Done done) {
+    service.getUserData(std::move(done),
+                        [&stars = stars, &backend = backend] { backend.localStars = stars.getTotalStars(); });
+}
+
 void HandleAccountDataDifferencesCommand::execute() {
     if (!service.haveRecordsBeenRead()) {
         logInfo("The backend's progress could not be read, so the local save stays as it is");
@@ -114,6 +119,44 @@ void PostStarsStatisticCommand::execute() {
         service.updateUserStatistics(GameBackendStatisticsConstants::STARS, total);
     if (total > 0)
         service.updateUserStatistics(GameBackendStatisticsConstants::STARS_GLOBAL, total);
+}
+
+void BackendSettleMacro::run(Injector& injector, const Done& done) {
+    BackendSettleSteps::run(injector, [&injector, done](bool success) {
+        auto& service = injector.get<PlayFabService>();
+        auto& backend = injector.get<GameBackendModel>();
+        if (service.haveRecordsBeenRead())
+            backend.failedFetches = 0;
+        else if (service.isLoggedIn()) {
+            const double wait =
+                std::min(LAST_RETRY_SECONDS, FIRST_RETRY_SECONDS * (1 << std::min(backend.failedFetches, 4)));
+            ++backend.failedFetches;
+            logInfo("The backend's progress is asked for again in {} s", wait);
+            service.later(wait, [&injector] {
+                // Unless another login has settled meanwhile.
+                const auto& service = injector.get<PlayFabService>();
+                if (service.isLoggedIn() && !service.haveRecordsBeenRead())
+                    runCommand<BackendSettleMacro>(injector, {});
+            });
+        }
+        injector.get<BackendDataInitializedSignal>().dispatch(success);
+        if (done)
+            done(success);
+    });
+}
+
+void BackendStartUpCommand::execute(Done done) {
+    auto waiting = std::make_shared<Done>(std::move(done));
+    const auto stopWaiting = [waiting](bool success) {
+        if (const Done done = std::exchange(*waiting, {}))
+            done(success);
+    };
+    service.later(WAIT_SECONDS, [waiting, stopWaiting] {
+        if (*waiting)
+            logInfo("The start-up goes on while the backend answers");
+        stopWaiting(false);
+    });
+    Sequence<PlayFabInitialLoginCommand, Guarded<BackendSettleMacro, IsLoggedInGuard>>::run(injector, stopWaiting);
 }
 
 void BackendSocialLoginCommand::execute() {

@@ -38,6 +38,16 @@ struct StoreLocalStarCountCommand {
     void execute() { backend.localStars = stars.getTotalStars(); }
 };
 
+/// Fetches the server's records. The local total is taken again just before they arrive, since the player may have
+/// played on meanwhile when they come late.
+struct FetchServerProgressCommand {
+    PlayFabService& service;
+    const StarsModel& stars;
+    GameBackendModel& backend;
+
+    void execute(Done done);
+};
+
 struct StoreServerStarCountCommand {
     const StarsModel& stars;
     GameBackendModel& backend;
