@@ -4,6 +4,7 @@
 #include "framework/util/Zlib.h"
 #include "game/backend/BackendLoginCompleteMacro.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
+#include "game/gameplay/missions/MissionsSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "platform/Base64.h"
 #include "platform/Files.h"
@@ -166,6 +167,10 @@ TEST_F(BackendTest, ATieGoesToALocalSaveThatChangedSinceItsLastConfirmedUpload) 
     game.get<SaveHistoryModeProgressSignal>().dispatch();
     game.step(1);
     server->failCall("UpdateUserData", 0, 0);
+    // An upload of the other kind confirms only that kind.
+    game.get<SaveMissionCountsSignal>().dispatch();
+    game.step(1);
+    ASSERT_TRUE(server->account("ACCOUNT").data.contains(std::string(MissionCountsVO::ITEM_ID)));
 
     game.restart();
     game.skipSplash();

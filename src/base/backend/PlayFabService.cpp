@@ -113,17 +113,25 @@ void PlayFabService::init() {
         transport_ =
             std::make_unique<HostedBackend>(device_.http(), settings_.playFab.titleId, settings_.playFab.baseUrl);
     frames_ = stage_.enterFrame.connect([this] { advance(); });
-    hasUnconfirmedProgress_ = storage_.loadString(UNCONFIRMED_PROGRESS_KEY).has_value();
+    const std::string unconfirmed = storage_.loadString(UNCONFIRMED_PROGRESS_KEY).value_or("");
+    for (const std::string_view item : split(unconfirmed, ','))
+        if (!item.empty())
+            unconfirmed_.emplace(item);
     logInfo("The backend is {}", isEmbedded_ ? "embedded in the game" : "hosted");
 }
 
-void PlayFabService::markProgress(bool isUnconfirmed) {
-    if (std::exchange(hasUnconfirmedProgress_, isUnconfirmed) == isUnconfirmed)
+void PlayFabService::markUnconfirmed(std::set<std::string> items) {
+    if (items == unconfirmed_)
         return;
-    if (isUnconfirmed)
-        storage_.saveString(UNCONFIRMED_PROGRESS_KEY, "true");
-    else
+    unconfirmed_ = std::move(items);
+    if (unconfirmed_.empty()) {
         storage_.removeData(UNCONFIRMED_PROGRESS_KEY);
+        return;
+    }
+    std::string list;
+    for (const std::string& item : unconfirmed_)
+        list += (list.empty() ? "" : ",") + item;
+    storage_.saveString(UNCONFIRMED_PROGRESS_KEY, list);
 }
 
 void PlayFabService::advance() {
@@ -317,7 +325,10 @@ void PlayFabService::getUserData(std::function<void(bool)> done, std::function<v
 void PlayFabService::savePersistentData(const std::vector<PersistentItem>& items) {
     if (items.empty())
         return;
-    markProgress(true);
+    std::set<std::string> unconfirmed = unconfirmed_;
+    for (const PersistentItem& item : items)
+        unconfirmed.emplace(item.itemId);
+    markUnconfirmed(std::move(unconfirmed));
     uploads_.push_back(items);
     pumpUploads();
 }
@@ -328,10 +339,21 @@ void PlayFabService::pumpUploads() {
     isUploading_ = true;
     std::vector<PersistentItem> items = std::move(uploads_.front());
     uploads_.pop_front();
-    const auto finish = [this](std::optional<PlayFabError> error, int version) {
+    std::set<std::string> sent;
+    for (const PersistentItem& item : items)
+        sent.emplace(item.itemId);
+    const auto finish = [this, sent](std::optional<PlayFabError> error, int version) {
         isUploading_ = false;
-        if (!error && uploads_.empty())
-            markProgress(false);
+        if (!error) {
+            // What a later upload sends again is not confirmed yet.
+            std::set<std::string> unconfirmed = unconfirmed_;
+            for (const std::string& item : sent)
+                if (std::ranges::none_of(uploads_, [&](const auto& upload) {
+                        return std::ranges::count(upload, item, &PersistentItem::itemId) > 0;
+                    }))
+                    unconfirmed.erase(item);
+            markUnconfirmed(std::move(unconfirmed));
+        }
         if (error)
             errors_.dispatch(*error);
         else

@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace tormalo {
 
@@ -34,7 +35,7 @@ public:
     /// Events waiting for a login; older ones make way.
     static constexpr std::size_t MAX_WAITING_EVENTS = 100;
     static constexpr std::size_t MAX_EVENT_BODY_BYTES = 10000;
-    /// Set while the saves hold progress that no upload has confirmed, across restarts.
+    /// The items of the saves that have changed since an upload of them was last confirmed, across restarts.
     static constexpr std::string_view UNCONFIRMED_PROGRESS_KEY = "LOCAL_STORAGE_PROGRESS_UNCONFIRMED";
     /// The id that this installation logs in with, kept beside the saves as well as in them.
     static constexpr std::string_view LOGIN_ID_FILE = "login.id";
@@ -60,9 +61,9 @@ public:
     /// This account's records have been fetched in this run, or it is new and has none.
     bool haveRecordsBeenRead() const { return haveRecordsBeenRead_; }
     /// The saves have changed since the backend last confirmed an upload of them.
-    bool hasUnconfirmedProgress() const { return hasUnconfirmedProgress_; }
+    bool hasUnconfirmedProgress() const { return !unconfirmed_.empty(); }
     /// The saves now hold the backend's own progress.
-    void progressIsTheServers() { markProgress(false); }
+    void progressIsTheServers() { markUnconfirmed({}); }
 
     /// Ends within `LOGIN_SECONDS`, with whether it succeeded. A token that fails falls back to the id.
     void initialLogin(std::optional<std::string> facebookToken, std::function<void(bool)> done);
@@ -116,7 +117,7 @@ private:
 
     void loginWith(bool useFacebook, double deadline, std::function<void(bool)> done);
     std::string customId();
-    void markProgress(bool isUnconfirmed);
+    void markUnconfirmed(std::set<std::string> items);
     void tookLogin(const LoginAnswer& login);
     void readAccountInfo(double deadline, std::function<void()> done);
     void pumpUploads();
@@ -143,7 +144,7 @@ private:
     std::optional<std::string> facebookToken_;
     bool useFacebookLogin_ = false;
     bool haveRecordsBeenRead_ = false;
-    bool hasUnconfirmedProgress_ = false;
+    std::set<std::string> unconfirmed_;
     std::multimap<double, std::function<void()>> timers_;
     std::vector<Request> waitingForLogin_;
 
