@@ -191,22 +191,25 @@ TEST(Answers, AStrangeHostedAnswerFailsItsRequestAndTheGameGoesOn) {
     }
 }
 
-TEST(Answers, AStrangeDeviceLoginAnswerClosesTheCodeAndTheNextLoginWorks) {
-    const std::function<std::string(std::string)> rewrites[] = {
-        [](std::string body) {
-            nlohmann::json answer = nlohmann::json::parse(body);
-            answer["interval"] = "5";
-            return answer.dump();
-        },
-        [](std::string body) {
-            nlohmann::json answer = nlohmann::json::parse(body);
-            answer["expires_in"] = nullptr;
-            answer["code"] = 42;
-            return answer.dump();
-        },
-        firstHalf,
+/// Changes one field of a social network's answer.
+std::function<std::string(std::string)> withField(std::string field, nlohmann::json value) {
+    return [field, value](std::string body) {
+        nlohmann::json answer = nlohmann::json::parse(body);
+        answer[field] = value;
+        return answer.dump();
     };
-    for (const auto& rewrite : rewrites) {
+}
+
+TEST(Answers, AStrangeSocialLoginAnswerEndsTheLoginAndTheNextLoginWorks) {
+    const std::pair<std::string, std::function<std::string(std::string)>> rewrites[] = {
+        {"/device/login", withField("interval", "5")},
+        {"/device/login", withField("code", 42)},
+        {"/device/login", firstHalf},
+        {"/device/login_status", withField("expires_in", "5000000")},
+        {"/me", withField("id", 1001)},
+    };
+    for (const auto& [path, rewrite] : rewrites) {
+        SCOPED_TRACE(path);
         BackendStandIn server;
         server.addFacebookUser("TOKEN-ANA", "1001", "Ana Maria Souza");
         Settings settings;
@@ -217,16 +220,18 @@ TEST(Answers, AStrangeDeviceLoginAnswerClosesTheCodeAndTheNextLoginWorks) {
         std::vector<FacebookLoginStatus> statuses;
         const Subscription listening = game.get<FacebookLoginStatusChangedSignal>().connect(
             [&](FacebookLoginStatus status) { statuses.push_back(status); });
-        server.rewriteAnswers("/device/login", rewrite);
+        server.rewriteAnswers(path, rewrite);
+        server.setDeviceLoginAnswers({"TOKEN-ANA"});
         game.press("BUTTON_FACEBOOK");
-        ASSERT_TRUE(game.stepUntil([&] { return !statuses.empty(); }, 2));
+        ASSERT_TRUE(game.stepUntil([&] { return !statuses.empty(); }, 5));
         EXPECT_THAT(statuses, ElementsAre(FacebookLoginStatus::FACEBOOK_LOGIN_FAILED));
         EXPECT_FALSE(game.get<FacebookService>().isLoggingIn());
-        EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("answer to device/login is kept out")));
+        EXPECT_FALSE(game.get<FacebookService>().isAuthenticated());
+        EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("answer to " + path.substr(1) + " is kept out")));
         game.step(1);
         EXPECT_TRUE(game.canPress("BUTTON_FACEBOOK"));
 
-        server.rewriteAnswers("/device/login", {});
+        server.rewriteAnswers(path, {});
         server.setDeviceLoginAnswers({"TOKEN-ANA"});
         game.press("BUTTON_FACEBOOK");
         ASSERT_TRUE(game.stepUntil([&] { return game.get<FacebookService>().isAuthenticated(); }, 5));
