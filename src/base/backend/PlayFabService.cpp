@@ -307,7 +307,13 @@ void PlayFabService::readAccountInfo(double deadline, std::function<void()> done
 
 void PlayFabService::getUserData(std::function<void(bool)> done, std::function<void()> beforeRecords) {
     request("GetUserData", nlohmann::json::object(), REQUEST_SECONDS,
-            [this, done = std::move(done), beforeRecords = std::move(beforeRecords)](const BackendAnswer& answer) {
+            [this, account = playFabId, done = std::move(done),
+             beforeRecords = std::move(beforeRecords)](const BackendAnswer& answer) {
+                if (playFabId != account) {
+                    // Another login came first; these records are not the player's any more.
+                    done(false);
+                    return;
+                }
                 const Reading records = readData(answer, "GetUserData", readUserDataAnswer);
                 if (!records.value) {
                     errors_.dispatch(records.error);

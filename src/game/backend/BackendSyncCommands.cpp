@@ -122,9 +122,11 @@ void PostStarsStatisticCommand::execute() {
 }
 
 void BackendSettleMacro::run(Injector& injector, const Done& done) {
+    injector.get<GameBackendModel>().isSettling = true;
     BackendSettleSteps::run(injector, [&injector, done](bool success) {
         auto& service = injector.get<PlayFabService>();
         auto& backend = injector.get<GameBackendModel>();
+        backend.isSettling = false;
         if (service.haveRecordsBeenRead())
             backend.failedFetches = 0;
         else if (service.isLoggedIn()) {
@@ -133,9 +135,10 @@ void BackendSettleMacro::run(Injector& injector, const Done& done) {
             ++backend.failedFetches;
             logInfo("The backend's progress is asked for again in {} s", wait);
             service.later(wait, [&injector] {
-                // Unless another login has settled meanwhile.
+                // Unless another login has settled meanwhile, or is settling now.
                 const auto& service = injector.get<PlayFabService>();
-                if (service.isLoggedIn() && !service.haveRecordsBeenRead())
+                if (service.isLoggedIn() && !service.haveRecordsBeenRead() &&
+                    !injector.get<GameBackendModel>().isSettling)
                     runCommand<BackendSettleMacro>(injector, {});
             });
         }

@@ -26,6 +26,8 @@ struct GameBackendModel {
     bool isUploadPending = false;
     /// How often in a row the server's records could not be fetched for settling.
     int failedFetches = 0;
+    /// A settling is under way, which tries again itself if it fails.
+    bool isSettling = false;
 };
 
 } // namespace tormalo
