@@ -266,7 +266,7 @@ std::string PlayFabService::customId() {
     }
     const std::optional<std::string> stored = storage_.loadString(LocalStorage::PLAY_FAB_CUSTOM_ID);
     // Either copy gives the id when the other is lost; the file is the one that damage to the saves can't reach.
-    const std::string id = kept && isCustomId(*kept) ? *kept : stored && isCustomId(*stored) ? *stored : newCustomId();
+    std::string id = kept && isCustomId(*kept) ? *kept : stored && isCustomId(*stored) ? *stored : newCustomId();
     if (kept != id) {
         try {
             const FolderLock lock(file.parent_path());

@@ -1,5 +1,7 @@
 #include "base/facebook/FacebookAnswers.h"
 
+#include <fmt/core.h>
+
 namespace tormalo {
 
 namespace {

@@ -124,15 +124,15 @@ TEST(Answers, WhatThePartnersLeaveOutTakesItsDefault) {
 }
 
 /// Changes one field of the data of a hosted answer.
-std::function<std::string(std::string)> withData(std::string field, nlohmann::json value) {
-    return [field, value](std::string body) {
+std::function<std::string(std::string)> withData(const std::string& field, const nlohmann::json& value) {
+    return [field, value](const std::string& body) {
         nlohmann::json answer = nlohmann::json::parse(body);
         answer["data"][field] = value;
         return answer.dump();
     };
 }
 
-std::string firstHalf(std::string body) {
+std::string firstHalf(const std::string& body) {
     return body.substr(0, body.size() / 2);
 }
 
@@ -192,8 +192,8 @@ TEST(Answers, AStrangeHostedAnswerFailsItsRequestAndTheGameGoesOn) {
 }
 
 /// Changes one field of a social network's answer.
-std::function<std::string(std::string)> withField(std::string field, nlohmann::json value) {
-    return [field, value](std::string body) {
+std::function<std::string(std::string)> withField(const std::string& field, const nlohmann::json& value) {
+    return [field, value](const std::string& body) {
         nlohmann::json answer = nlohmann::json::parse(body);
         answer[field] = value;
         return answer.dump();

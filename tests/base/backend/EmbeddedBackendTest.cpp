@@ -41,7 +41,7 @@ struct EmbeddedBackendTest : testing::Test {
     /// A file as a few runs of the game leave it: an account, a record, a statistic and an event.
     std::string writeGoodFile() {
         EmbeddedBackend backend(folder.path(), [] { return std::int64_t{0}; });
-        const std::string id = logIn(backend);
+        std::string id = logIn(backend);
         call(backend, "UpdateUserData", {{"Data", {{"MissionCounts", "eJwrAQAAcwBz"}}}}, ticketOf(id));
         call(backend, "UpdatePlayerStatistics", {{"Statistics", {{{"StatisticName", "starsglobal"}, {"Value", 7}}}}},
              ticketOf(id));
