@@ -1,7 +1,9 @@
 #include "base/backend/EmbeddedBackend.h"
 
+#include "base/backend/PlayFabService.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "support/GameTest.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -115,6 +117,22 @@ TEST_F(EmbeddedBackendTest, ADamagedFileIsSetAsideOnceAndBegunAgainWithWhatCould
         EXPECT_EQ(logIn(backend), idAfter);
         EXPECT_FALSE(fs::exists(path + ".damaged-2"));
     }
+}
+
+TEST_F(EmbeddedBackendTest, TheGameSaysOnceThatItsFileWasDamagedAndItsBoardStillWorks) {
+    writeGoodFile();
+    sql("DELETE FROM user_data; UPDATE account SET id = NULL; UPDATE statistics SET value = 'many'");
+    TestGame game({.dataFolder = folder.path()});
+    game.skipSplash();
+    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("backend.db is damaged")));
+    auto& service = game.get<PlayFabService>();
+    EXPECT_TRUE(service.isLoggedIn());
+    service.loadLeaderBoard(LeaderboardType::TYPE_GLOBAL);
+    game.step(0.1);
+    ASSERT_NE(service.getLeaderBoard(LeaderboardType::TYPE_GLOBAL), nullptr);
+    game.restart();
+    game.skipSplash();
+    EXPECT_TRUE(game.get<PlayFabService>().isLoggedIn());
 }
 
 TEST_F(EmbeddedBackendTest, AWholeFileIsKeptAsItIs) {
