@@ -2,8 +2,9 @@
 #include "base/localStorage/LocalStorage.h"
 #include "base/tracking/Flox.h"
 #include "framework/util/Zlib.h"
-#include "game/backend/BackendSyncCommands.h"
+#include "game/backend/BackendLoginCompleteMacro.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
+#include "game/gameplay/missions/MissionsSignals.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "platform/Base64.h"
 #include "platform/Files.h"
@@ -152,7 +153,45 @@ TEST_F(BackendTest, TheLoginDecidesBetweenTheLocalSaveAndTheServersProgress) {
     }
 }
 
-TEST_F(BackendTest, AFailedFetchDecidesNothingAndUploadsNothingOverRecordsNeverRead) {
+TEST_F(BackendTest, ATieGoesToALocalSaveThatChangedSinceItsLastConfirmedUpload) {
+    accountWorth("ACCOUNT", 5);
+    saveLocally(5, "ACCOUNT");
+    TestGame game({.dataFolder = folder.path(), .settings = hosted()});
+    game.skipSplash();
+    EXPECT_EQ(uploads(), 0); // a plain tie
+    // The same stars with other goals, saved while the backend refuses every upload.
+    server->failCall("UpdateUserData", 400, 1000);
+    HistoryModeProgressVO changed = progressWorth(5);
+    changed.eventProgress[0].group[0].score->home = 4;
+    game.get<HistoryModeModel>().setPersistenceDataVO(changed);
+    game.get<SaveHistoryModeProgressSignal>().dispatch();
+    game.step(1);
+    server->failCall("UpdateUserData", 0, 0);
+    // An upload of the other kind confirms only that kind.
+    game.get<SaveMissionCountsSignal>().dispatch();
+    game.step(1);
+    ASSERT_TRUE(server->account("ACCOUNT").data.contains(std::string(MissionCountsVO::ITEM_ID)));
+
+    game.restart();
+    game.skipSplash();
+    const auto goalsOnServer = [&] {
+        const std::string record = server->account("ACCOUNT").data.at(std::string(HistoryModeProgressVO::ITEM_ID));
+        return amf::Codec<HistoryModeProgressVO>::decode(zlibUncompress(decodeBase64(record).value(), 1 << 20).value())
+            ->eventProgress.at(0)
+            .group.at(0)
+            .score->home;
+    };
+    EXPECT_EQ(goalsOnServer(), 4);
+    EXPECT_EQ(serverStars("ACCOUNT"), 5);
+    // Once the upload is confirmed, the next tie is a plain one again.
+    const long uploaded = uploads();
+    game.restart();
+    game.skipSplash();
+    EXPECT_EQ(uploads(), uploaded);
+    EXPECT_EQ(goalsOnServer(), 4);
+}
+
+TEST_F(BackendTest, AFailedFetchUploadsNothingOverRecordsNeverReadUntilAnotherTrySettles) {
     for (const bool isRubbish : {false, true}) {
         SCOPED_TRACE(isRubbish ? "rubbish" : "an error");
         server.emplace();
@@ -169,6 +208,55 @@ TEST_F(BackendTest, AFailedFetchDecidesNothingAndUploadsNothingOverRecordsNeverR
         game.step(1);
         EXPECT_EQ(uploads(), 0);
         EXPECT_EQ(serverStars("ACCOUNT"), 9);
+
+        // The backend recovers, and the run is settled by the usual rules after all.
+        server->failCall("GetUserData", 0, 0);
+        ASSERT_TRUE(game.stepUntil([&] { return game.get<PlayFabService>().haveRecordsBeenRead(); }, 30));
+        game.step(0.5);
+        EXPECT_EQ(stars(game), 9);
+        EXPECT_EQ(storedTag(game), "ACCOUNT");
+    }
+}
+
+struct LateAnswer {
+    std::string call;
+    int localStars;
+    int serverStars;
+    /// What the player wins behind the home screen while the answer is still out.
+    std::optional<int> playedTo;
+    int winner;
+    /// Long enough for the start-up to be over, and for the player to play on when there is something to play.
+    double lateBy = 6;
+};
+
+TEST_F(BackendTest, TheStartUpWaitsFiveSecondsForTheBackendAndALateAnswerSettlesBehindTheHomeScreen) {
+    const LateAnswer answers[] = {
+        {"LoginWithCustomID", 4, 9, std::nullopt, 9},
+        {"GetUserData", 4, 9, std::nullopt, 9},
+        {"GetUserData", 4, 5, 7, 7, 9},
+        {"UpdateUserData", 9, 4, std::nullopt, 9},
+    };
+    for (const LateAnswer& late : answers) {
+        SCOPED_TRACE(late.call + " " + std::to_string(late.winner));
+        server.emplace();
+        TempFolder data;
+        accountWorth("ACCOUNT", late.serverStars);
+        saveLocally(late.localStars, std::nullopt, data.path());
+        server->delayCall(late.call, late.lateBy);
+        TestGame game({.dataFolder = data.path(), .settings = hosted()});
+        game.skipSplash();
+        EXPECT_LT(game.device().time, BackendStartUpCommand::WAIT_SECONDS + 1.5);
+        EXPECT_EQ(game.screen(), "HOME");
+        if (late.playedTo) {
+            ASSERT_FALSE(game.get<PlayFabService>().haveRecordsBeenRead());
+            game.get<HistoryModeModel>().setPersistenceDataVO(progressWorth(*late.playedTo));
+            game.get<SaveHistoryModeProgressSignal>().dispatch();
+        }
+        ASSERT_TRUE(
+            game.stepUntil([&] { return serverStars("ACCOUNT") == late.winner && stars(game) == late.winner; }, 15));
+        game.step(0.5);
+        EXPECT_EQ(stars(game), late.winner);
+        EXPECT_FALSE(game.get<GameBackendModel>().isUploadPending);
     }
 }
 
@@ -260,7 +348,7 @@ TEST_F(BackendTest, ADeadOrSilentNetworkHoldsTheStartUpForFiveSecondsAtMost) {
         game.skipSplash();
         // Well short of the silent server's 30 s, with room for a busy machine.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-        EXPECT_LT(game.device().time, PlayFabService::STARTUP_LOGIN_SECONDS + 1.5);
+        EXPECT_LT(game.device().time, BackendStartUpCommand::WAIT_SECONDS + 1.5);
         EXPECT_EQ(game.screen(), "HOME");
         EXPECT_FALSE(game.get<PlayFabService>().isLoggedIn());
         EXPECT_EQ(stars(game), 4);

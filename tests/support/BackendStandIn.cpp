@@ -85,9 +85,10 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
         nlohmann::json answer;
         serveClient(call, body, ticket, status, answer);
         response.status = status;
-        response.set_content(status == 200 ? nlohmann::json{{"code", 200}, {"status", "OK"}, {"data", answer}}.dump()
-                                           : answer.dump(),
-                             "application/json");
+        response.set_content(
+            rewritten(call, status == 200 ? nlohmann::json{{"code", 200}, {"status", "OK"}, {"data", answer}}.dump()
+                                          : answer.dump()),
+            "application/json");
     });
 
     // The social network's device login, profile, friends and app events.
@@ -95,9 +96,10 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
         std::lock_guard lock(mutex_);
         received_.push_back({.path = request.path, .body = request.body});
         const std::string token = request.get_param_value("access_token");
+        const std::string path = request.path.substr(request.path.find('/', 1));
         const auto answer = [&](int status, const nlohmann::json& json) {
             response.status = status;
-            response.set_content(json.dump(), "application/json");
+            response.set_content(rewritten(path, json.dump()), "application/json");
         };
         const auto graphError = [&](int code, int subcode) {
             answer(400, {{"error",
@@ -107,7 +109,6 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
                            {"error_subcode", subcode},
                            {"fbtrace_id", "x"}}}});
         };
-        const std::string path = request.path.substr(request.path.find('/', 1));
         if (path == "/device/login" || path == "/device/login_status") {
             if (token.find('|') == std::string::npos)
                 return graphError(190, 0);
@@ -228,6 +229,19 @@ void BackendStandIn::setDeviceLoginAnswers(std::vector<std::string> answers) {
     deviceLoginAnswers_ = std::move(answers);
 }
 
+void BackendStandIn::rewriteAnswers(const std::string& call, std::function<std::string(std::string)> rewrite) {
+    std::lock_guard lock(mutex_);
+    if (rewrite)
+        rewrites_[call] = std::move(rewrite);
+    else
+        rewrites_.erase(call);
+}
+
+std::string BackendStandIn::rewritten(const std::string& call, std::string body) const {
+    const auto rewrite = rewrites_.find(call);
+    return rewrite == rewrites_.end() ? body : rewrite->second(std::move(body));
+}
+
 std::vector<BackendStandIn::Received> BackendStandIn::received() {
     std::lock_guard lock(mutex_);
     return received_;
@@ -285,7 +299,10 @@ double BackendStandIn::delayOf(const std::string& call) {
 
 void BackendStandIn::failCall(const std::string& call, int status, int errorCode) {
     std::lock_guard lock(mutex_);
-    failingCalls_[call] = {status, errorCode};
+    if (status == 0)
+        failingCalls_.erase(call);
+    else
+        failingCalls_[call] = {status, errorCode};
 }
 
 BackendStandIn::Account* BackendStandIn::accountOfTicket(const std::string& ticket) {

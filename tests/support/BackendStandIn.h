@@ -79,9 +79,12 @@ public:
     void throttleNext(int count, int retryAfterSeconds);
     void answerRubbishNext(int count);
     void expireTickets();
-    /// Every call of that name fails so; the status 200 answers rubbish.
+    /// Every call of that name fails so; the status 200 answers rubbish, and 0 ends that.
     void failCall(const std::string& call, int status, int errorCode);
     void setCreationDisabled(bool disabled) { creationDisabled_ = disabled; }
+    /// Every answer to that call, or to that path of the social network such as "/device/login", goes out as
+    /// `rewrite` makes it of the body that it would have had; an empty function ends that.
+    void rewriteAnswers(const std::string& call, std::function<std::string(std::string)> rewrite);
 
 private:
     struct FacebookUser {
@@ -98,6 +101,7 @@ private:
     Account* accountOfTicket(const std::string& ticket);
     std::string newTicket(const std::string& accountId);
     nlohmann::json loginAnswer(const Account& account, bool isNew);
+    std::string rewritten(const std::string& call, std::string body) const;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -116,6 +120,7 @@ private:
     std::vector<std::string> events_;
     std::map<std::string, std::pair<int, int>> failingCalls_;
     std::map<std::string, double> delayedCalls_;
+    std::map<std::string, std::function<std::string(std::string)>> rewrites_;
     int failCount_ = 0, failStatus_ = 0, failCode_ = 0;
     int throttleCount_ = 0, retryAfter_ = 0;
     int rubbishCount_ = 0;

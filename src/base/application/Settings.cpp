@@ -33,13 +33,21 @@ std::map<std::string, std::string*> fieldsOf(Settings& settings) {
 } // namespace
 
 Settings loadSettings(const std::string& path) {
-    const auto fault = [&](const std::string& what) { return std::runtime_error(path + ": " + what); };
+    return parseSettings(readFile(path), path);
+}
+
+Settings parseSettings(std::string_view text, const std::string& source) {
+    const auto fault = [&](const std::string& what) { return std::runtime_error(source + ": " + what); };
     nlohmann::json document;
+    // The parser's own messages quote the text, which may be a secret.
     try {
-        document = nlohmann::json::parse(readFile(path), nullptr, true, /*ignore_comments=*/true);
+        document = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const nlohmann::json::parse_error& error) {
-        // The parser's own message quotes the text, which may be a secret.
         throw fault(fmt::format("is not JSON from byte {} on", error.byte));
+    } catch (const nlohmann::json::out_of_range&) {
+        throw fault("holds a number out of range");
+    } catch (const nlohmann::json::exception&) {
+        throw fault("can't be read as JSON");
     }
     if (!document.is_object())
         throw fault("must hold one object");

@@ -2,6 +2,7 @@
 /// The deployment settings: addresses, ids and keys that are not part of the source. Each may be empty.
 
 #include <string>
+#include <string_view>
 
 namespace tormalo {
 
@@ -44,5 +45,8 @@ struct Settings {
 
 /// Reads a JSON file shaped like `Settings`. Throws an error that names the file and the fault, but never a value.
 Settings loadSettings(const std::string& path);
+
+/// The same for the text of such a file; `source` names it in the errors.
+Settings parseSettings(std::string_view text, const std::string& source);
 
 } // namespace tormalo

@@ -14,6 +14,8 @@ class SqlFile;
 /// none. As on the hosted service, a board lists only those who have a value, but the calls around the player list
 /// the player even without one, with 0 at the first place. Answers come on the next frame, as they would from afar. Its
 /// file is its own, apart from the saves, so losing it costs no progress: the game then takes it as a new account.
+/// Every value read from the file is checked; a file that does not read as written is renamed to `*.damaged-N`, said
+/// once, and begun again with what could be read.
 class EmbeddedBackend : public BackendTransport {
 public:
     static constexpr std::string_view FILE_NAME = "backend.db";

@@ -39,12 +39,6 @@ struct InitPlayFabCompleteCommand {
     }
 };
 
-struct GetInitialUserDataCommand {
-    PlayFabService& service;
-
-    void execute(Done done) { service.getUserData(std::move(done)); }
-};
-
 struct SavePersistentDataCommand {
     const std::vector<PersistentItem>& items;
     PlayFabService& service;

@@ -6,9 +6,12 @@
 #include "base/tracking/TrackingJson.h"
 #include "framework/util/Zlib.h"
 #include "platform/Base64.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/UserFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -35,6 +38,12 @@ std::string newCustomId() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", digits(source), digits(source), digits(source), digits(source));
 }
 
+/// Ids of earlier versions are welcome too; only what damage leaves is not.
+bool isCustomId(std::string_view id) {
+    return !id.empty() && id.size() <= 100 &&
+           std::ranges::all_of(id, [](unsigned char character) { return std::isgraph(character) != 0; });
+}
+
 std::string eventName(std::string_view name) {
     std::string cleaned(name.substr(0, 64));
     std::ranges::replace_if(
@@ -42,24 +51,23 @@ std::string eventName(std::string_view name) {
     return cleaned;
 }
 
-std::vector<PlayerLeaderboardEntry> entriesOf(const nlohmann::json& data) {
-    std::vector<PlayerLeaderboardEntry> entries;
-    const auto list = data.find("Leaderboard");
-    if (list == data.end() || !list->is_array())
-        return entries;
-    for (const nlohmann::json& item : *list) {
-        if (!item.is_object() || !item.value("PlayFabId", nlohmann::json()).is_string())
-            continue;
-        PlayerLeaderboardEntry& entry = entries.emplace_back();
-        entry.PlayFabId = item["PlayFabId"].get<std::string>();
-        if (const auto name = item.find("DisplayName"); name != item.end() && name->is_string())
-            entry.DisplayName = name->get<std::string>();
-        if (const auto position = item.find("Position"); position != item.end() && position->is_number_integer())
-            entry.Position = position->get<int>();
-        if (const auto value = item.find("StatValue"); value != item.end() && value->is_number_integer())
-            entry.StatValue = value->get<int>();
+/// An answer's data as `read` takes it, or the request's error: the backend's own, or what was wrong with the answer.
+template <class T>
+struct Reading {
+    std::optional<T> value;
+    PlayFabError error;
+};
+
+template <class T>
+Reading<T> readData(const BackendAnswer& answer, std::string_view call, T (*read)(const nlohmann::json&)) {
+    if (answer.error)
+        return {.error = *answer.error};
+    try {
+        return {.value = read(*answer.data)};
+    } catch (const AnswerFault& fault) {
+        logWarning("The backend's answer to {} is kept out: {}", call, fault.what());
+        return {.error = PlayFabError{.httpCode = 200, .error = "UnreadableAnswer", .errorMessage = fault.what()}};
     }
-    return entries;
 }
 
 std::string_view statisticOf(LeaderboardType type) {
@@ -105,7 +113,25 @@ void PlayFabService::init() {
         transport_ =
             std::make_unique<HostedBackend>(device_.http(), settings_.playFab.titleId, settings_.playFab.baseUrl);
     frames_ = stage_.enterFrame.connect([this] { advance(); });
+    const std::string unconfirmed = storage_.loadString(UNCONFIRMED_PROGRESS_KEY).value_or("");
+    for (const std::string_view item : split(unconfirmed, ','))
+        if (!item.empty())
+            unconfirmed_.emplace(item);
     logInfo("The backend is {}", isEmbedded_ ? "embedded in the game" : "hosted");
+}
+
+void PlayFabService::markUnconfirmed(std::set<std::string> items) {
+    if (items == unconfirmed_)
+        return;
+    unconfirmed_ = std::move(items);
+    if (unconfirmed_.empty()) {
+        storage_.removeData(UNCONFIRMED_PROGRESS_KEY);
+        return;
+    }
+    std::string list;
+    for (const std::string& item : unconfirmed_)
+        list += (list.empty() ? "" : ",") + item;
+    storage_.saveString(UNCONFIRMED_PROGRESS_KEY, list);
 }
 
 void PlayFabService::advance() {
@@ -192,7 +218,7 @@ void PlayFabService::answered(Request request, const BackendAnswer& answer) {
 void PlayFabService::initialLogin(std::optional<std::string> facebookToken, std::function<void(bool)> done) {
     init();
     facebookToken_ = std::move(facebookToken);
-    const double deadline = device_.secondsSinceLaunch() + STARTUP_LOGIN_SECONDS;
+    const double deadline = device_.secondsSinceLaunch() + LOGIN_SECONDS;
     if (!facebookToken_) {
         loginWith(false, deadline, std::move(done));
         return;
@@ -213,37 +239,58 @@ void PlayFabService::loginWith(bool useFacebook, double deadline, std::function<
         body["AccessToken"] = *facebookToken_;
     } else {
         call = "LoginWithCustomID";
-        std::optional<std::string> customId = storage_.loadString(LocalStorage::PLAY_FAB_CUSTOM_ID);
-        if (!customId) {
-            customId = newCustomId();
-            storage_.saveString(LocalStorage::PLAY_FAB_CUSTOM_ID, *customId);
-        }
-        body["CustomId"] = *customId;
+        body["CustomId"] = customId();
     }
     Request login{.call = {.name = call, .body = std::move(body)}, .deadline = deadline};
-    login.handler = [this, useFacebook, deadline, done = std::move(done)](const BackendAnswer& answer) {
-        if (!answer.error && answer.data->value("SessionTicket", nlohmann::json()).is_string() &&
-            answer.data->value("PlayFabId", nlohmann::json()).is_string()) {
-            useFacebookLogin_ = useFacebook;
-            tookLogin(*answer.data);
-            readAccountInfo(deadline, [done] { done(true); });
-        } else
+    login.handler = [this, call, useFacebook, deadline, done = std::move(done)](const BackendAnswer& answer) {
+        const Reading login = readData(answer, call, readLoginAnswer);
+        if (!login.value) {
             done(false);
+            return;
+        }
+        useFacebookLogin_ = useFacebook;
+        tookLogin(*login.value);
+        readAccountInfo(deadline, [done] { done(true); });
     };
     send(std::move(login));
 }
 
-void PlayFabService::tookLogin(const nlohmann::json& data) {
-    const std::string id = data["PlayFabId"].get<std::string>();
+std::string PlayFabService::customId() {
+    const std::filesystem::path file = std::filesystem::path(device_.facts().dataFolder) / LOGIN_ID_FILE;
+    std::optional<std::string> kept;
+    try {
+        if (std::filesystem::exists(file))
+            kept = readFile(file);
+    } catch (const std::exception& fault) {
+        logWarning("The login id can't be read: {}", fault.what());
+    }
+    const std::optional<std::string> stored = storage_.loadString(LocalStorage::PLAY_FAB_CUSTOM_ID);
+    // Either copy gives the id when the other is lost; the file is the one that damage to the saves can't reach.
+    std::string id = kept && isCustomId(*kept) ? *kept : stored && isCustomId(*stored) ? *stored : newCustomId();
+    if (kept != id) {
+        try {
+            const FolderLock lock(file.parent_path());
+            replaceFile(file, id);
+        } catch (const std::exception& fault) {
+            logInfo("The login id is kept in the saves alone: {}", fault.what());
+        }
+    }
+    if (stored != id)
+        storage_.saveString(LocalStorage::PLAY_FAB_CUSTOM_ID, id);
+    return id;
+}
+
+void PlayFabService::tookLogin(const LoginAnswer& login) {
+    const std::string& id = login.playFabId;
     if (playFabId != id) {
         // Another account's records have yet to be read.
         haveRecordsBeenRead_ = false;
         boards_.clear();
         userAccountInfo.reset();
     }
-    ticket_ = data["SessionTicket"].get<std::string>();
+    ticket_ = login.sessionTicket;
     playFabId = id;
-    isNewAccount = data.value("NewlyCreated", false);
+    isNewAccount = login.isNewlyCreated;
     if (isNewAccount)
         haveRecordsBeenRead_ = true; // a new account has none
     logInfo("Logged in to the backend as {}{}", id, isNewAccount ? ", a new account" : "");
@@ -252,37 +299,31 @@ void PlayFabService::tookLogin(const nlohmann::json& data) {
 void PlayFabService::readAccountInfo(double deadline, std::function<void()> done) {
     request("GetAccountInfo", nlohmann::json::object(), deadline - device_.secondsSinceLaunch(),
             [this, done = std::move(done)](const BackendAnswer& answer) {
-                if (!answer.error) {
-                    const nlohmann::json info = answer.data->value("AccountInfo", nlohmann::json::object());
-                    UserAccountInfo account;
-                    const nlohmann::json title = info.value("TitleInfo", nlohmann::json::object());
-                    if (title.is_object() && title.value("DisplayName", nlohmann::json()).is_string())
-                        account.displayName = title["DisplayName"].get<std::string>();
-                    account.hasFacebookLink = info.contains("FacebookInfo");
-                    userAccountInfo = account;
-                }
+                if (Reading account = readData(answer, "GetAccountInfo", readAccountInfoAnswer); account.value)
+                    userAccountInfo = std::move(account.value);
                 done();
             });
 }
 
-void PlayFabService::getUserData(std::function<void(bool)> done) {
+void PlayFabService::getUserData(std::function<void(bool)> done, std::function<void()> beforeRecords) {
     request("GetUserData", nlohmann::json::object(), REQUEST_SECONDS,
-            [this, done = std::move(done)](const BackendAnswer& answer) {
-                const nlohmann::json* data =
-                    answer.data && answer.data->contains("Data") ? &answer.data->at("Data") : nullptr;
-                if (answer.error || !data || !data->is_object()) {
-                    errors_.dispatch(answer.error.value_or(PlayFabError{.httpCode = 200, .error = "UnreadableAnswer"}));
+            [this, account = playFabId, done = std::move(done),
+             beforeRecords = std::move(beforeRecords)](const BackendAnswer& answer) {
+                if (playFabId != account) {
+                    // Another login came first; these records are not the player's any more.
                     done(false);
                     return;
                 }
-                UserDataRecords records;
-                for (const auto& [key, record] : data->items())
-                    if (record.is_object() && record.value("Value", nlohmann::json()).is_string())
-                        records.emplace(key, UserDataRecord{record["Value"].get<std::string>()});
+                const Reading records = readData(answer, "GetUserData", readUserDataAnswer);
+                if (!records.value) {
+                    errors_.dispatch(records.error);
+                    done(false);
+                    return;
+                }
                 haveRecordsBeenRead_ = true;
-                const nlohmann::json version = answer.data->value("DataVersion", nlohmann::json());
-                dataUpdated_.dispatch(
-                    {.version = version.is_number_integer() ? version.get<int>() : 0, .data = std::move(records)});
+                if (beforeRecords)
+                    beforeRecords();
+                dataUpdated_.dispatch(*records.value);
                 done(true);
             });
 }
@@ -290,6 +331,10 @@ void PlayFabService::getUserData(std::function<void(bool)> done) {
 void PlayFabService::savePersistentData(const std::vector<PersistentItem>& items) {
     if (items.empty())
         return;
+    std::set<std::string> unconfirmed = unconfirmed_;
+    for (const PersistentItem& item : items)
+        unconfirmed.emplace(item.itemId);
+    markUnconfirmed(std::move(unconfirmed));
     uploads_.push_back(items);
     pumpUploads();
 }
@@ -300,8 +345,21 @@ void PlayFabService::pumpUploads() {
     isUploading_ = true;
     std::vector<PersistentItem> items = std::move(uploads_.front());
     uploads_.pop_front();
-    const auto finish = [this](std::optional<PlayFabError> error, int version) {
+    std::set<std::string> sent;
+    for (const PersistentItem& item : items)
+        sent.emplace(item.itemId);
+    const auto finish = [this, sent](std::optional<PlayFabError> error, int version) {
         isUploading_ = false;
+        if (!error) {
+            // What a later upload sends again is not confirmed yet.
+            std::set<std::string> unconfirmed = unconfirmed_;
+            for (const std::string& item : sent)
+                if (std::ranges::none_of(uploads_, [&](const auto& upload) {
+                        return std::ranges::count(upload, item, &PersistentItem::itemId) > 0;
+                    }))
+                    unconfirmed.erase(item);
+            markUnconfirmed(std::move(unconfirmed));
+        }
         if (error)
             errors_.dispatch(*error);
         else
@@ -319,8 +377,8 @@ void PlayFabService::pumpUploads() {
         data[std::string(item.itemId)] = encodeBase64(zlibCompress(item.bytes));
     nlohmann::json body{{"Data", std::move(data)}};
     request("UpdateUserData", std::move(body), UPLOAD_SECONDS, [finish](const BackendAnswer& answer) {
-        const nlohmann::json version = answer.data ? answer.data->value("DataVersion", nlohmann::json()) : nullptr;
-        finish(answer.error, version.is_number_integer() ? version.get<int>() : 0);
+        const Reading version = readData(answer, "UpdateUserData", readDataVersionAnswer);
+        finish(version.value ? std::nullopt : std::optional(version.error), version.value.value_or(0));
     });
 }
 
@@ -370,16 +428,19 @@ void PlayFabService::loadLeaderBoard(LeaderboardType type, const StringMap<std::
     // Two calls, and one answer once both are in.
     auto parts = std::make_shared<int>(2);
     auto failure = std::make_shared<std::optional<PlayFabError>>();
-    const auto take = [this, type, parts, failure](const BackendAnswer& answer, bool isTop) {
+    const std::string topCall = ofFriends ? "GetFriendLeaderboard" : "GetLeaderboard";
+    const std::string aroundCall = topCall + "AroundPlayer";
+    const auto take = [this, type, parts, failure](const BackendAnswer& answer, std::string_view call, bool isTop) {
         auto found = loading_.find(type);
         if (found == loading_.end())
             return;
-        if (answer.error)
-            *failure = answer.error;
+        Reading entries = readData(answer, call, readLeaderboardAnswer);
+        if (!entries.value)
+            *failure = entries.error;
         else if (isTop)
-            found->second.top3Leaderboard = entriesOf(*answer.data);
+            found->second.top3Leaderboard = std::move(*entries.value);
         else
-            found->second.mainLeaderboard = entriesOf(*answer.data);
+            found->second.mainLeaderboard = std::move(*entries.value);
         if (--*parts > 0)
             return;
         if (*failure) {
@@ -388,10 +449,10 @@ void PlayFabService::loadLeaderBoard(LeaderboardType type, const StringMap<std::
         } else
             finishLeaderboard(type);
     };
-    request(ofFriends ? "GetFriendLeaderboard" : "GetLeaderboard", std::move(top), REQUEST_SECONDS,
-            [take](const BackendAnswer& answer) { take(answer, true); });
-    request(ofFriends ? "GetFriendLeaderboardAroundPlayer" : "GetLeaderboardAroundPlayer", std::move(around),
-            REQUEST_SECONDS, [take](const BackendAnswer& answer) { take(answer, false); });
+    request(topCall, std::move(top), REQUEST_SECONDS,
+            [take, topCall](const BackendAnswer& answer) { take(answer, topCall, true); });
+    request(aroundCall, std::move(around), REQUEST_SECONDS,
+            [take, aroundCall](const BackendAnswer& answer) { take(answer, aroundCall, false); });
 }
 
 void PlayFabService::finishLeaderboard(LeaderboardType type) {

@@ -4,6 +4,7 @@
 #include "base/application/Settings.h"
 #include "base/backend/BackendTransport.h"
 #include "base/backend/PersistentData.h"
+#include "base/backend/PlayFabAnswers.h"
 #include "base/localStorage/ILocalStorageService.h"
 #include "base/tracking/TrackingSignals.h"
 #include "framework/display/Stage.h"
@@ -12,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace tormalo {
 
@@ -24,19 +26,19 @@ namespace tormalo {
 /// network's token while a social login is valid.
 class PlayFabService {
 public:
-    /// What the start-up may spend on the login, retries included, however dead the network is.
-    static constexpr double STARTUP_LOGIN_SECONDS = 5;
+    /// What the start-up's login may spend, retries included, however dead the network is. The start-up itself waits
+    /// for less, and leaves the rest to go on behind the home screen.
+    static constexpr double LOGIN_SECONDS = 30;
     static constexpr double REQUEST_SECONDS = 10;
     static constexpr double UPLOAD_SECONDS = 60;
     static constexpr int MAX_ATTEMPTS = 4;
     /// Events waiting for a login; older ones make way.
     static constexpr std::size_t MAX_WAITING_EVENTS = 100;
     static constexpr std::size_t MAX_EVENT_BODY_BYTES = 10000;
-
-    struct UserAccountInfo {
-        std::optional<std::string> displayName;
-        bool hasFacebookLink = false;
-    };
+    /// The items of the saves that have changed since an upload of them was last confirmed, across restarts.
+    static constexpr std::string_view UNCONFIRMED_PROGRESS_KEY = "LOCAL_STORAGE_PROGRESS_UNCONFIRMED";
+    /// The id that this installation logs in with, kept beside the saves as well as in them.
+    static constexpr std::string_view LOGIN_ID_FILE = "login.id";
 
     PlayFabService(Device& device, const Settings& settings, ILocalStorageService& storage, Stage& stage,
                    BackendDataUpdatedSignal& dataUpdated, BackendErrorSignal& errors,
@@ -58,12 +60,20 @@ public:
     const std::optional<std::string>& ownPlayFabID() const { return playFabId; }
     /// This account's records have been fetched in this run, or it is new and has none.
     bool haveRecordsBeenRead() const { return haveRecordsBeenRead_; }
+    /// The saves have changed since the backend last confirmed an upload of them.
+    bool hasUnconfirmedProgress() const { return !unconfirmed_.empty(); }
+    /// The saves now hold the backend's own progress.
+    void progressIsTheServers() { markUnconfirmed({}); }
 
-    /// Ends within `STARTUP_LOGIN_SECONDS`, with whether it succeeded. A token that fails falls back to the id.
+    /// Ends within `LOGIN_SECONDS`, with whether it succeeded. A token that fails falls back to the id.
     void initialLogin(std::optional<std::string> facebookToken, std::function<void(bool)> done);
 
-    /// Every record of the player, through `BackendDataUpdatedSignal`, or `BackendErrorSignal`.
-    void getUserData(std::function<void(bool)> done);
+    /// Every record of the player, through `BackendDataUpdatedSignal`, or `BackendErrorSignal`. `beforeRecords` runs
+    /// when they have arrived, just before they are handed on.
+    void getUserData(std::function<void(bool)> done, std::function<void()> beforeRecords = {});
+
+    /// Runs the action after that many seconds, on the clock that the service's own retries run on.
+    void later(double seconds, std::function<void()> action);
 
     /// The items as the records of their names, in one request with one answer; requests keep their order. Nothing is
     /// sent for an account
@@ -103,11 +113,12 @@ private:
     void send(Request request);
     void answered(Request request, const BackendAnswer& answer);
     void request(std::string name, nlohmann::json body, double seconds, std::function<void(const BackendAnswer&)>);
-    void later(double seconds, std::function<void()> action);
     void advance();
 
     void loginWith(bool useFacebook, double deadline, std::function<void(bool)> done);
-    void tookLogin(const nlohmann::json& data);
+    std::string customId();
+    void markUnconfirmed(std::set<std::string> items);
+    void tookLogin(const LoginAnswer& login);
     void readAccountInfo(double deadline, std::function<void()> done);
     void pumpUploads();
     void sendWaitingEvents();
@@ -133,6 +144,7 @@ private:
     std::optional<std::string> facebookToken_;
     bool useFacebookLogin_ = false;
     bool haveRecordsBeenRead_ = false;
+    std::set<std::string> unconfirmed_;
     std::multimap<double, std::function<void()>> timers_;
     std::vector<Request> waitingForLogin_;
 

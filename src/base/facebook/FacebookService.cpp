@@ -1,5 +1,6 @@
 #include "base/facebook/FacebookService.h"
 
+#include "base/facebook/FacebookAnswers.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -23,40 +24,24 @@ std::string formOf(const std::vector<std::pair<std::string, std::string>>& field
     return form;
 }
 
-nlohmann::json objectOf(const std::string& body) {
-    nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-    return json.is_object() ? json : nlohmann::json::object();
+/// The answer as `read` takes it, or none when it is not as the Graph API gives it.
+template <class T>
+std::optional<T> readAnswer(std::string_view request, const std::string& body, T (*read)(std::string_view)) {
+    try {
+        return read(body);
+    } catch (const AnswerFault& fault) {
+        logWarning("The social network's answer to {} is kept out: {}", request, fault.what());
+        return std::nullopt;
+    }
 }
 
-std::string textOf(const nlohmann::json& object, std::string_view key) {
-    const auto found = object.find(key);
-    if (found == object.end())
+/// An error answer's codes; one that can't be read is an error all the same.
+GraphError errorOf(const std::string& body) {
+    try {
+        return readGraphError(body);
+    } catch (const AnswerFault&) {
         return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number_integer() ? std::to_string(found->get<std::int64_t>()) : std::string();
-}
-
-int subcodeOf(const nlohmann::json& answer) {
-    const nlohmann::json error = answer.value("error", nlohmann::json::object());
-    return error.is_object() && error.value("error_subcode", nlohmann::json()).is_number_integer()
-               ? error["error_subcode"].get<int>()
-               : 0;
-}
-
-int codeOf(const nlohmann::json& answer) {
-    const nlohmann::json error = answer.value("error", nlohmann::json::object());
-    return error.is_object() && error.value("code", nlohmann::json()).is_number_integer() ? error["code"].get<int>()
-                                                                                          : 0;
-}
-
-FacebookProfileVO profileOf(const nlohmann::json& entry) {
-    return {.id = textOf(entry, "id"),
-            .name = textOf(entry, "name"),
-            .email = textOf(entry, "email"),
-            .first_name = textOf(entry, "first_name"),
-            .gender = textOf(entry, "gender"),
-            .installed = entry.value("installed", nlohmann::json()).is_boolean() && entry["installed"].get<bool>()};
+    }
 }
 
 } // namespace
@@ -91,9 +76,17 @@ void FacebookService::init(std::string_view appId) {
     isInitialized_ = true;
     frames_ = stage_.enterFrame.connect([this] { advance(); });
     if (const auto stored = storage_.loadString(TOKEN_KEY)) {
-        const nlohmann::json json = objectOf(*stored);
-        if (json.value("token", nlohmann::json()).is_string() && json.value("expiresAt", nlohmann::json()).is_number())
-            token_ = Token{json["token"].get<std::string>(), json["expiresAt"].get<std::int64_t>()};
+        // Kept by an earlier run, so a token that does not read as written is one to log in for again.
+        const nlohmann::json json = AnswerReader::parse(*stored);
+        try {
+            const AnswerReader kept(json, "the kept token");
+            const double expiresAt = kept.field("expiresAt").number();
+            if (!(expiresAt >= 0 && expiresAt < 9e18))
+                throw AnswerFault("the kept token's time is out of range");
+            token_ = Token{kept.text("token"), static_cast<std::int64_t>(expiresAt)};
+        } catch (const AnswerFault&) {
+            token_.reset();
+        }
     }
     // An id for the app events that names no one.
     anonymousId_ = storage_.loadString("LOCAL_STORAGE_FACEBOOK_ANON_ID").value_or("");
@@ -147,25 +140,24 @@ void FacebookService::login() {
           .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
           .body = formOf({{"access_token", clientToken()}, {"scope", std::string(FacebookConstants::PERMISSIONS)}})},
          [this](int status, const std::string& body) {
-             const nlohmann::json answer = objectOf(body);
-             const std::string code = textOf(answer, "code");
-             const std::string userCode = textOf(answer, "user_code");
-             const std::string address = textOf(answer, "verification_uri");
-             if (!loginCode_ || status != 200 || code.empty() || userCode.empty() || !address.starts_with("https://")) {
-                 if (loginCode_) {
-                     logInfo("The social network offers no login: {} {}", status, codeOf(answer));
-                     loginCode_.reset();
-                     statusChanged_.dispatch(FacebookLoginStatus::FACEBOOK_LOGIN_FAILED);
-                 }
+             if (!loginCode_)
+                 return; // cancelled meanwhile
+             const std::optional<DeviceLoginAnswer> login =
+                 status == 200 ? readAnswer("device/login", body, readDeviceLoginAnswer) : std::nullopt;
+             if (!login) {
+                 if (status != 200)
+                     logInfo("The social network offers no login: {} {}", status, errorOf(body).code);
+                 loginCode_.reset();
+                 statusChanged_.dispatch(FacebookLoginStatus::FACEBOOK_LOGIN_FAILED);
                  return;
              }
-             loginCode_ = code;
+             loginCode_ = login->code;
              const double now = device_.secondsSinceLaunch();
-             loginInterval_ = std::clamp(answer.value("interval", 5.0), 1.0, 60.0);
-             loginExpiresAt_ = now + std::clamp(answer.value("expires_in", 420.0), 10.0, 1800.0);
+             loginInterval_ = std::clamp(login->intervalSeconds, 1.0, 60.0);
+             loginExpiresAt_ = now + std::clamp(login->expiresInSeconds, 10.0, 1800.0);
              nextLoginAsk_ = now + loginInterval_;
-             loginCodeSignal_.dispatch({userCode, address});
-             device_.openLink(address);
+             loginCodeSignal_.dispatch({login->userCode, login->verificationUri});
+             device_.openLink(login->verificationUri);
          });
 }
 
@@ -189,13 +181,18 @@ void FacebookService::askLoginStatus() {
              isAskingLoginStatus_ = false;
              if (loginCode_ != code)
                  return; // cancelled meanwhile
-             const nlohmann::json answer = objectOf(body);
              nextLoginAsk_ = device_.secondsSinceLaunch() + loginInterval_;
-             if (status == 200 && !textOf(answer, "access_token").empty()) {
-                 loggedIn(textOf(answer, "access_token"), answer.value("expires_in", DEFAULT_TOKEN_SECONDS));
+             if (status == 200) {
+                 if (const auto token = readAnswer("device/login_status", body, readTokenAnswer)) {
+                     loggedIn(token->accessToken, token->expiresInSeconds.value_or(DEFAULT_TOKEN_SECONDS));
+                     return;
+                 }
+                 loginCode_.reset();
+                 statusChanged_.dispatch(FacebookLoginStatus::FACEBOOK_LOGIN_FAILED);
                  return;
              }
-             switch (subcodeOf(answer)) {
+             const GraphError error = errorOf(body);
+             switch (error.subcode) {
              case LOGIN_PENDING: return;
              case LOGIN_SLOW_DOWN: loginInterval_ += 5; return;
              case LOGIN_DECLINED:
@@ -207,7 +204,7 @@ void FacebookService::askLoginStatus() {
                  // No answer at all is asked again, until the code expires.
                  if (status == 0)
                      return;
-                 logInfo("The social network's login failed: {} {}", status, codeOf(answer));
+                 logInfo("The social network's login failed: {} {}", status, error.code);
                  loginCode_.reset();
                  statusChanged_.dispatch(FacebookLoginStatus::FACEBOOK_LOGIN_FAILED);
              }
@@ -264,11 +261,12 @@ void FacebookService::getMyFacebookProfile(std::function<void(bool)> done) {
     send({.method = "GET",
           .url = graph("me?fields=id,name,first_name,email,gender&access_token=") + encodeUriComponent(token_->value)},
          [this, done = std::move(done)](int status, const std::string& body) {
-             const nlohmann::json answer = objectOf(body);
-             const bool success = status == 200 && !textOf(answer, "id").empty();
+             std::optional<FacebookProfileVO> profile =
+                 status == 200 ? readAnswer("me", body, readProfileAnswer) : std::nullopt;
+             const bool success = profile.has_value();
              if (success)
-                 model_.myProfile = profileOf(answer);
-             else if (codeOf(answer) == 190 || codeOf(answer) == 102) {
+                 model_.myProfile = std::move(profile);
+             else if (const GraphError error = errorOf(body); error.code == 190 || error.code == 102) {
                  logInfo("The social network's login is no longer valid");
                  token_.reset();
                  storeToken();
@@ -293,14 +291,11 @@ void FacebookService::readFriendsPage(std::string url, int page,
                                       std::function<void()> done) {
     send({.method = "GET", .url = std::move(url)}, [this, page, friends = std::move(friends), done = std::move(done)](
                                                        int status, const std::string& body) mutable {
-        const nlohmann::json answer = objectOf(body);
-        const nlohmann::json data = answer.value("data", nlohmann::json());
-        if (status == 200 && data.is_array()) {
-            for (const nlohmann::json& entry : data)
-                if (entry.is_object() && !textOf(entry, "id").empty())
-                    friends->push_back(profileOf(entry));
-            const nlohmann::json paging = answer.value("paging", nlohmann::json::object());
-            const std::string next = paging.is_object() ? textOf(paging, "next") : "";
+        std::optional<FriendsPage> answer =
+            status == 200 ? readAnswer("me/friends", body, readFriendsAnswer) : std::nullopt;
+        if (answer) {
+            std::ranges::move(answer->friends, std::back_inserter(*friends));
+            const std::string next = answer->next.value_or("");
             if (!next.empty() && next.starts_with(graph("")) && page + 1 < MAX_FRIEND_PAGES) {
                 readFriendsPage(next, page + 1, friends, std::move(done));
                 return;

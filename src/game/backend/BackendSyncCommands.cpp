@@ -52,6 +52,11 @@ void BackendDataUpdatedCommand::execute() {
         commands.execute<ParseMissionCountsCommand>(counts);
 }
 
+void FetchServerProgressCommand::execute(Done done) {
+    service.getUserData(std::move(done),
+                        [&stars = stars, &backend = backend] { backend.localStars = stars.getTotalStars(); });
+}
+
 void HandleAccountDataDifferencesCommand::execute() {
     if (!service.haveRecordsBeenRead()) {
         logInfo("The backend's progress could not be read, so the local save stays as it is");
@@ -61,10 +66,14 @@ void HandleAccountDataDifferencesCommand::execute() {
     // The embedded backend's one account is this installation's: every save is untagged there.
     const std::optional<std::string> tag = service.isEmbedded() ? std::nullopt : backend.accountInfoVO.playFabId;
     const bool isTagMatching = tag && tag == service.playFabId;
-    const bool doesLocalWin = tag ? isTagMatching && backend.localStars > backend.serverStars
-                                  : service.isNewAccount || backend.localStars > backend.serverStars;
-    logInfo("Local {} stars, server {}: the {} progress wins", backend.localStars, backend.serverStars,
-            doesLocalWin ? "local" : "server's");
+    // A tie goes to the server, unless the local save has moved on since the server last confirmed it: a match
+    // played offline, or an upload that failed, may change the progress without changing the stars.
+    const bool isChanged = service.hasUnconfirmedProgress();
+    const bool isLocalAhead =
+        backend.localStars > backend.serverStars || (isChanged && backend.localStars == backend.serverStars);
+    const bool doesLocalWin = tag ? isTagMatching && isLocalAhead : service.isNewAccount || isLocalAhead;
+    logInfo("Local {} stars{}, server {}: the {} progress wins", backend.localStars,
+            isChanged ? " not yet uploaded" : "", backend.serverStars, doesLocalWin ? "local" : "server's");
     if (doesLocalWin) {
         commands.execute<LoadLocalPersistenceDataCommand>();
         backend.isUploadPending = true;
@@ -95,6 +104,7 @@ void CurrentStateUploadToBackendCommand::execute(Done done) {
 void CurrentStateSaveLocalCommand::execute() {
     storage.saveObject(HistoryModeProgressVO::ITEM_ID, historyMode.getPersistenceDataVO());
     storage.saveObject(MissionCountsVO::ITEM_ID, missions.lifetimeCounts);
+    service.progressIsTheServers();
     if (service.isEmbedded())
         return;
     backend.accountInfoVO.playFabId = service.playFabId;
@@ -109,6 +119,47 @@ void PostStarsStatisticCommand::execute() {
         service.updateUserStatistics(GameBackendStatisticsConstants::STARS, total);
     if (total > 0)
         service.updateUserStatistics(GameBackendStatisticsConstants::STARS_GLOBAL, total);
+}
+
+void BackendSettleMacro::run(Injector& injector, const Done& done) {
+    injector.get<GameBackendModel>().isSettling = true;
+    BackendSettleSteps::run(injector, [&injector, done](bool success) {
+        auto& service = injector.get<PlayFabService>();
+        auto& backend = injector.get<GameBackendModel>();
+        backend.isSettling = false;
+        if (service.haveRecordsBeenRead())
+            backend.failedFetches = 0;
+        else if (service.isLoggedIn()) {
+            const double wait =
+                std::min(LAST_RETRY_SECONDS, FIRST_RETRY_SECONDS * (1 << std::min(backend.failedFetches, 4)));
+            ++backend.failedFetches;
+            logInfo("The backend's progress is asked for again in {} s", wait);
+            service.later(wait, [&injector] {
+                // Unless another login has settled meanwhile, or is settling now.
+                const auto& service = injector.get<PlayFabService>();
+                if (service.isLoggedIn() && !service.haveRecordsBeenRead() &&
+                    !injector.get<GameBackendModel>().isSettling)
+                    runCommand<BackendSettleMacro>(injector, {});
+            });
+        }
+        injector.get<BackendDataInitializedSignal>().dispatch(success);
+        if (done)
+            done(success);
+    });
+}
+
+void BackendStartUpCommand::execute(Done done) {
+    auto waiting = std::make_shared<Done>(std::move(done));
+    const auto stopWaiting = [waiting](bool success) {
+        if (const Done done = std::exchange(*waiting, {}))
+            done(success);
+    };
+    service.later(WAIT_SECONDS, [waiting, stopWaiting] {
+        if (*waiting)
+            logInfo("The start-up goes on while the backend answers");
+        stopWaiting(false);
+    });
+    Sequence<PlayFabInitialLoginCommand, Guarded<BackendSettleMacro, IsLoggedInGuard>>::run(injector, stopWaiting);
 }
 
 void BackendSocialLoginCommand::execute() {

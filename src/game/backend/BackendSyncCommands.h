@@ -38,6 +38,16 @@ struct StoreLocalStarCountCommand {
     void execute() { backend.localStars = stars.getTotalStars(); }
 };
 
+/// Fetches the server's records. The local total is taken again just before they arrive, since the player may have
+/// played on meanwhile when they come late.
+struct FetchServerProgressCommand {
+    PlayFabService& service;
+    const StarsModel& stars;
+    GameBackendModel& backend;
+
+    void execute(Done done);
+};
+
 struct StoreServerStarCountCommand {
     const StarsModel& stars;
     GameBackendModel& backend;
@@ -45,8 +55,9 @@ struct StoreServerStarCountCommand {
     void execute() { backend.serverStars = stars.getTotalStars(); }
 };
 
-/// Decides whether the local save or the server's progress wins. Nothing is decided when the server's records could
-/// not be read: the local save, its tag and the server's progress all stay as they are.
+/// Decides whether the local save or the server's progress wins; a tie goes to the server unless the local save has
+/// changed since its last confirmed upload. Nothing is decided when the server's records could not be read: the local
+/// save, its tag and the server's progress all stay as they are.
 struct HandleAccountDataDifferencesCommand {
     GameBackendModel& backend;
     const PlayFabService& service;
@@ -80,7 +91,7 @@ struct CurrentStateSaveLocalCommand {
     const MissionsModel& missions;
     ILocalStorageService& storage;
     GameBackendModel& backend;
-    const PlayFabService& service;
+    PlayFabService& service;
 
     void execute();
 };

@@ -24,6 +24,10 @@ struct GameBackendModel {
     int serverStars = -1;
     /// The local save won and the backend does not have it yet.
     bool isUploadPending = false;
+    /// How often in a row the server's records could not be fetched for settling.
+    int failedFetches = 0;
+    /// A settling is under way, which tries again itself if it fails.
+    bool isSettling = false;
 };
 
 } // namespace tormalo

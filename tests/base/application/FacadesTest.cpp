@@ -87,15 +87,14 @@ TEST(Settings, FaultsAreNamedButValuesNever) {
     EXPECT_EQ(load(R"({"playFab": {"titleId": "AB12"}} // a comment)").playFab.titleId, "AB12");
 
     const std::map<std::string, std::string> faults{
-        {R"({"flox": {"key": "hush)", "is not JSON"},
-        {R"({"flox": {"kye": "hush"}})", "flox.kye"},
-        {R"({"flox": {"key": ["hush"]}})", "must be a text"},
-        {R"({"flox": "hush"})", "must be an object"},
+        {R"({"flox": {"key": "hush)", "is not JSON"},           {R"({"flox": {"kye": "hush"}})", "flox.kye"},
+        {R"({"flox": {"key": ["hush"]}})", "must be a text"},   {R"({"flox": "hush"})", "must be an object"},
+        {R"({"flox": {"key": 1e999}})", "number out of range"},
     };
     for (const auto& fault : faults)
         EXPECT_THAT([&] { load(fault.first); },
-                    ThrowsMessage<std::runtime_error>(
-                        AllOf(HasSubstr("settings.json"), HasSubstr(fault.second), Not(HasSubstr("hush")))));
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("settings.json"), HasSubstr(fault.second),
+                                                            Not(HasSubstr("hush")), Not(HasSubstr("1e999")))));
 }
 
 } // namespace
