@@ -156,7 +156,7 @@ std::string draftOf(const std::string& database) {
 /// An open database with its secret. Throws on every fault.
 class SealedStore::Vault {
 public:
-    Vault(const fs::path& path, std::string secret) : secret_(std::move(secret)) {
+    Vault(const fs::path& path, std::string secret) : path_(path), secret_(std::move(secret)) {
         keepPrivate(path);
         sqlite3* database = nullptr;
         const int status = sqlite3_open(path.c_str(), &database);
@@ -168,16 +168,16 @@ public:
         runScript(SET_UP);
         if (run("PRAGMA quick_check(1)") != "ok")
             throw Damage("its pages are damaged");
-        // A store that SQLite takes for one of a later version can be read but never written.
-        const int probe = sqlite3_exec(database, "BEGIN IMMEDIATE; CREATE TABLE write_probe (x); ROLLBACK", nullptr,
-                                       nullptr, nullptr);
-        if (probe != SQLITE_OK)
+        try {
+            runScript("BEGIN IMMEDIATE; CREATE TABLE write_probe (x); ROLLBACK");
+        } catch (const Damage&) {
             sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (probe == SQLITE_READONLY && mayWrite(path) && mayWrite(path.parent_path()))
-            throw Damage("it cannot be written");
+            throw;
+        } catch (const std::exception&) {
+            // Busy, or a folder that is read-only: the store can still be read.
+            sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
     }
-
-    const std::string& secret() const { return secret_; }
 
     std::optional<std::string> read(std::string_view key) {
         const auto sealed = run("SELECT sealed FROM entries WHERE key = ?1", key);
@@ -240,9 +240,15 @@ private:
         // Our statements are sound, so a plain error means that the tables are not ours.
         if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR)
             throw Damage(sqlite3_errmsg(database_.get()));
+        // One flipped bit of the header makes SQLite take the store for one of a later version, which it may read but
+        // never write.
+        if (sqlite3_extended_errcode(database_.get()) == SQLITE_READONLY && mayWrite(path_) &&
+            mayWrite(path_.parent_path()))
+            throw Damage("it cannot be written");
         throw std::runtime_error(sqlite3_errmsg(database_.get()));
     }
 
+    fs::path path_;
     std::string secret_;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database_{nullptr, &sqlite3_close};
 };
@@ -298,8 +304,8 @@ std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view
         moveFile(draft, path_);
         vault = std::make_unique<Vault>(path_, secret);
     }
-    logError("{}: {}; it is kept with the ending {}, and a new one begun with the {} entries that could still be read",
-             path_, fault, ending, kept.size());
+    logError("{}: {}; it is kept with the ending {}, and a new one begun{}", path_, fault, ending,
+             kept.empty() ? "" : fmt::format(" with the {} entries that could still be read", kept.size()));
     return vault;
 }
 

@@ -212,6 +212,23 @@ TEST_F(SealedStoreTest, ADamagedStoreKeepsEveryEntryThatStillUnsealsAndStartsCle
     }
 }
 
+TEST_F(SealedStoreTest, AStoreThatStopsTakingWritesWhileOpenIsRescuedAtTheNextOne) {
+    SealedStore store(folder);
+    store.write("kept", "1");
+    // Another copy of the game has written, and the header now claims a later version of the file, which may be read
+    // but not written.
+    std::fstream header(database, std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(18).put('\x03');
+    header.seekp(27).put('\x7F');
+    header.close();
+
+    EXPECT_TRUE(store.write("new", "2"));
+    EXPECT_THAT(problems.take(), ElementsAre(HasSubstr("cannot be written; it is kept with the ending .damaged-1")));
+    SealedStore again(folder);
+    EXPECT_EQ(again.read("kept"), "1");
+    EXPECT_EQ(again.read("new"), "2");
+}
+
 TEST_F(SealedStoreTest, AFullDiskCostsOnlyTheWriteThatFailed) {
     SealedStore store(folder);
     store.write("key", "old");
