@@ -10,6 +10,7 @@
 #include "game/gameplay/missions/MissionsModel.h"
 #include "game/gameplay/stars/StarsModel.h"
 #include "game/gameplay/team/FootballTeamModel.h"
+#include "game/gameplay/tournament/TournamentModel.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
 #include "support/MenuShortcuts.h"
@@ -158,6 +159,15 @@ TEST_F(Saves, AMatchIsKeptAsSoonAsItsResultIsDecided) {
     restart();
     EXPECT_EQ(game.get<HistoryModeModel>().events.front().getGameProgress(0).score, (ScoreVO{4, 0}));
     EXPECT_EQ(stars(), historyStars);
+
+    goHome(game);
+    pressAll(game, {"tile_1", "tile_2", "BUTTON_TOURNAMENT", "BUTTON_SELECT", "BUTTON_NEXT_CLASH"});
+    finishMatchForPlayer(game, 2, 0);
+    ASSERT_EQ(game.screen(), "MATCH_RESULT");
+    restart();
+    const std::optional<TournamentVO>& tournament = game.get<TournamentModel>().tournamentVO;
+    ASSERT_TRUE(tournament);
+    EXPECT_EQ(tournament->currentRound, 1) << "the quarter-final was entered and its round played";
 }
 
 TEST_F(Saves, WhenNothingCanBeSavedThePlayerIsToldOnceAndTheStarsStay) {
