@@ -108,16 +108,11 @@ bool readAnswer(std::string_view input) {
 std::vector<std::string> answers() {
     return {
         R"({"code":200,"status":"OK","data":{"PlayFabId":"4F2A","SessionTicket":"T-1","NewlyCreated":false}})",
-        R"({"code":200,"status":"OK","data":{"AccountInfo":{"PlayFabId":"4F2A","TitleInfo":{"DisplayName":"fb_1"},)"
-        R"("FacebookInfo":{"FacebookId":"1"}}}})",
-        R"({"code":200,"status":"OK","data":{"Data":{"HistoryModeProgress":{"Value":"eJxjYAAAAAIAAQ==",)"
-        R"("LastUpdated":"2024-01-01T00:00:00Z"}},"DataVersion":3}})",
-        R"({"code":200,"status":"OK","data":{"Leaderboard":[{"PlayFabId":"4F2A","DisplayName":"Ana","StatValue":7,)"
-        R"("Position":0}],"Version":1}})",
-        R"({"code":429,"status":"TooManyRequests","error":"APIClientRequestRateLimitExceeded","errorCode":1199,)"
-        R"("errorMessage":"slow down","retryAfterSeconds":2})",
-        R"({"device_code":"D","user_code":"ABCD1234","verification_uri":"https://www.facebook.com/device",)"
-        R"("expires_in":420,"interval":5})",
+        R"({"code":200,"status":"OK","data":{"AccountInfo":{"PlayFabId":"4F2A","TitleInfo":{"DisplayName":"fb_1"},"FacebookInfo":{"FacebookId":"1"}}}})",
+        R"({"code":200,"status":"OK","data":{"Data":{"HistoryModeProgress":{"Value":"eJxjYAAAAAIAAQ==","LastUpdated":"2024-01-01T00:00:00Z"}},"DataVersion":3}})",
+        R"({"code":200,"status":"OK","data":{"Leaderboard":[{"PlayFabId":"4F2A","DisplayName":"Ana","StatValue":7,"Position":0}],"Version":1}})",
+        R"({"code":429,"status":"TooManyRequests","error":"APIClientRequestRateLimitExceeded","errorCode":1199,"errorMessage":"slow down","retryAfterSeconds":2})",
+        R"({"device_code":"D","user_code":"ABCD1234","verification_uri":"https://www.facebook.com/device","expires_in":420,"interval":5})",
         R"({"access_token":"EAAB","expires_in":5183944})",
         R"({"id":"1","name":"Ana Maria","data":[{"id":"2","name":"Bo"}],"paging":{}})",
         R"({"error":{"message":"authorization_pending","code":31,"error_subcode":1349174}})",

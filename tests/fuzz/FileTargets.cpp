@@ -10,7 +10,6 @@
 #include "game/gameplay/missions/MissionCountsVO.h"
 #include "game/gameplay/tournament/TournamentVO.h"
 #include "platform/Files.h"
-#include "support/GameHarness.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -62,10 +61,10 @@ std::vector<std::string> saves() {
             amf::Codec<AccountInfoVO>::encode({"4F2A"}),         std::string(amf::NULL_BYTES)};
 }
 
-/// The baked content files of that kind, as the game ships them.
+/// The content files of that kind, which the game ships as they are.
 std::vector<std::string> contentFiles(std::string_view ending) {
     std::vector<std::string> files;
-    for (const std::string& path : listFiles(bakedAssetFolder()))
+    for (const std::string& path : listFiles(CONTENT_FOLDER))
         if (path.ends_with(ending) && std::filesystem::file_size(path) < 200'000)
             files.push_back(readFile(path));
     return files;

@@ -3,11 +3,13 @@
 #include "fuzz/Fuzz.h"
 
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -20,9 +22,33 @@ const tormalo::fuzz::Target& target() {
 
 } // namespace
 
-/// An empty corpus folder on the command line is given the target's seeds.
+/// The target's tokens in libFuzzer's dictionary format.
+std::string dictionary() {
+    std::string text;
+    for (const std::string& token : target().tokens) {
+        text += '"';
+        for (const unsigned char letter : token)
+            text += letter == '"' || letter == '\\' || letter < 0x20 || letter > 0x7E ? fmt::format("\\x{:02X}", letter)
+                                                                                      : std::string(1, letter);
+        text += "\"\n";
+    }
+    return text;
+}
+
+/// An empty corpus folder on the command line is given the target's seeds, and the target's tokens become the
+/// dictionary.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     spdlog::set_level(spdlog::level::off);
+    static const std::filesystem::path words =
+        std::filesystem::temp_directory_path() / fmt::format("tormalo-fuzz-{}-{}.dict", target().name, getpid());
+    std::ofstream(words) << dictionary();
+    std::atexit([] { std::filesystem::remove(words); });
+    static std::vector<char*> arguments(*argv, *argv + *argc);
+    static std::string option = "-dict=" + words.string();
+    arguments.push_back(option.data());
+    arguments.push_back(nullptr);
+    *argc = static_cast<int>(arguments.size()) - 1;
+    *argv = arguments.data();
     for (int index = 1; index < *argc; ++index) {
         const std::filesystem::path folder = (*argv)[index];
         if (!std::filesystem::is_directory(folder) || !std::filesystem::is_empty(folder))

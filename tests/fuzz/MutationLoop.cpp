@@ -1,8 +1,10 @@
 /// The fuzz targets where no libFuzzer builds them: a loop of seeded mutations of the targets' seeds and of the inputs
 /// that they accepted. The same seed gives the same inputs.
 ///
-/// usage: tormalo-fuzz TARGET|all SECONDS [SEED]
-/// A fault prints the target, the fault and the input in hex, keeps the input as fuzz-TARGET.bin, and exits 1.
+/// usage: tormalo-fuzz TARGET|all SECONDS|INPUTS [SEED]
+/// The limit is seconds for them all, or with an "x" after it inputs for each, such as 20000x, which always gives the
+/// same run. A fault prints the target, the fault and the input in hex, keeps the input as fuzz-TARGET.bin, and
+/// exits 1.
 
 #include "fuzz/Fuzz.h"
 
@@ -95,8 +97,13 @@ bool check(const Target& target, const std::string& input) {
     }
 }
 
+struct Limit {
+    double seconds = 0;
+    long inputs = 0; ///< Counts instead of the seconds when it is above 0.
+};
+
 /// Returns the number of inputs read.
-long run(const Target& target, double seconds, std::uint64_t seed) {
+long run(const Target& target, const Limit& limit, std::uint64_t seed) {
     std::vector<std::string> corpus = target.seeds();
     for (const std::string& input : corpus)
         check(target, input);
@@ -104,13 +111,16 @@ long run(const Target& target, double seconds, std::uint64_t seed) {
         corpus.emplace_back();
     long inputs = static_cast<long>(corpus.size());
     Mutator mutator(target, seed);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    do {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit.seconds);
+    const auto isOver = [&] {
+        return limit.inputs > 0 ? inputs >= limit.inputs : std::chrono::steady_clock::now() >= end;
+    };
+    while (!isOver()) {
         std::string input = mutator.next(corpus);
         if (check(target, input) && corpus.size() < MAX_CORPUS)
             corpus.push_back(std::move(input));
         ++inputs;
-    } while (std::chrono::steady_clock::now() < end);
+    }
     return inputs;
 }
 
@@ -120,11 +130,16 @@ long run(const Target& target, double seconds, std::uint64_t seed) {
 int main(int argc, char** argv) {
     using namespace tormalo::fuzz;
     if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: %s TARGET|all SECONDS [SEED]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TARGET|all SECONDS|INPUTSx [SEED]\n", argv[0]);
         return 2;
     }
     const std::string_view name = argv[1];
-    const double seconds = std::stod(argv[2]);
+    const std::string_view limitText = argv[2];
+    Limit limit;
+    if (limitText.ends_with('x'))
+        limit.inputs = std::stol(std::string(limitText.substr(0, limitText.size() - 1)));
+    else
+        limit.seconds = std::stod(std::string(limitText));
     const std::uint64_t seed = argc == 4 ? std::stoull(argv[3]) : 1;
     // The readers log every input that they reject.
     spdlog::set_level(spdlog::level::off);
@@ -137,7 +152,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const Target* target : chosen) {
-        const long inputs = run(*target, seconds / static_cast<double>(chosen.size()), seed);
+        const long inputs = run(*target, {limit.seconds / static_cast<double>(chosen.size()), limit.inputs}, seed);
         std::printf("%s: %ld inputs without a fault\n", std::string(target->name).c_str(), inputs);
     }
     return 0;

@@ -157,7 +157,8 @@ TEST_F(SealedStoreTest, ADamagedStoreKeepsEveryEntryThatStillUnsealsAndStartsCle
         for (int entry = 0; entry < ENTRIES; ++entry)
             if (bytes.substr(page * PAGE, PAGE).find(keyOf(entry)) != std::string::npos)
                 lost.insert(keyOf(entry));
-        std::fstream(database, std::ios::in | std::ios::out | std::ios::binary).seekp(page * PAGE + 8)
+        std::fstream(database, std::ios::in | std::ios::out | std::ios::binary)
+                .seekp(static_cast<std::streamoff>(page * PAGE + 8))
             << std::string(PAGE - 8, '\x55');
         return lost;
     };

@@ -43,6 +43,7 @@ protected:
             environment.push_back(std::string("ASAN_OPTIONS=") + options);
         const auto pointers = [](const std::vector<std::string>& texts) {
             std::vector<char*> list;
+            list.reserve(texts.size() + 1);
             for (const std::string& text : texts)
                 list.push_back(const_cast<char*>(text.c_str()));
             list.push_back(nullptr);
