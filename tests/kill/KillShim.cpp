@@ -38,12 +38,10 @@ bool isDue() {
 
 } // namespace
 
-#define PASS_ON(name) static const auto real = next(&::name, #name)
-
 extern "C" {
 
 ssize_t write(int descriptor, const void* bytes, size_t size) {
-    PASS_ON(write);
+    static const auto real = next(&::write, "write");
     if (isFile(descriptor) && isDue()) {
         real(descriptor, bytes, size / 2);
         die();
@@ -52,7 +50,7 @@ ssize_t write(int descriptor, const void* bytes, size_t size) {
 }
 
 ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset) {
-    PASS_ON(pwrite);
+    static const auto real = next(&::pwrite, "pwrite");
     if (isFile(descriptor) && isDue()) {
         real(descriptor, bytes, size / 2, offset);
         die();
@@ -61,7 +59,7 @@ ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset) {
 }
 
 ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset) {
-    PASS_ON(pwrite64);
+    static const auto real = next(&::pwrite64, "pwrite64");
     if (isFile(descriptor) && isDue()) {
         real(descriptor, bytes, size / 2, offset);
         die();
@@ -70,56 +68,56 @@ ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
 }
 
 int fsync(int descriptor) {
-    PASS_ON(fsync);
+    static const auto real = next(&::fsync, "fsync");
     if (isDue())
         die();
     return real(descriptor);
 }
 
 int fdatasync(int descriptor) {
-    PASS_ON(fdatasync);
+    static const auto real = next(&::fdatasync, "fdatasync");
     if (isDue())
         die();
     return real(descriptor);
 }
 
 int ftruncate(int descriptor, off_t length) {
-    PASS_ON(ftruncate);
+    static const auto real = next(&::ftruncate, "ftruncate");
     if (isDue())
         die();
     return real(descriptor, length);
 }
 
 int ftruncate64(int descriptor, off64_t length) {
-    PASS_ON(ftruncate64);
+    static const auto real = next(&::ftruncate64, "ftruncate64");
     if (isDue())
         die();
     return real(descriptor, length);
 }
 
 int rename(const char* from, const char* to) {
-    PASS_ON(rename);
+    static const auto real = next(&::rename, "rename");
     if (isDue())
         die();
     return real(from, to);
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
-    PASS_ON(renameat);
+    static const auto real = next(&::renameat, "renameat");
     if (isDue())
         die();
     return real(fromFolder, from, toFolder, to);
 }
 
 int unlink(const char* path) {
-    PASS_ON(unlink);
+    static const auto real = next(&::unlink, "unlink");
     if (isDue())
         die();
     return real(path);
 }
 
 int unlinkat(int folder, const char* path, int flags) {
-    PASS_ON(unlinkat);
+    static const auto real = next(&::unlinkat, "unlinkat");
     if (isDue())
         die();
     return real(folder, path, flags);
