@@ -2,7 +2,7 @@
 
 #include "fuzz/Fuzz.h"
 
-#include <spdlog/spdlog.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace {
+
+/// Where a fault's explanation goes, beside libFuzzer's own report.
+int reports = STDERR_FILENO;
 
 const tormalo::fuzz::Target& target() {
     static const tormalo::fuzz::Target* const found = tormalo::fuzz::findTarget(FUZZ_TARGET);
@@ -38,7 +41,8 @@ std::string dictionary() {
 /// An empty corpus folder on the command line is given the target's seeds, and the target's tokens become the
 /// dictionary.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    spdlog::set_level(spdlog::level::off);
+    // Run with -close_fd_mask=2, libFuzzer takes standard error from the readers' log after this.
+    reports = dup(STDERR_FILENO);
     static const std::filesystem::path words =
         std::filesystem::temp_directory_path() / fmt::format("tormalo-fuzz-{}-{}.dict", target().name, getpid());
     std::ofstream(words) << dictionary();
@@ -61,7 +65,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // A fault escapes as an exception, which libFuzzer reports as a crash with the input.
-    target().read(std::string_view(reinterpret_cast<const char*>(data), size));
+    try {
+        target().read(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const tormalo::fuzz::FuzzFault& fault) {
+        dprintf(reports, "%s: %s\n", std::string(target().name).c_str(), fault.what());
+        // libFuzzer reports the abort as a crash, with the input.
+        std::abort();
+    }
     return 0;
 }

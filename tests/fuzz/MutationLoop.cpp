@@ -8,9 +8,11 @@
 
 #include "fuzz/Fuzz.h"
 
-#include <spdlog/spdlog.h>
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -82,6 +84,9 @@ std::string hex(std::string_view bytes) {
     return text;
 }
 
+/// Standard error: the readers' log, which says more than anyone wants to read here, goes elsewhere.
+int reports = STDERR_FILENO;
+
 /// Says whether the target accepted the input. A fault ends the program.
 bool check(const Target& target, const std::string& input) {
     alarm(INPUT_SECONDS);
@@ -91,8 +96,8 @@ bool check(const Target& target, const std::string& input) {
         return isAccepted;
     } catch (const FuzzFault& fault) {
         std::ofstream(fmt::format("fuzz-{}.bin", target.name), std::ios::binary) << input;
-        std::fprintf(stderr, "%s: %s\ninput (hex): %s\n", std::string(target.name).c_str(), fault.what(),
-                     hex(input).c_str());
+        dprintf(reports, "%s: %s\ninput (hex): %s\n", std::string(target.name).c_str(), fault.what(),
+                hex(input).c_str());
         std::exit(1);
     }
 }
@@ -141,8 +146,6 @@ int main(int argc, char** argv) {
     else
         limit.seconds = std::stod(std::string(limitText));
     const std::uint64_t seed = argc == 4 ? std::stoull(argv[3]) : 1;
-    // The readers log every input that they reject.
-    spdlog::set_level(spdlog::level::off);
     std::vector<const Target*> chosen;
     for (const Target& target : targets())
         if (name == "all" || name == target.name)
@@ -151,6 +154,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no fuzz target \"%s\"\n", argv[1]);
         return 2;
     }
+    reports = dup(STDERR_FILENO);
+    dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
     for (const Target* target : chosen) {
         const long inputs = run(*target, {limit.seconds / static_cast<double>(chosen.size()), limit.inputs}, seed);
         std::printf("%s: %ld inputs without a fault\n", std::string(target->name).c_str(), inputs);
