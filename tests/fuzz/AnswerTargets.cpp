@@ -33,6 +33,9 @@ private:
     std::map<RequestId, Handler> waiting_;
 };
 
+/// Beyond the time of every request and every retry, an upload's included.
+constexpr double LONGEST_WAIT_SECONDS = 90;
+
 /// What the two online services stand on, made once.
 struct World {
     TempFolder folder;
@@ -59,11 +62,11 @@ struct World {
     FacebookLoginStatusChangedSignal statusChanged;
     FacebookLoginCodeSignal loginCode;
 
-    /// Long enough for every retry and every deadline.
     void pass(double seconds) {
-        for (double passed = 0; passed < seconds; passed += 0.25) {
-            device.time += 0.25;
-            stage.enterFrame.dispatch(0.25);
+        constexpr double STEP = 0.5;
+        for (double passed = 0; passed < seconds; passed += STEP) {
+            device.time += STEP;
+            stage.enterFrame.dispatch(STEP);
             device.echo.poll();
         }
     }
@@ -79,14 +82,14 @@ bool readAnswer(std::string_view input) {
                                world.errors, world.leaderboardUpdated, world.socialLogin);
         backend.init();
         backend.initialLogin(std::nullopt, [&](bool success) { isLoggedIn = success; });
-        world.pass(PlayFabService::STARTUP_LOGIN_SECONDS + 1);
+        world.pass(LONGEST_WAIT_SECONDS);
         if (isLoggedIn) {
             backend.getUserData([](bool) {});
             backend.savePersistentData({PersistentItem(HistoryModeProgressVO{})});
             backend.updateUserStatistics("stars", 3);
             backend.loadLeaderBoard(LeaderboardType::TYPE_GLOBAL);
             backend.loginWithFacebook("token", "1");
-            world.pass(PlayFabService::UPLOAD_SECONDS + 1);
+            world.pass(LONGEST_WAIT_SECONDS);
         }
 
         FacebookService social(world.device, world.settings, world.storage, world.stage, world.facebookModel,
@@ -94,10 +97,10 @@ bool readAnswer(std::string_view input) {
         social.createExtension();
         social.init(world.settings.facebook.appId);
         social.login();
-        world.pass(FacebookService::REQUEST_SECONDS + 1);
+        world.pass(LONGEST_WAIT_SECONDS);
         social.getMyFacebookProfile();
         social.getFriendsThatPlayApp();
-        world.pass(FacebookService::REQUEST_SECONDS + 1);
+        world.pass(LONGEST_WAIT_SECONDS);
         social.cancelLogin();
         return isLoggedIn;
     } catch (const std::exception& fault) {
