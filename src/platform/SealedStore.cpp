@@ -146,7 +146,7 @@ std::string setFilesAside(const std::vector<std::string>& renamed, const std::ve
     }
 }
 
-/// A database that another file's rename would have put in place, had it not been interrupted.
+/// Where the rescue of a damaged store builds the new one, before it takes the old one's place.
 std::string draftOf(const std::string& database) {
     return database + ".new";
 }
