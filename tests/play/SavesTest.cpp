@@ -18,10 +18,13 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 namespace tormalo {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -126,6 +129,24 @@ TEST_F(Saves, AnUndecodableEntryIsReportedOnceAndCountsAsAFirstStart) {
     game.restart();
     game.skipSplash();
     EXPECT_FALSE(game.get<SessionStatsModel>().isFirstSession());
+}
+
+TEST_F(Saves, ADamagedStoreKeepsTheRunningTournamentAndTheSettingsAtTheNextStart) {
+    goHome(game);
+    pressAll(game, {"tile_1", "tile_2", "BUTTON_TOURNAMENT", "BUTTON_SELECT"});
+    const std::optional<TournamentVO> tournament = game.get<TournamentModel>().tournamentVO;
+    ASSERT_TRUE(tournament);
+    game.get<SoundService>().toggleMusicMute();
+    // A flipped bit in the file's list of free pages, which every entry survives.
+    std::fstream(fs::path(game.device().facts().dataFolder) / SealedStore::FILE_NAME,
+                 std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(36)
+        .put('\x01');
+    game.restart();
+    game.skipSplash();
+    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("it is kept with the ending .damaged-1")));
+    EXPECT_EQ(game.get<TournamentModel>().tournamentVO, tournament);
+    EXPECT_TRUE(Sounds::music().isMuted());
 }
 
 TEST_F(Saves, AMatchIsKeptAsSoonAsItsResultIsDecided) {
