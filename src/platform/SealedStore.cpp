@@ -4,11 +4,13 @@
 #include "platform/Log.h"
 #include "platform/UserFiles.h"
 
+#include <fcntl.h>
 #include <sodium.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <map>
 
 namespace tormalo {
 namespace {
@@ -69,13 +71,16 @@ std::string unseal(std::string_view secret, std::string_view key, std::string_vi
     return plain;
 }
 
+std::string readSecret(const fs::path& path) {
+    if (!fs::is_regular_file(path) || fs::file_size(path) != SECRET_SIZE)
+        throw Damage("its secret is damaged");
+    return readFile(path);
+}
+
 std::string loadOrMakeSecret(const fs::path& folder) {
     const fs::path path = folder / SealedStore::SECRET_NAME;
-    if (fs::exists(path)) {
-        if (!fs::is_regular_file(path) || fs::file_size(path) != SECRET_SIZE)
-            throw Damage("its secret is damaged");
-        return readFile(path);
-    }
+    if (fs::exists(path))
+        return readSecret(path);
     if (fs::exists(folder / SealedStore::FILE_NAME))
         throw Damage("its secret is gone");
     std::string secret(SECRET_SIZE, '\0');
@@ -84,19 +89,66 @@ std::string loadOrMakeSecret(const fs::path& folder) {
     return secret;
 }
 
-/// Gives the store's files the first ending that no earlier damage has taken, and returns it.
-std::string renameAside(const fs::path& folder) {
-    const std::string database = folder / SealedStore::FILE_NAME;
-    const std::array<std::string, 3> files{database + "-journal", database, folder / SealedStore::SECRET_NAME};
+bool mayWrite(const fs::path& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+/// Sealed bytes under their keys.
+using Entries = std::map<std::string, std::string, std::less<>>;
+
+/// The entries of a damaged database whose seals still hold, as far as its pages can be read: in the order of the keys
+/// from both ends, so that a damaged page costs only the entries that lie beyond it.
+Entries salvage(const fs::path& database, std::string_view secret) {
+    Entries kept;
+    sqlite3* handle = nullptr;
+    const int status = sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> owner(handle, &sqlite3_close);
+    if (status != SQLITE_OK)
+        return kept;
+    std::set<std::string, std::less<>> seen;
+    for (const char* walk : {"SELECT key, sealed FROM entries ORDER BY key", //
+                             "SELECT key, sealed FROM entries ORDER BY key DESC"}) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, walk, -1, &statement, nullptr);
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
+        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+            const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement, 1));
+            std::string sealed(blob, blob + sqlite3_column_bytes(statement, 1));
+            if (!seen.insert(key).second)
+                break;
+            try {
+                unseal(secret, key, sealed);
+                kept.emplace(std::move(key), std::move(sealed));
+            } catch (const Damage&) {
+                // It stays in the damaged file only.
+            }
+        }
+    }
+    return kept;
+}
+
+/// Gives the files the first ending that no earlier damage has taken, and returns it. Those in `copied` are copied
+/// rather than renamed.
+std::string setFilesAside(const std::vector<std::string>& renamed, const std::vector<std::string>& copied) {
     for (int number = 1;; ++number) {
         std::string ending = fmt::format(".damaged-{}", number);
-        if (std::ranges::any_of(files, [&](const std::string& file) { return fs::exists(file + ending); }))
+        const auto taken = [&](const std::string& file) { return fs::exists(file + ending); };
+        if (std::ranges::any_of(renamed, taken) || std::ranges::any_of(copied, taken))
             continue;
-        for (const std::string& file : files)
+        for (const std::string& file : copied)
+            replaceFile(file + ending, readFile(file));
+        for (const std::string& file : renamed)
             if (fs::exists(file))
-                fs::rename(file, file + ending);
+                moveFile(file, file + ending);
         return ending;
     }
+}
+
+/// Where the rescue of a damaged store builds the new one, before it takes the old one's place.
+std::string draftOf(const std::string& database) {
+    return database + ".new";
 }
 
 } // namespace
@@ -104,8 +156,8 @@ std::string renameAside(const fs::path& folder) {
 /// An open database with its secret. Throws on every fault.
 class SealedStore::Vault {
 public:
-    explicit Vault(const fs::path& folder) : secret_(loadOrMakeSecret(folder)) {
-        const fs::path path = folder / FILE_NAME;
+    Vault(const fs::path& path, std::string secret) : path_(path), secret_(std::move(secret)) {
+        keepPrivate(path);
         sqlite3* database = nullptr;
         const int status = sqlite3_open(path.c_str(), &database);
         database_.reset(database);
@@ -116,6 +168,15 @@ public:
         runScript(SET_UP);
         if (run("PRAGMA quick_check(1)") != "ok")
             throw Damage("its pages are damaged");
+        try {
+            runScript("BEGIN IMMEDIATE; CREATE TABLE write_probe (x); ROLLBACK");
+        } catch (const Damage&) {
+            sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        } catch (const std::exception&) {
+            // Busy, or a folder that is read-only: the store can still be read.
+            sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
     }
 
     std::optional<std::string> read(std::string_view key) {
@@ -128,6 +189,19 @@ public:
     }
 
     void remove(std::string_view key) { run("DELETE FROM entries WHERE key = ?1", key); }
+
+    /// Takes over entries that are already sealed with this vault's secret, all or none.
+    void keep(const Entries& entries) {
+        try {
+            runScript("BEGIN IMMEDIATE");
+            for (const auto& [key, sealed] : entries)
+                run("REPLACE INTO entries (key, sealed) VALUES (?1, ?2)", key, sealed);
+            runScript("COMMIT");
+        } catch (...) {
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
 
     void setAside(std::string_view key) {
         try {
@@ -166,26 +240,26 @@ private:
         // Our statements are sound, so a plain error means that the tables are not ours.
         if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR)
             throw Damage(sqlite3_errmsg(database_.get()));
+        // One flipped bit of the header makes SQLite take the store for one of a later version, which it may read but
+        // never write.
+        if (sqlite3_extended_errcode(database_.get()) == SQLITE_READONLY && mayWrite(path_) &&
+            mayWrite(path_.parent_path()))
+            throw Damage("it cannot be written");
         throw std::runtime_error(sqlite3_errmsg(database_.get()));
     }
 
+    fs::path path_;
     std::string secret_;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database_{nullptr, &sqlite3_close};
 };
 
-SealedStore::SealedStore(const std::string& folder) : path_(fs::path(folder) / FILE_NAME) {
+SealedStore::SealedStore(const std::string& folder) : folder_(folder), path_(fs::path(folder) / FILE_NAME) {
     try {
         if (sodium_init() < 0)
             throw std::runtime_error("encryption is not available");
         // Two copies that start together must not each make a secret.
         const FolderLock lock(folder);
-        try {
-            vault_ = std::make_unique<Vault>(folder);
-        } catch (const Damage& damage) {
-            logError("{}: {}; it is kept with the ending {} and a new one begun", path_, damage.what(),
-                     renameAside(folder));
-            vault_ = std::make_unique<Vault>(folder);
-        }
+        vault_ = open();
     } catch (const std::exception& fault) {
         logError("{}: nothing will be saved: {}", path_, fault.what());
     }
@@ -193,18 +267,71 @@ SealedStore::SealedStore(const std::string& folder) : path_(fs::path(folder) / F
 
 SealedStore::~SealedStore() = default;
 
-template <class Change>
-void SealedStore::change(std::string_view key, Change change) {
-    if (!vault_)
-        return;
+std::unique_ptr<SealedStore::Vault> SealedStore::open() const {
+    const std::string draft = draftOf(path_);
+    if (!fs::exists(path_) && fs::exists(draft) && !fs::exists(draft + "-journal"))
+        moveFile(draft, path_);
     try {
-        if (const auto unread = unread_.find(key); unread != unread_.end()) {
-            vault_->setAside(key);
-            unread_.erase(unread);
+        return std::make_unique<Vault>(path_, loadOrMakeSecret(folder_));
+    } catch (const Damage& damage) {
+        return replaceDamaged(damage.what());
+    }
+}
+
+std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view fault) const {
+    const std::string secretPath = fs::path(folder_) / SECRET_NAME;
+    const std::string journal = path_ + "-journal";
+    std::string secret;
+    Entries kept;
+    try {
+        secret = readSecret(secretPath);
+        kept = salvage(path_, secret);
+    } catch (const Damage&) {
+        // Without its secret nothing in it can be read.
+    }
+    std::string ending;
+    std::unique_ptr<Vault> vault;
+    if (kept.empty()) {
+        ending = setFilesAside({journal, path_, secretPath}, {});
+        vault = std::make_unique<Vault>(path_, loadOrMakeSecret(folder_));
+    } else {
+        // The new store is complete before it takes the old one's place, so that no interruption loses what was kept.
+        const std::string draft = draftOf(path_);
+        fs::remove(draft + "-journal");
+        fs::remove(draft);
+        Vault(draft, secret).keep(kept);
+        ending = setFilesAside({journal, path_}, {secretPath});
+        moveFile(draft, path_);
+        vault = std::make_unique<Vault>(path_, secret);
+    }
+    logError("{}: {}; it is kept with the ending {}, and a new one begun{}", path_, fault, ending,
+             kept.empty() ? "" : fmt::format(" with the {} entries that could still be read", kept.size()));
+    return vault;
+}
+
+template <class Change>
+bool SealedStore::change(std::string_view key, Change change) {
+    if (!vault_)
+        return false;
+    try {
+        try {
+            if (const auto unread = unread_.find(key); unread != unread_.end()) {
+                vault_->setAside(key);
+                unread_.erase(unread);
+            }
+            change();
+        } catch (const Damage& damage) {
+            // A store that can't take a change is as good as damaged.
+            vault_.reset();
+            unread_.clear();
+            const FolderLock lock(folder_);
+            vault_ = replaceDamaged(damage.what());
+            change();
         }
-        change();
+        return true;
     } catch (const std::exception& fault) {
         logError("{}: \"{}\" cannot be written: {}", path_, key, fault.what());
+        return false;
     }
 }
 
@@ -223,12 +350,12 @@ std::optional<std::string> SealedStore::read(std::string_view key) {
     return std::nullopt;
 }
 
-void SealedStore::write(std::string_view key, std::string_view bytes) {
-    change(key, [&] { vault_->write(key, bytes); });
+bool SealedStore::write(std::string_view key, std::string_view bytes) {
+    return change(key, [&] { vault_->write(key, bytes); });
 }
 
-void SealedStore::remove(std::string_view key) {
-    change(key, [&] { vault_->remove(key); });
+bool SealedStore::remove(std::string_view key) {
+    return change(key, [&] { vault_->remove(key); });
 }
 
 void SealedStore::setAside(std::string_view key, std::string_view fault) {

@@ -14,7 +14,8 @@ namespace tormalo {
 /// store.
 ///
 /// Nothing here throws and nothing damaged is destroyed: a fault is logged, an entry that can't be read counts as
-/// absent and moves to the table `set_aside`, and a file that can't be used is renamed, together with its secret.
+/// absent and moves to the table `set_aside`, and a file that can't be read or written is renamed together with its
+/// secret, and a new one begun with every entry of it that still unseals.
 class SealedStore {
 public:
     static constexpr std::string_view FILE_NAME = "saves.db";
@@ -29,9 +30,9 @@ public:
 
     std::optional<std::string> read(std::string_view key);
 
-    /// All or nothing, and on the disk when it returns.
-    void write(std::string_view key, std::string_view bytes);
-    void remove(std::string_view key);
+    /// All or nothing, and on the disk when it returns true.
+    bool write(std::string_view key, std::string_view bytes);
+    bool remove(std::string_view key);
 
     /// For an entry whose reader finds `fault` with its bytes.
     void setAside(std::string_view key, std::string_view fault);
@@ -39,10 +40,15 @@ public:
 private:
     class Vault;
 
-    /// Makes a change to an entry, after rescuing its bytes if nobody could read them.
-    template <class Change>
-    void change(std::string_view key, Change change);
+    /// Hold the folder's lock for these two.
+    std::unique_ptr<Vault> open() const;
+    std::unique_ptr<Vault> replaceDamaged(std::string_view fault) const;
 
+    /// Makes a change to an entry, after rescuing its bytes if nobody could read them. Says whether it is kept.
+    template <class Change>
+    bool change(std::string_view key, Change change);
+
+    std::string folder_;
     std::string path_;
     std::unique_ptr<Vault> vault_;
     /// Entries that could not be read and are still in their place.

@@ -1,7 +1,11 @@
 #include "platform/SqlFile.h"
 
+#include "platform/UserFiles.h"
+
 #include <fmt/core.h>
 #include <sqlite3.h>
+
+#include <system_error>
 
 namespace tormalo {
 
@@ -11,6 +15,12 @@ struct SqlFile::Connection {
 };
 
 SqlFile::SqlFile(const std::string& path) : path_(path), connection_(std::make_unique<Connection>()) {
+    // SQLite would give a new file, and so its journals, to anyone who may read the folder.
+    try {
+        keepPrivate(path);
+    } catch (const std::system_error& fault) {
+        throw Error(fmt::format("{} cannot be opened: {}", path, fault.code().message()));
+    }
     if (sqlite3_open_v2(path.c_str(), &connection_->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
         throw Error(fmt::format("{} cannot be opened: {}", path, sqlite3_errmsg(connection_->handle)));

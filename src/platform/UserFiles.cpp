@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -35,6 +36,14 @@ public:
         insist([&] { return ::fsync(descriptor_); });
     }
 
+    /// Takes away what the group and the others may do with it.
+    void keepPrivate() const {
+        struct stat status {};
+        insist([&] { return ::fstat(descriptor_, &status); });
+        if (status.st_mode & (S_IRWXG | S_IRWXO))
+            insist([&] { return ::fchmod(descriptor_, status.st_mode & S_IRWXU); });
+    }
+
     void lock() const {
         insist([&] { return ::flock(descriptor_, LOCK_EX); });
     }
@@ -62,6 +71,7 @@ private:
 FolderLock::FolderLock(const fs::path& folder) {
     fs::create_directories(folder);
     OpenFile file(folder, O_RDONLY | O_DIRECTORY);
+    file.keepPrivate();
     file.lock();
     descriptor_ = file.release();
 }
@@ -76,8 +86,16 @@ void replaceFile(const fs::path& path, std::string_view bytes) {
     const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL);
     file.write(bytes);
     file.waitForDisk();
-    fs::rename(draft, path);
-    OpenFile(path.parent_path(), O_RDONLY | O_DIRECTORY).waitForDisk();
+    moveFile(draft, path);
+}
+
+void moveFile(const fs::path& from, const fs::path& to) {
+    fs::rename(from, to);
+    OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).waitForDisk();
+}
+
+void keepPrivate(const fs::path& path) {
+    OpenFile(path, O_RDONLY | O_CREAT).keepPrivate();
 }
 
 void appendToFile(const fs::path& path, std::string_view bytes) {

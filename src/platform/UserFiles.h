@@ -8,7 +8,8 @@
 
 namespace tormalo {
 
-/// While it lives, every other copy of the game that asks for the same folder waits. Makes the folder if need be.
+/// While it lives, every other copy of the game that asks for the same folder waits. Makes the folder if need be, and
+/// keeps it the user's alone.
 class FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder);
@@ -23,6 +24,12 @@ private:
 /// Whatever interrupts it, the file is left with its old bytes or its new ones. Only the user may read it.
 /// Hold the folder's lock.
 void replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Renames a file or a folder, and waits for the disk. Hold the folder's lock.
+void moveFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Makes the file if need be, and takes it from everyone but the user. For files that a library opens by name.
+void keepPrivate(const std::filesystem::path& path);
 
 /// Does not wait for the disk. A file that this makes can be read by the user alone.
 void appendToFile(const std::filesystem::path& path, std::string_view bytes);

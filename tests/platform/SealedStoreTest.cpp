@@ -133,6 +133,103 @@ TEST_F(SealedStoreTest, AnUnusableStoreIsRenamedWithItsSecretAndANewOneBegun) {
     }
 }
 
+TEST_F(SealedStoreTest, ADamagedStoreKeepsEveryEntryThatStillUnsealsAndStartsCleanTheTimeAfter) {
+    constexpr int ENTRIES = 60;
+    constexpr std::size_t PAGE = 4096;
+    const auto keyOf = [](int entry) { return fmt::format("entry-{:02}", entry); };
+    const auto valueOf = [](int entry) { return std::string(300, static_cast<char>('a' + entry % 26)); };
+    const auto flip = [&](std::size_t offset, int bit) {
+        std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(offset));
+        const char byte = static_cast<char>(file.get() ^ (1 << bit));
+        file.seekp(static_cast<std::streamoff>(offset));
+        file.put(byte);
+    };
+    /// The keys on the middle one of the pages that hold entries, after it has been overwritten.
+    const auto overwriteAPageOfEntries = [&] {
+        const std::string bytes = readFile(database);
+        std::vector<std::size_t> leaves;
+        for (std::size_t page = 1; page < bytes.size() / PAGE; ++page)
+            if (bytes[page * PAGE] == 0x0A)
+                leaves.push_back(page);
+        const std::size_t page = leaves.at(leaves.size() / 2);
+        std::set<std::string> lost;
+        for (int entry = 0; entry < ENTRIES; ++entry)
+            if (bytes.substr(page * PAGE, PAGE).find(keyOf(entry)) != std::string::npos)
+                lost.insert(keyOf(entry));
+        std::fstream(database, std::ios::in | std::ios::out | std::ios::binary)
+                .seekp(static_cast<std::streamoff>(page * PAGE + 8))
+            << std::string(PAGE - 8, '\x55');
+        return lost;
+    };
+    struct Damage {
+        const char* what;
+        std::function<std::set<std::string>()> damage; ///< Gives the keys that are lost.
+        const char* problem;
+    };
+    const std::vector<Damage> damages{
+        {"a header bit that leaves it read-only", [&] { return flip(18, 1), std::set<std::string>{}; },
+         "cannot be written; it is kept with the ending .damaged-1"},
+        {"a broken free list", [&] { return flip(36, 0), std::set<std::string>{}; }, ".damaged-1"},
+        {"a page of entries overwritten", overwriteAPageOfEntries, ".damaged-1"},
+        {"a sealed value changed",
+         [&] {
+             sql("UPDATE entries SET sealed = zeroblob(60) WHERE key = 'entry-07'");
+             return std::set<std::string>{"entry-07"};
+         },
+         "\"entry-07\" is set aside"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        fs::remove_all(folder);
+        {
+            SealedStore store(folder);
+            for (int entry = 0; entry < ENTRIES; ++entry)
+                store.write(keyOf(entry), valueOf(entry));
+        }
+        const std::set<std::string> lost = damage.damage();
+        ASSERT_LT(lost.size(), ENTRIES / 3);
+        const std::string damaged = readFile(database);
+
+        SealedStore store(folder);
+        std::set<std::string> absent;
+        for (int entry = 0; entry < ENTRIES; ++entry) {
+            if (const auto value = store.read(keyOf(entry)); !value)
+                absent.insert(keyOf(entry));
+            else
+                EXPECT_EQ(value, valueOf(entry)) << keyOf(entry);
+        }
+        EXPECT_EQ(absent, lost);
+        EXPECT_THAT(problems.take(), ElementsAre(HasSubstr(damage.problem)));
+        EXPECT_TRUE(store.write("new", "entry"));
+
+        SealedStore again(folder);
+        EXPECT_EQ(again.read("new"), "entry");
+        EXPECT_EQ(again.read(keyOf(ENTRIES - 1)), valueOf(ENTRIES - 1));
+        EXPECT_THAT(problems.take(), IsEmpty());
+        if (fs::exists(database + ".damaged-1")) {
+            EXPECT_EQ(readFile(database + ".damaged-1"), damaged);
+        }
+    }
+}
+
+TEST_F(SealedStoreTest, AStoreThatStopsTakingWritesWhileOpenIsRescuedAtTheNextOne) {
+    SealedStore store(folder);
+    store.write("kept", "1");
+    // Another copy of the game has written, and the header now claims a later version of the file, which may be read
+    // but not written.
+    std::fstream header(database, std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(18).put('\x03');
+    header.seekp(27).put('\x7F');
+    header.close();
+
+    EXPECT_TRUE(store.write("new", "2"));
+    EXPECT_THAT(problems.take(), ElementsAre(HasSubstr("cannot be written; it is kept with the ending .damaged-1")));
+    SealedStore again(folder);
+    EXPECT_EQ(again.read("kept"), "1");
+    EXPECT_EQ(again.read("new"), "2");
+}
+
 TEST_F(SealedStoreTest, AFullDiskCostsOnlyTheWriteThatFailed) {
     SealedStore store(folder);
     store.write("key", "old");

@@ -4,21 +4,42 @@
 #include "base/sound/Sounds.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/backend/GameBackendModel.h"
+#include "game/gameplay/historyMode/HistoryModeModel.h"
+#include "game/gameplay/historyMode/HistoryModeSignals.h"
+#include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/missions/MissionsModel.h"
+#include "game/gameplay/stars/StarsModel.h"
+#include "game/gameplay/team/FootballTeamModel.h"
+#include "game/gameplay/tournament/TournamentModel.h"
 #include "support/GameTest.h"
+#include "support/MatchShortcuts.h"
+#include "support/MenuShortcuts.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 namespace tormalo {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct MemoryModule : ILocalStorageModule {
     bool supported = true;
     StringMap<std::string> entries;
 
     bool isSupported() const override { return supported; }
-    void saveData(std::string_view saveId, std::string_view bytes) override { entries[std::string(saveId)] = bytes; }
-    void removeData(std::string_view saveId) override { entries.erase(std::string(saveId)); }
+    bool saveData(std::string_view saveId, std::string_view bytes) override {
+        entries[std::string(saveId)] = bytes;
+        return true;
+    }
+    bool removeData(std::string_view saveId) override { return entries.erase(std::string(saveId)), true; }
     void setAside(std::string_view saveId, std::string_view) override { removeData(saveId); }
 
     std::optional<std::string> loadData(std::string_view saveId) override {
@@ -108,6 +129,104 @@ TEST_F(Saves, AnUndecodableEntryIsReportedOnceAndCountsAsAFirstStart) {
     game.restart();
     game.skipSplash();
     EXPECT_FALSE(game.get<SessionStatsModel>().isFirstSession());
+}
+
+TEST_F(Saves, ADamagedStoreKeepsTheRunningTournamentAndTheSettingsAtTheNextStart) {
+    goHome(game);
+    pressAll(game, {"tile_1", "tile_2", "BUTTON_TOURNAMENT", "BUTTON_SELECT"});
+    const std::optional<TournamentVO> tournament = game.get<TournamentModel>().tournamentVO;
+    ASSERT_TRUE(tournament);
+    game.get<SoundService>().toggleMusicMute();
+    // A flipped bit in the file's list of free pages, which every entry survives.
+    std::fstream(fs::path(game.device().facts().dataFolder) / SealedStore::FILE_NAME,
+                 std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(36)
+        .put('\x01');
+    game.restart();
+    game.skipSplash();
+    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("it is kept with the ending .damaged-1")));
+    EXPECT_EQ(game.get<TournamentModel>().tournamentVO, tournament);
+    EXPECT_TRUE(Sounds::music().isMuted());
+}
+
+TEST_F(Saves, AMatchIsKeptAsSoonAsItsResultIsDecided) {
+    const auto stars = [&] { return game.get<StarsModel>().getTotalStars(); };
+    const auto restart = [&] {
+        game.restart();
+        game.skipSplash();
+    };
+    goHome(game);
+    const std::vector<int> teams = game.get<FootballTeamModel>().singlePlayerTeams();
+    game.startMatch(MatchType::TYPE_ONE_PLAYER, teams[0], teams[1]);
+    finishMatchForPlayer(game, 1, 0);
+    ASSERT_EQ(game.screen(), "MATCH_RESULT");
+    const MatchCountVO counted = game.get<MissionsModel>().lifetimeCounts.matchCountVO;
+    EXPECT_EQ(counted.matchesWon, 1U);
+    const int starsShown = stars();
+    restart();
+    EXPECT_EQ(game.get<MissionsModel>().lifetimeCounts.matchCountVO, counted) << "closed on the result screen";
+    EXPECT_EQ(stars(), starsShown);
+
+    // A history match gives way to its map by itself, a few seconds after the whistle.
+    goHome(game);
+    game.get<StartHistoryMatchSignal>().dispatch({game.get<HistoryModeModel>().events.front(), 0});
+    ASSERT_TRUE(game.stepUntil([&] { return game.screen() == "MATCH" && game.get<MatchModel>().activeTeam(); }, 60));
+    game.get<MatchModel>().currentMatchVO.scoreVO = {4, 0};
+    game.get<ShowResultSignal>().dispatch();
+    game.step(1);
+    ASSERT_EQ(game.screen(), "MATCH");
+    const int historyStars = stars();
+    EXPECT_GE(historyStars, starsShown + 3);
+    restart();
+    EXPECT_EQ(game.get<HistoryModeModel>().events.front().getGameProgress(0).score, (ScoreVO{4, 0}));
+    EXPECT_EQ(stars(), historyStars);
+
+    goHome(game);
+    pressAll(game, {"tile_1", "tile_2", "BUTTON_TOURNAMENT", "BUTTON_SELECT", "BUTTON_NEXT_CLASH"});
+    finishMatchForPlayer(game, 2, 0);
+    ASSERT_EQ(game.screen(), "MATCH_RESULT");
+    restart();
+    const std::optional<TournamentVO>& tournament = game.get<TournamentModel>().tournamentVO;
+    ASSERT_TRUE(tournament);
+    EXPECT_EQ(tournament->currentRound, 1) << "the quarter-final was entered and its round played";
+}
+
+TEST_F(Saves, WhenNothingCanBeSavedThePlayerIsToldOnceAndTheStarsStay) {
+    goHome(game);
+    const std::vector<int> teams = game.get<FootballTeamModel>().singlePlayerTeams();
+    const auto winAMatch = [&] {
+        game.startMatch(MatchType::TYPE_ONE_PLAYER, teams[0], teams[1]);
+        finishMatchForPlayer(game, 1, 0);
+        game.step(2);
+    };
+    // As full a disk as can be.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{.rlim_cur = 0, .rlim_max = usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+
+    winAMatch();
+    EXPECT_THAT(game.popups(), ElementsAre("OkPopupView"));
+    EXPECT_TRUE(game.shows("Progress not saved"));
+    pressAll(game, {"OK", "NEXT"});
+    ASSERT_EQ(game.screen(), "HOME");
+    const int stars = game.get<StarsModel>().getTotalStars();
+    EXPECT_EQ(game.get<MissionsModel>().lifetimeCounts.matchCountVO.matchesWon, 1U);
+    EXPECT_TRUE(game.shows(fmt::format("{}/211", stars)));
+    winAMatch();
+    EXPECT_THAT(game.popups(), IsEmpty()) << "the player is told once a run";
+    EXPECT_EQ(game.get<MissionsModel>().lifetimeCounts.matchCountVO.matchesWon, 2U);
+
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_THAT(game.takeProblems(), Contains(HasSubstr("\"MissionCounts\" cannot be written")));
+    pressAll(game, {"NEXT"});
+    winAMatch();
+    game.restart();
+    game.skipSplash();
+    EXPECT_EQ(game.get<MissionsModel>().lifetimeCounts.matchCountVO.matchesWon, 3U)
+        << "the next save that reaches the disk keeps all";
 }
 
 TEST(SavesWithoutAFolder, TheGameStillStarts) {

@@ -15,6 +15,9 @@ public:
     virtual void saveString(std::string_view saveId, std::string_view data) = 0;
     virtual void removeData(std::string_view saveId) = 0;
 
+    /// Whether a save or a removal of this run has reached no store, so that what the player sees is not what is kept.
+    virtual bool hasLostASave() const = 0;
+
     /// An empty text counts as none.
     std::optional<std::string> loadString(std::string_view saveId) {
         std::optional<std::string> text;

@@ -6,16 +6,21 @@ namespace tormalo {
 
 ELSModule::ELSModule(const Device& device) : store_(device.facts().dataFolder) {}
 
-void LocalStorageService::saveString(std::string_view saveId, std::string_view data) {
+template <class Change>
+void LocalStorageService::change(Change change) {
+    bool isKept = false;
     for (ILocalStorageModule* module : modules_)
         if (module->isSupported())
-            module->saveData(saveId, data);
+            isKept = change(*module) || isKept;
+    hasLostASave_ = hasLostASave_ || !isKept;
+}
+
+void LocalStorageService::saveString(std::string_view saveId, std::string_view data) {
+    change([&](ILocalStorageModule& module) { return module.saveData(saveId, data); });
 }
 
 void LocalStorageService::removeData(std::string_view saveId) {
-    for (ILocalStorageModule* module : modules_)
-        if (module->isSupported())
-            module->removeData(saveId);
+    change([&](ILocalStorageModule& module) { return module.removeData(saveId); });
 }
 
 void LocalStorageService::load(std::string_view saveId, const Accept& accept) {

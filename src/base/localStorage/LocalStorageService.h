@@ -16,9 +16,10 @@ public:
     virtual ~ILocalStorageModule() = default;
 
     virtual bool isSupported() const = 0;
-    virtual void saveData(std::string_view saveId, std::string_view bytes) = 0;
+    /// These two say whether the change is kept.
+    virtual bool saveData(std::string_view saveId, std::string_view bytes) = 0;
+    virtual bool removeData(std::string_view saveId) = 0;
     virtual std::optional<std::string> loadData(std::string_view saveId) = 0;
-    virtual void removeData(std::string_view saveId) = 0;
 
     /// Takes a damaged entry out of use without destroying it.
     virtual void setAside(std::string_view saveId, std::string_view fault) = 0;
@@ -29,16 +30,17 @@ public:
     explicit ELSModule(const Device& device);
 
     bool isSupported() const override { return store_.isAvailable(); }
-    void saveData(std::string_view saveId, std::string_view bytes) override { store_.write(saveId, bytes); }
+    bool saveData(std::string_view saveId, std::string_view bytes) override { return store_.write(saveId, bytes); }
+    bool removeData(std::string_view saveId) override { return store_.remove(saveId); }
     std::optional<std::string> loadData(std::string_view saveId) override { return store_.read(saveId); }
-    void removeData(std::string_view saveId) override { store_.remove(saveId); }
     void setAside(std::string_view saveId, std::string_view fault) override { store_.setAside(saveId, fault); }
 
 private:
     SealedStore store_;
 };
 
-/// Saves go to every supported module; a load is answered by the first that has something.
+/// Saves go to every supported module; a load is answered by the first that has something. A save that no module keeps
+/// is lost.
 class LocalStorageService : public ILocalStorageService {
 public:
     /// The module must outlive the service.
@@ -46,11 +48,17 @@ public:
 
     void saveString(std::string_view saveId, std::string_view data) override;
     void removeData(std::string_view saveId) override;
+    bool hasLostASave() const override { return hasLostASave_; }
 
 private:
     void load(std::string_view saveId, const Accept& accept) override;
 
+    /// Makes a change in every supported module.
+    template <class Change>
+    void change(Change change);
+
     std::vector<ILocalStorageModule*> modules_;
+    bool hasLostASave_ = false;
 };
 
 } // namespace tormalo

@@ -12,6 +12,7 @@ void HistoryModeConfig::configure() {
 
     commands.map<SaveHistoryModeProgressSignal, SaveHistoryModeProgressCommand>();
     commands.map<StartHistoryMatchSignal, StartHistoryMatchCommand>();
+    commands.map<MatchDecidedSignal, KeepHistoryMatchResultCommand>();
     commands.map<EndHistoryMatchSignal, EndHistoryMatchCommand>();
 }
 

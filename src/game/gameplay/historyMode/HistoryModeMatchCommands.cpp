@@ -7,6 +7,40 @@
 #include <stdexcept>
 
 namespace tormalo {
+namespace {
+
+HistoryModeEventVO& currentEvent(HistoryModeModel& model) {
+    HistoryModeEventVO* event = model.getEventById(model.currentMatchEventId);
+    if (!event)
+        throw std::logic_error(
+            fmt::format("A history match ended for the unknown event {}", model.currentMatchEventId));
+    return *event;
+}
+
+HistoryMatchResultVO enterResult(const EndMatchVO& end, HistoryModeModel& model,
+                                 SaveHistoryModeProgressSignal& saveProgress,
+                                 TrackHistoryModeEpisodeWonSignal& trackEpisodeWon) {
+    HistoryModeEventVO& event = currentEvent(model);
+    const int gameId = model.currentMatchGameId;
+    const bool wasWonBefore = event.getGameProgress(gameId).score.has_value();
+    HistoryMatchResultVO result;
+    const FootballTeamVO* winner = end.matchVO.getWinner();
+    result.userWon = winner && winner->definitionId == event.info.playerTeamId;
+    if (result.userWon) {
+        result.isFirstWin = !wasWonBefore;
+        const bool eventWasWon = event.isWon();
+        result.stars = event.recordWin(gameId, end.matchVO.scoreVO);
+        if (!eventWasWon && event.isWon()) {
+            if (HistoryModeEventVO* next = model.getNextEventById(event.id))
+                next->open();
+            trackEpisodeWon.dispatch({event.id, event.getTotalStars()});
+        }
+    }
+    saveProgress.dispatch();
+    return result;
+}
+
+} // namespace
 
 void StartHistoryMatchCommand::execute() {
     // The reference may point into the model, which the teardown leaves alone.
@@ -25,35 +59,25 @@ void StartHistoryMatchCommand::execute() {
     initMatch.dispatch(match);
 }
 
-void EndHistoryMatchCommand::execute() {
-    HistoryModeEventVO* event = model.getEventById(model.currentMatchEventId);
-    if (!event)
-        throw std::logic_error(
-            fmt::format("A history match ended for the unknown event {}", model.currentMatchEventId));
-    const int gameId = model.currentMatchGameId;
-    const bool wasWonBefore = event->getGameProgress(gameId).score.has_value();
+void KeepHistoryMatchResultCommand::execute() {
+    if (decided.matchVO.gameMode == GameModeEnum::HISTORY_MODE)
+        model.keptMatchResult = enterResult(decided, model, saveProgress, trackEpisodeWon);
+}
 
-    int stars = 0;
-    bool userWon = false;
-    if (end.endMatchReason == EndMatchReasonEnum::REGULAR) {
-        const FootballTeamVO* winner = end.matchVO.getWinner();
-        userWon = winner && winner->definitionId == event->info.playerTeamId;
-        if (userWon) {
-            const bool eventWasWon = event->isWon();
-            stars = event->recordWin(gameId, end.matchVO.scoreVO);
-            if (!eventWasWon && event->isWon()) {
-                if (HistoryModeEventVO* next = model.getNextEventById(event->id))
-                    next->open();
-                trackEpisodeWon.dispatch({event->id, event->getTotalStars()});
-            }
-        }
-        saveProgress.dispatch();
-    }
-    trackMatchEnd.dispatch({end, *event, gameId, stars});
-    openDetailScreen.dispatch({*event, userWon && !wasWonBefore});
-    if (end.endMatchReason == EndMatchReasonEnum::REGULAR)
-        showPopup.dispatch({std::make_shared<EndMatchPopupView>(*event, gameId, end.matchVO.scoreVO)});
-    if (userWon)
+void EndHistoryMatchCommand::execute() {
+    HistoryModeEventVO& event = currentEvent(model);
+    const int gameId = model.currentMatchGameId;
+    const bool isRegular = end.endMatchReason == EndMatchReasonEnum::REGULAR;
+    std::optional<HistoryMatchResultVO> result = std::exchange(model.keptMatchResult, std::nullopt);
+    if (!result && isRegular)
+        result = enterResult(end, model, saveProgress, trackEpisodeWon);
+    const HistoryMatchResultVO earned = result.value_or(HistoryMatchResultVO{});
+
+    trackMatchEnd.dispatch({end, event, gameId, earned.stars});
+    openDetailScreen.dispatch({event, earned.isFirstWin});
+    if (isRegular)
+        showPopup.dispatch({std::make_shared<EndMatchPopupView>(event, gameId, end.matchVO.scoreVO)});
+    if (earned.userWon)
         showRateMePopup.dispatch();
 }
 

@@ -26,8 +26,18 @@ struct StartHistoryMatchCommand {
     void execute();
 };
 
-/// Keeps the score and the stars of a win, opens the next event once this one is won, saves, and goes back to the map
-/// with the popup of the result. An aborted match changes and saves nothing, and shows no popup.
+/// Keeps the score and the stars of a win at the final whistle, opens the next event once this one is won, and saves.
+struct KeepHistoryMatchResultCommand {
+    const EndMatchVO& decided;
+    HistoryModeModel& model;
+    SaveHistoryModeProgressSignal& saveProgress;
+    TrackHistoryModeEpisodeWonSignal& trackEpisodeWon;
+
+    void execute();
+};
+
+/// Goes back to the map with the popup of the result, after entering the result as above if the final whistle did not.
+/// An aborted match changes and saves nothing, and shows no popup.
 struct EndHistoryMatchCommand {
     const EndMatchVO& end;
     HistoryModeModel& model;

@@ -5,6 +5,14 @@
 
 namespace tormalo {
 
+/// What a history match that was played to its end earned.
+struct HistoryMatchResultVO {
+    int stars = 0;
+    bool userWon = false;
+    /// The user won a game that he had not won before.
+    bool isFirstWin = false;
+};
+
 struct HistoryModeModel {
     /// In the order in which they open. The list is made once, at start-up, so others may point into it.
     std::vector<HistoryModeEventVO> events;
@@ -12,6 +20,8 @@ struct HistoryModeModel {
     /// Of the history match that is being played, or was played last.
     int currentMatchEventId = 0;
     int currentMatchGameId = 0;
+    /// Entered at the final whistle, and taken when the match is left.
+    std::optional<HistoryMatchResultVO> keptMatchResult;
 
     /// The event whose map is on the screen, or null.
     const HistoryModeEventVO* currentSagaMap = nullptr;

@@ -67,6 +67,8 @@ void ShowResultCommand::execute() {
     if (match.isInState(MatchStateEnum::GAME_OVER))
         return;
     changeMatchState.dispatch(MatchStateEnum::GAME_OVER);
+    match.isResultKept = true;
+    matchDecided.dispatch({match.currentMatchVO, EndMatchReasonEnum::REGULAR});
     clearAllIndicators.dispatch();
 
     const MatchVO& played = match.currentMatchVO;
@@ -98,13 +100,16 @@ void EndMatchCommand::execute() {
     boosters.activeBooster.reset();
     if (std::exchange(match.hasEnded, true))
         return;
+    if (end.endMatchReason == EndMatchReasonEnum::REGULAR && !std::exchange(match.isResultKept, true))
+        matchDecided.dispatch(end);
+    const EndMatchVO settled{end.matchVO, match.isResultKept ? EndMatchReasonEnum::REGULAR : end.endMatchReason};
     match.lifetime.renew();
     destroyMatchScreen.dispatch();
 
-    const MatchVO& ended = end.matchVO;
+    const MatchVO& ended = settled.matchVO;
     switch (ended.gameMode) {
-    case HISTORY_MODE: endHistoryMatch.dispatch(end); break;
-    case TOURNAMENT: endTournamentMatch.dispatch(end); break;
+    case HISTORY_MODE: endHistoryMatch.dispatch(settled); break;
+    case TOURNAMENT: endTournamentMatch.dispatch(settled); break;
     case SKIRMISH:
     case PENALTY_SHOOT_OUT_AI:
         showMenuScreen.dispatch({ScreenConstants::HOME});
@@ -112,7 +117,7 @@ void EndMatchCommand::execute() {
             showRateMePopup.dispatch();
         break;
     case TUTORIAL:
-        tutorialEndMatch.dispatch(end);
+        tutorialEndMatch.dispatch(settled);
         showMenuScreen.dispatch({ScreenConstants::HOME});
         break;
     case HOTSEAT:
@@ -120,7 +125,7 @@ void EndMatchCommand::execute() {
     case AIVSAI: showMenuScreen.dispatch({ScreenConstants::HOME}); break;
     }
 
-    trackMatchEnd.dispatch({end});
+    trackMatchEnd.dispatch({settled});
     saveStarsStatistic.dispatch();
 }
 

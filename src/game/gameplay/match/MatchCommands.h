@@ -62,11 +62,13 @@ struct KickOffCommand {
     void execute();
 };
 
-/// The final whistle, which only the first call blows. The result follows three seconds later, also in a pause.
+/// The final whistle, which only the first call blows, and with it the result is saved. The result screen follows three
+/// seconds later, also in a pause.
 struct ShowResultCommand {
     MatchModel& match;
     const ApplicationModel& application;
     ChangeMatchStateSignal& changeMatchState;
+    MatchDecidedSignal& matchDecided;
     ClearAllIndicatorsSignal& clearAllIndicators;
     TeamAnimationSignal& teamAnimation;
     ResumeGameSignal& resumeGame;
@@ -80,11 +82,13 @@ private:
 };
 
 /// Closes the board and hands over to the game mode. Only the first end of a match counts: it also drops whatever the
-/// match still had waiting.
+/// match still had waiting. A regular end that nobody decided before decides the match first, and a match that was
+/// decided ends regularly even when it is left by the pause menu.
 struct EndMatchCommand {
     const EndMatchVO& end;
     MatchModel& match;
     BoosterModel& boosters;
+    MatchDecidedSignal& matchDecided;
     DestroyMatchScreenSignal& destroyMatchScreen;
     EndHistoryMatchSignal& endHistoryMatch;
     EndTournamentMatchSignal& endTournamentMatch;

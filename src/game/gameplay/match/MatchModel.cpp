@@ -32,6 +32,7 @@ void MatchModel::beginMatch(MatchVO match) {
     currentMatchVO = std::move(match);
     isActionRunning = false;
     hasEnded = false;
+    isResultKept = false;
     lifetime.renew();
     activeOrigin_.reset();
     actionsMade_ = 0;

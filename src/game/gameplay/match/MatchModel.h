@@ -25,6 +25,9 @@ public:
     /// Set by the first end of the match, which is the only one that counts.
     bool hasEnded = false;
 
+    /// Set when `MatchDecidedSignal` has been sent. The match can then only end as it was decided.
+    bool isResultKept = false;
+
     /// Ends with the match. It owns the delayed calls that run on another clock than the board's.
     Lifetime lifetime;
 

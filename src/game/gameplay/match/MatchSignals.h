@@ -39,6 +39,10 @@ struct ScoreChangedSignal : Signal<ScoreVO> {};
 /// The final whistle.
 struct ShowResultSignal : Signal<> {};
 
+/// The result stands, and what the match earned is saved now rather than when its result is left. Sent once a match,
+/// always before its regular end; the reason is always REGULAR.
+struct MatchDecidedSignal : Signal<EndMatchVO> {};
+
 /// Closes the match and hands over to its game mode.
 struct EndMatchSignal : Signal<EndMatchVO> {};
 

@@ -21,6 +21,7 @@ void MissionsConfig::configure() {
 
     commands.map<InitMatchSignal, Guarded<MissionsInitMatchCommand, IsMissionMatchGuard>>();
     commands.map<GoalShootSignal, InMissionMatch<MissionsGoalShootCommand>>();
+    commands.map<MatchDecidedSignal, MissionsMatchDecidedCommand>();
     commands.map<EndMatchSignal, MissionsEndMatchCommand>();
     commands.map<ClashFinishedSignal, InMissionMatch<MissionsClashFinishedCommand>>();
     commands.map<ShootFinishedSignal, InMissionMatch<MissionsShootFinishedCommand>>();

@@ -65,17 +65,22 @@ void MissionsClashFinishedCommand::execute() {
     updateProgress.dispatch(false);
 }
 
-void MissionsEndMatchCommand::execute() {
-    if (!end.matchVO.isMissionMatch || end.endMatchReason == EndMatchReasonEnum::ABORT)
+void MissionsMatchDecidedCommand::execute() {
+    if (!decided.matchVO.isMissionMatch)
         return;
     MatchCountVO& matches = model.lifetimeCounts.matchCountVO;
     ++matches.matchesPlayed;
-    if (const FootballTeamVO* winner = end.matchVO.getWinner())
+    if (const FootballTeamVO* winner = decided.matchVO.getWinner())
         ++(isHuman(winner) ? matches.matchesWon : matches.matchesLost);
     else
         ++matches.matchesTied;
     updateProgress.dispatch(false);
     save.dispatch();
+}
+
+void MissionsEndMatchCommand::execute() {
+    if (end.matchVO.isMissionMatch && end.endMatchReason == EndMatchReasonEnum::ABORT)
+        save.dispatch();
 }
 
 void MissionsPlayerWonTournamentCommand::execute() {

@@ -2,7 +2,7 @@
 /// Counts what happens in a match that counts for missions: one side is then the player's, the other the computer's.
 ///
 /// Each connector runs after the match's own command on its signal. What was counted in a match that is then abandoned
-/// stays, and goes out with the next save.
+/// stays, and is saved at once, since the player has seen it count.
 
 #include "game/engine/PlayerEntityModel.h"
 #include "game/gameplay/clash/ClashSignals.h"
@@ -67,10 +67,18 @@ struct MissionsClashFinishedCommand {
 };
 
 /// Counts the result of a match that was played to its end, and saves.
-struct MissionsEndMatchCommand {
-    const EndMatchVO& end;
+struct MissionsMatchDecidedCommand {
+    const EndMatchVO& decided;
     MissionsModel& model;
     UpdateMissionProgressSignal& updateProgress;
+    SaveMissionCountsSignal& save;
+
+    void execute();
+};
+
+/// Saves what an abandoned match counted. Its result counts for nothing.
+struct MissionsEndMatchCommand {
+    const EndMatchVO& end;
     SaveMissionCountsSignal& save;
 
     void execute();

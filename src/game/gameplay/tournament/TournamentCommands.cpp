@@ -52,6 +52,27 @@ ScoreVO walkover(bool homeGivesUp) {
     return homeGivesUp ? ScoreVO{.guest = WALKOVER_GOALS} : ScoreVO{.home = WALKOVER_GOALS};
 }
 
+/// Enters the player's result, completes the round, and says whether the player won. None without a game to enter.
+std::optional<bool> enterResult(const EndMatchVO& end, TournamentModel& model,
+                                TrackMatchEndTournamentSignal& trackMatchEnd, PlayTournamentRoundSignal& playRound,
+                                PlayerWonTournamentSignal& playerWon) {
+    TournamentGameVO* game = model.tournamentVO ? model.tournamentVO->getNextGameForPlayer() : nullptr;
+    if (!game)
+        return std::nullopt;
+    const TournamentVO& tournament = *model.tournamentVO;
+    if (end.endMatchReason == EndMatchReasonEnum::ABORT) {
+        game->scoreVO = walkover(tournament.isOwnTeam(game->homeTeamId));
+    } else {
+        game->scoreVO = decided(end.matchVO.scoreVO);
+        trackMatchEnd.dispatch({tournament, *game});
+    }
+    const bool hasWonGame = game->isWinner(tournament.playerTeamId);
+    playRound.dispatch();
+    if (tournament.isOwnTeam(tournament.getWinner()))
+        playerWon.dispatch(tournament);
+    return hasWonGame;
+}
+
 } // namespace
 
 void OpenTournamentScreenCommand::execute() {
@@ -101,24 +122,19 @@ void RemoveActiveTournamentCommand::execute() {
     storage.removeData(LocalStorage::TOURNAMENT);
 }
 
-void EndTournamentMatchCommand::execute() {
-    TournamentGameVO* game = model.tournamentVO ? model.tournamentVO->getNextGameForPlayer() : nullptr;
-    if (!game)
-        return;
-    const TournamentVO& tournament = *model.tournamentVO;
-    if (end.endMatchReason == EndMatchReasonEnum::ABORT) {
-        game->scoreVO = walkover(tournament.isOwnTeam(game->homeTeamId));
-    } else {
-        game->scoreVO = decided(end.matchVO.scoreVO);
-        trackMatchEnd.dispatch({tournament, *game});
-    }
-    const bool hasWonGame = game->isWinner(tournament.playerTeamId);
+void KeepTournamentMatchResultCommand::execute() {
+    if (decided.matchVO.gameMode == GameModeEnum::TOURNAMENT)
+        model.keptMatchWon = enterResult(decided, model, trackMatchEnd, playRound, playerWon);
+}
 
-    playRound.dispatch();
-    if (tournament.isOwnTeam(tournament.getWinner()))
-        playerWon.dispatch(tournament);
+void EndTournamentMatchCommand::execute() {
+    std::optional<bool> hasWonGame = std::exchange(model.keptMatchWon, std::nullopt);
+    if (!hasWonGame)
+        hasWonGame = enterResult(end, model, trackMatchEnd, playRound, playerWon);
+    if (!hasWonGame)
+        return;
     showMenuScreen.dispatch({ScreenConstants::TOURNAMENT});
-    if (hasWonGame)
+    if (*hasWonGame)
         showRateMePopup.dispatch();
 }
 

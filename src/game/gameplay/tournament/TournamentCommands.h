@@ -64,7 +64,18 @@ struct RemoveActiveTournamentCommand {
     void execute();
 };
 
-/// Enters the player's result, completes the round and returns to the bracket.
+/// Enters the player's result at the final whistle, and completes the round.
+struct KeepTournamentMatchResultCommand {
+    const EndMatchVO& decided;
+    TournamentModel& model;
+    TrackMatchEndTournamentSignal& trackMatchEnd;
+    PlayTournamentRoundSignal& playRound;
+    PlayerWonTournamentSignal& playerWon;
+
+    void execute();
+};
+
+/// Returns to the bracket, after entering the result as above if the final whistle did not.
 struct EndTournamentMatchCommand {
     const EndMatchVO& end;
     TournamentModel& model;

@@ -13,6 +13,7 @@ void TournamentConfig::configure() {
     commands.map<SetActiveTournamentSignal, SetActiveTournamentCommand>();
     commands.map<RemoveActiveTournamentSignal, RemoveActiveTournamentCommand>();
     commands.map<StartTournamentMatchSignal, StartTournamentMatchCommand>();
+    commands.map<MatchDecidedSignal, KeepTournamentMatchResultCommand>();
     commands.map<EndTournamentMatchSignal, EndTournamentMatchCommand>();
     commands.map<PlayTournamentRoundSignal, PlayTournamentRoundCommand>();
     commands.map<FinishTournamentSignal, FinishTournamentCommand>();

@@ -20,6 +20,7 @@
 #include "game/gui/menu/options/OptionsPopupView.h"
 #include "game/gui/menu/pause/PauseMenuView.h"
 #include "game/gui/menu/popup/MessagePopups.h"
+#include "game/gui/menu/popup/SavesLostPopup.h"
 #include "game/gui/menu/rateMe/RateMePopupView.h"
 #include "game/gui/menu/teamSelection/PickerViews.h"
 #include "game/gui/menu/teamSelection/TeamSelectionViews.h"
@@ -47,6 +48,8 @@ void GUIConfig::configure() {
     commands.map<ShowRateMePopupSignal, ShowRateMePopupCommand>();
     injector.mapSingleton<CrossPromoModel>();
     commands.map<ShowMenuScreenSignal, ShowCrossPromoPopupCommand>();
+    injector.mapSingleton<SavesLostModel>();
+    commands.map<ShowMenuScreenSignal, ShowSavesLostPopupCommand>();
 
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();

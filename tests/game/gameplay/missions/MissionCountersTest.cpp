@@ -51,8 +51,12 @@ struct MissionCounters : GameTest {
             ClashFinishedVO{attacker.player.id, defender.player.id, attackerWins});
     }
 
+    /// As the match does: a match played to its end is decided at its final whistle.
     void end(EndMatchReasonEnum reason) {
-        commands.execute<MissionsEndMatchCommand>(EndMatchVO{match.currentMatchVO, reason});
+        const EndMatchVO ended{match.currentMatchVO, reason};
+        if (reason == EndMatchReasonEnum::REGULAR)
+            commands.execute<MissionsMatchDecidedCommand>(ended);
+        commands.execute<MissionsEndMatchCommand>(ended);
     }
 
     const ScoreCountListVO& lifetimeGoals() const { return missions.lifetimeCounts.globalScoreCountListVO; }
@@ -160,17 +164,22 @@ TEST_F(MissionCounters, KicksAndClashesAreCountedForTheSideThatMadeOrStoppedThem
     EXPECT_THAT(clashes.clashesLostByRolePosition, UnorderedElementsAre(Pair(attacks, 1U)));
 }
 
-TEST_F(MissionCounters, OnlyACountingMatchPlayedToItsEndCountsAndIsSaved) {
+TEST_F(MissionCounters, OnlyACountingMatchPlayedToItsEndCountsAndAnAbandonedOneKeepsWhatItCounted) {
     ILocalStorageService& storage = game.get<ILocalStorageService>();
     const MatchCountVO& matches = missions.lifetimeCounts.matchCountVO;
+    int saves = 0;
+    const Subscription counting = game.get<SaveMissionCountsSignal>().connect([&] { ++saves; });
     goal(own(4), 10);
 
     end(EndMatchReasonEnum::ABORT);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(storage.loadObject<MissionCountsVO>(MissionCountsVO::ITEM_ID), missions.lifetimeCounts)
+        << "the goal that the counter has shown";
     match.currentMatchVO.isMissionMatch = false;
     end(EndMatchReasonEnum::REGULAR);
+    end(EndMatchReasonEnum::ABORT);
     EXPECT_EQ(matches, MatchCountVO{});
-    EXPECT_NE(storage.loadObject<MissionCountsVO>(MissionCountsVO::ITEM_ID), missions.lifetimeCounts)
-        << "nothing was saved";
+    EXPECT_EQ(saves, 1);
 
     match.currentMatchVO.isMissionMatch = true;
     end(EndMatchReasonEnum::REGULAR);
