@@ -1,5 +1,6 @@
 #include "base/application/ApplicationCommands.h"
 
+#include "base/application/App.h"
 #include "base/application/AppJugglerCollection.h"
 
 namespace tormalo {
@@ -12,6 +13,11 @@ void GpuRootMediator::initialize() {
 
 void InitGpuDisplayCommand::execute() {
     stage.add<GpuRootView>();
+}
+
+void AppResizeCommand::execute() {
+    stage.setSize(screen.size());
+    popups.setScale(App::scaleFactor());
 }
 
 void CompleteStartupCommand::execute() {

@@ -1,5 +1,6 @@
 #include "base/application/Main.h"
 
+#include "base/application/App.h"
 #include "base/application/AppConfig.h"
 #include "base/application/AppJugglerCollection.h"
 #include "base/loading/LoadingScreen.h"
@@ -70,6 +71,17 @@ void Main::setActive(bool active) {
             injector_.get<AppActivateSignal>().dispatch();
         else
             injector_.get<AppDeactivateSignal>().dispatch();
+    });
+}
+
+/// A touch that is down when the screen changes would end somewhere else than it began, so it ends here.
+void Main::resize(glm::ivec2 screenSize) {
+    if (screenSize == runtime_.screenSize)
+        return;
+    handle([&] {
+        stage_.cancelTouches();
+        App::setSize(screenSize.x, screenSize.y);
+        injector_.get<AppResizeSignal>().dispatch(App::getStageSizeRect());
     });
 }
 

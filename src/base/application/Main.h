@@ -23,6 +23,7 @@ public:
     void touch(const TouchInput& input) override;
     void wheel(Point position, double notches) override;
     void setActive(bool active) override;
+    void resize(glm::ivec2 screenSize) override;
 
     Injector& injector() { return injector_; }
 

@@ -94,7 +94,7 @@ void DesktopDevice::runInForeground(DeviceClient& client) {
         // The display's own rhythm is no clock: it may be faster or absent, and a still screen does not wait for it.
         nextFrame = std::max(nextFrame + FRAME_TIME, Clock::now());
         std::this_thread::sleep_until(nextFrame);
-        window_.deliverEvents(client);
+        deliverEvents(client);
     }
 }
 
@@ -103,8 +103,18 @@ void DesktopDevice::sleepInBackground(DeviceClient& client) {
         if (window_.isDamaged())
             paint();
         window_.awaitEvent();
-        window_.deliverEvents(client);
+        deliverEvents(client);
     }
+}
+
+/// A resize, a maximise or a change to or from full screen gives the game a new screen as soon as the events are in.
+void DesktopDevice::deliverEvents(DeviceClient& client) {
+    window_.deliverEvents(client);
+    if (window_.screenSize() == screenSize_)
+        return;
+    screenSize_ = window_.screenSize();
+    renderer_.setScreenSize(screenSize_);
+    client.resize(screenSize_);
 }
 
 void DesktopDevice::paint() {

@@ -210,6 +210,17 @@ void GlRenderer::render(const DrawList& list, glm::ivec2 surfaceSize) {
     }
 }
 
+void GlRenderer::setScreenSize(glm::ivec2 screenSize) {
+    screenSize_ = screenSize;
+    for (const GLuint program : programs_) {
+        if (program != 0) {
+            glUseProgram(program);
+            glUniform2f(glGetUniformLocation(program, "screenSize"), static_cast<float>(screenSize.x),
+                        static_cast<float>(screenSize.y));
+        }
+    }
+}
+
 bool GlRenderer::upload(std::size_t byteBudget) {
     bool hasChanged = false;
     for (const PageId released : loader_.takeReleased()) {

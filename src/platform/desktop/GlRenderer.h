@@ -20,6 +20,9 @@ public:
 
     void render(const DrawList& list, glm::ivec2 surfaceSize);
 
+    /// The whole screen has changed: what comes next is drawn anew, all of it, at this size.
+    void setScreenSize(glm::ivec2 screenSize);
+
 private:
     struct Page {
         unsigned texture = 0;

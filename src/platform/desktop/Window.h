@@ -9,10 +9,10 @@ namespace tormalo {
 
 struct WindowOptions {
     bool fullscreen = false;
-    std::optional<glm::ivec2> size; ///< Of the game's screen. None: what suits the desktop.
+    std::optional<glm::ivec2> size; ///< Of the game's screen, which then keeps it. None: the window's, as it changes.
 };
 
-/// One lives at a time. The game's screen keeps its first size, whatever becomes of the window.
+/// One lives at a time. A screen of a fixed size is shown as large as fits, between black bars.
 class Window {
 public:
     /// Throws an error that says what is needed when there is no display or no GL.
@@ -21,6 +21,7 @@ public:
 
     void setIcon(const std::string& file);
 
+    /// Follows the window's size in pixels unless the options fixed it.
     glm::ivec2 screenSize() const;
     glm::ivec2 surfaceSize() const;
     double dotsPerInch() const;

@@ -260,7 +260,7 @@ TEST_F(Controls, ATapBesideTheLitDotAsksForTheNextPage) {
 TEST_F(Controls, APopupBlocksWhatLiesBelowUntilItsOwnButtonRemovesIt) {
     addButton(*stage);
     PopupManager manager(*stage);
-    manager.scale = 2;
+    manager.setScale(2);
     auto popup = std::make_shared<Button>("CLOSE", ButtonStyle{.skin = &skin});
     const std::weak_ptr<Button> watched = popup;
     subscriptions += popup->triggered.connect([&closed = *popup] { closed.removeFromParent(); });

@@ -57,6 +57,7 @@ protected:
     }
     void wheel(Point, double notches) override { heard.push_back(fmt::format("wheel {}", notches)); }
     void setActive(bool active) override { heard.emplace_back(active ? "active" : "inactive"); }
+    void resize(glm::ivec2 size) override { heard.push_back(fmt::format("resize {}x{}", size.x, size.y)); }
 
     Variable video{"SDL_VIDEODRIVER", "offscreen"};
     Variable sound{"SDL_AUDIODRIVER", "dummy"};
