@@ -29,14 +29,14 @@ void addLabel(Sprite& toast, std::string_view text, double y) {
 
 } // namespace
 
-MissionAchievedView::MissionAchievedView(Point screenSize) {
-    size = screenSize;
+MissionAchievedView::MissionAchievedView() {
+    size = Point{};
     touchable = false;
 }
 
 void MissionAchievedView::showMissionProgress(std::string_view missionDesc) {
-    Sprite& toast = add<Sprite>();
-    toast.setPosition(TOAST_X, size->y);
+    // Stays at the bottom edge however the screen changes.
+    Sprite& toast = place<LayoutGroup>({.left = TOAST_X, .bottom = 0}, 0, 0);
 
     Spriter& clip = toast.add<Spriter>(AssetsSpriter::getSpriterAnimation(AnimationProjects::MISSIONS));
     juggler(JugglerType::UI).add(clip);

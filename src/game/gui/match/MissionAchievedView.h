@@ -10,7 +10,7 @@ namespace tormalo {
 /// itself; the wait before it goes stands still while the match is paused.
 class MissionAchievedView : public BaseUiView {
 public:
-    explicit MissionAchievedView(Point screenSize);
+    MissionAchievedView();
 
     void showMissionProgress(std::string_view missionDesc);
 };

@@ -19,15 +19,31 @@ void startMenuMusic() {
     music.playLoop(SoundNames::MUSIC_MENU, SoundVolumes::MUSIC_MENU);
 }
 
+/// The lawn covers the screen, whatever its shape, and is cut where it is too large.
+class MenuBackground : public LayoutGroup {
+public:
+    MenuBackground() : lawn_(place(makeImage("content_bg_lawnClean"), CENTERED)) {
+        place(makeImage("content_vignette"), FILLING);
+        cover();
+    }
+
+protected:
+    void onStageResized() override { cover(); }
+
+private:
+    void cover() {
+        size = App::getStageSizeRect().size();
+        const Point lawn = lawn_.localBounds().size();
+        lawn_.setScale(std::max(size->x / lawn.x, size->y / lawn.y));
+    }
+
+    Image& lawn_;
+};
+
 } // namespace
 
 std::shared_ptr<Sprite> makeMenuBackground() {
-    const Point screen = App::getStageSizeRect().size();
-    auto background = std::make_shared<LayoutGroup>(screen.x, screen.y);
-    Image& lawn = background->place(makeImage("content_bg_lawnClean"), CENTERED);
-    lawn.setScale(std::max(screen.x / lawn.width(), screen.y / lawn.height()));
-    background->add(makeImage("content_vignette")).size = screen;
-    return background;
+    return std::make_shared<MenuBackground>();
 }
 
 MenuScreenContainerView::MenuScreenContainerView()

@@ -62,7 +62,7 @@ Subscription closeOnShade(PickerView& view) {
 
 List& PickerView::makePopover(std::string_view titleKey, const BoxLayout& layout) {
     fillScreen();
-    addButton(makeTapScreen(*size, 0.5));
+    addButton(makeTapScreen(0.5), FILLING);
     LayoutGroup& dialog = place<LayoutGroup>(CENTERED);
     dialog.add(makeImage("dialog_popover_480x380"));
     dialog.place(makeLocaLabel(titleKey, 30, {.width = 420}), centeredAt(dialog.width() / 2, 37));
