@@ -107,14 +107,12 @@ void DesktopDevice::sleepInBackground(DeviceClient& client) {
     }
 }
 
-/// A resize, a maximise or a change to or from full screen gives the game a new screen as soon as the events are in.
+/// The window tells the game of a new screen, from a resize, a maximise or a change to or from full screen, among the
+/// touches; the renderer follows before the next picture.
 void DesktopDevice::deliverEvents(DeviceClient& client) {
     window_.deliverEvents(client);
-    if (window_.screenSize() == screenSize_)
-        return;
-    screenSize_ = window_.screenSize();
-    renderer_.setScreenSize(screenSize_);
-    client.resize(screenSize_);
+    if (window_.screenSize() != screenSize_)
+        renderer_.setScreenSize(screenSize_ = window_.screenSize());
 }
 
 void DesktopDevice::paint() {

@@ -145,8 +145,9 @@ void Window::State::handleWindow(const SDL_WindowEvent& event, DeviceClient& cli
     case SDL_WINDOWEVENT_EXPOSED: isDamaged = true; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         isDamaged = true;
-        if (!isSizeFixed)
-            screenSize = surfaceSize();
+        // The touches that come after it belong to the new screen.
+        if (!isSizeFixed && surfaceSize() != screenSize)
+            client.resize(screenSize = surfaceSize());
         break;
     case SDL_WINDOWEVENT_MINIMIZED: isMinimised = true; break;
     case SDL_WINDOWEVENT_MAXIMIZED:

@@ -26,7 +26,7 @@ public:
     glm::ivec2 surfaceSize() const;
     double dotsPerInch() const;
 
-    /// Hands the touches, the wheel and changes of activity that have come up to the client.
+    /// Hands the touches, the wheel, changes of activity and of the screen's size that have come up to the client.
     void deliverEvents(DeviceClient& client);
 
     /// Sleeps until there is an event, or for a moment.

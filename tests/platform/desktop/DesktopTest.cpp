@@ -45,6 +45,9 @@ void pushButton(SDL_EventType type, int x, int y, Uint8 button = SDL_BUTTON_LEFT
 /// The real device on SDL's drivers that need no hardware, with a client that notes what it is told.
 class MainLoop : public testing::Test, public DeviceClient {
 protected:
+    explicit MainLoop(const WindowOptions& window = {.size = glm::ivec2{300, 200}})
+        : device{{.window = window, .dataFolder = "unused"}} {}
+
     void advance(double seconds) override {
         frames.push_back(seconds);
         onFrame();
@@ -61,7 +64,7 @@ protected:
 
     Variable video{"SDL_VIDEODRIVER", "offscreen"};
     Variable sound{"SDL_AUDIODRIVER", "dummy"};
-    DesktopDevice device{{.window = {.size = glm::ivec2{300, 200}}, .dataFolder = "unused"}};
+    DesktopDevice device;
     std::function<void()> onFrame = [] { push({.type = SDL_QUIT}); };
     std::vector<double> frames;
     std::vector<std::string> heard;
@@ -83,6 +86,29 @@ TEST_F(MainLoop, MapsTheMouseAndFingersBackFromAResizedWindow) {
 
     EXPECT_THAT(heard,
                 ElementsAre("-1 began 10,50", "7 began 150,150", "-1 moved -10,50", "-1 ended -10,50", "wheel 2"));
+}
+
+/// Without a size of its own the screen is the window's.
+struct FollowingWindow : MainLoop {
+    FollowingWindow() : MainLoop({}) {}
+};
+
+TEST_F(FollowingWindow, GivesTheScreenEachNewSizeOfTheWindowButNoneBelowTheLeast) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    onFrame = [&] {
+        if (frames.size() == 1) {
+            SDL_SetWindowSize(window, 1000, 500);
+            push({.motion = {.type = SDL_MOUSEMOTION, .x = 400, .y = 100}});
+            pushButton(SDL_MOUSEBUTTONDOWN, 990, 490);
+        } else if (frames.size() == 2) {
+            SDL_SetWindowSize(window, 300, 200);
+        } else {
+            push({.type = SDL_QUIT});
+        }
+    };
+    device.run(*this);
+
+    EXPECT_THAT(heard, ElementsAre("resize 1000x500", "-1 began 990,490", "resize 640x480"));
 }
 
 TEST_F(MainLoop, SleepsInTheBackgroundAndDoesNotMakeUpForTheTime) {
