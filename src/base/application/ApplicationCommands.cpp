@@ -2,6 +2,7 @@
 
 #include "base/application/App.h"
 #include "base/application/AppJugglerCollection.h"
+#include "base/assets/Assets.h"
 
 namespace tormalo {
 
@@ -18,6 +19,7 @@ void InitGpuDisplayCommand::execute() {
 void AppResizeCommand::execute() {
     stage.setSize(screen.size());
     popups.setScale(App::scaleFactor());
+    Assets::manager().sharpen(App::scaleFactor());
 }
 
 void CompleteStartupCommand::execute() {

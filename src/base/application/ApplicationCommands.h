@@ -27,7 +27,8 @@ struct InitGpuDisplayCommand {
     void execute();
 };
 
-/// The stage takes the new size, and with it every view on it; popups keep to the design's scale.
+/// The stage takes the new size, and with it every view on it; popups keep to the design's scale, and pictures are made
+/// sharper where the screen has grown.
 struct AppResizeCommand {
     const Rect& screen;
     Stage& stage;

@@ -30,6 +30,7 @@ private:
     };
 
     bool upload(std::size_t byteBudget);
+    void takeOver(PageId page, PageId copy);
     std::size_t uploadRows(PageLoader::Delivery& delivery, std::size_t byteBudget);
     bool bindPages(const DrawBatch& batch);
     void useProgram(std::size_t pageCount);

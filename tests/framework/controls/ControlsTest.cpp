@@ -355,6 +355,7 @@ TEST_F(Controls, AScreenMayAskForAnotherAsItArrives) {
 
 struct AnyPictureGraphics : Graphics {
     PageId loadPage(const std::string&, double) override { return {}; }
+    void sharpen(PageId, double) override {}
     std::optional<Picture> decodePage(std::string_view, int) override { return Picture{PageId{++pages}, {50, 100}}; }
     void releasePage(PageId) override { --pages; }
     bool isLoading() const override { return false; }

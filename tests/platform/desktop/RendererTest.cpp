@@ -172,6 +172,23 @@ TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
     EXPECT_TRUE(std::ranges::equal(saved.row(0).first(4), RED));
 }
 
+TEST_F(Renderer, SharpensAPageInPlaceAndDrawsAtANewScreenSizeUnstretched) {
+    const PageId page = graphics.loadPage(pictureFile(64, [](int x, int) { return x % 2 ? GREEN : RED; }), 1.0 / 16);
+    beginBatch({page});
+    addQuad({0, 0, 64, 64});
+    renderer.render(list);
+    const auto green = [&](int x, int y) { return renderer.pixelAt(x, y) >> 8 & 0xFF; };
+    EXPECT_THAT(green(1, 10), testing::AllOf(testing::Gt(0x30), testing::Lt(0xD0))) << "the stripes are blurred";
+
+    graphics.sharpen(page, 1.0 / 32);
+    graphics.sharpen(page, 1);
+    renderer.setScreenSize({128, 64});
+    renderer.render(list);
+    EXPECT_EQ(renderer.pixelAt(0, 40), 0xFF0000);
+    EXPECT_EQ(renderer.pixelAt(1, 40), 0x00FF00);
+    EXPECT_EQ(renderer.pixelAt(100, 10), 0x000000);
+}
+
 TEST(Bitmap, ForgetsOnlyRowsThatHaveBeenHandedOver) {
     // Rows of a little less than a page of memory, so that page boundaries fall inside rows.
     Bitmap bitmap({1000, 12});
