@@ -5,26 +5,36 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
-
 namespace tormalo {
 namespace {
 
-constexpr int STANDS_PER_SIDE = 2;
+/// Where the crowd's pattern begins in the stadium's picture, whose crowd turns once in a tile of the stands.
+constexpr Point PATTERN_ORIGIN{20, 0};
+
+/// Enough tiles for a screen of 32:9 beside the stadium, and for a square one above and below it.
+constexpr int FIRST_COLUMN = -3;
+constexpr int LAST_COLUMN = 4;
+constexpr int ROWS = 7;
+
+bool isWithin(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
 
 } // namespace
 
 std::shared_ptr<Sprite> makeStadiumPicture(int number) {
     auto stadium = std::make_shared<Sprite>();
     const Texture& picture = Assets::texture(fmt::format("stadium_background_{}", number));
-    const Texture& stands = Assets::texture(fmt::format("stadium_stands_{}", number));
-    // A piece of the stands is one turn of the crowd's pattern and carries on from the picture's right edge. The
-    // picture is no whole number of turns wide, so on the left the pieces reach that much under it.
-    const double width = stands.frame().width;
-    const double underPicture = std::fmod(picture.frame().width, width);
-    for (int piece = 0; piece < STANDS_PER_SIDE; ++piece) {
-        stadium->add<Image>(stands).x = underPicture - (piece + 1) * width;
-        stadium->add<Image>(stands).x = picture.frame().width + piece * width;
+    const Texture& crowd = Assets::texture(fmt::format("stadium_crowd_{}", number));
+    const Point tile = crowd.frame().size();
+    // The picture covers the tiles that would lie wholly under its own crowd.
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = FIRST_COLUMN; column <= LAST_COLUMN; ++column) {
+            const Point corner = PATTERN_ORIGIN + tile * Point(column, row);
+            if (!isWithin(Rect::between(corner, corner + tile), picture.region))
+                stadium->add<Image>(crowd).setPosition(corner.x, corner.y);
+        }
     }
     stadium->add<Image>(picture);
     return stadium;
