@@ -271,6 +271,20 @@ TEST(Resize, ABallInFlightLandsWhereItWasPlayed) {
     });
 }
 
+TEST(Resize, AShootOutGoesOnWithItsBarAndItsKickersInPlace) {
+    Replay({1900, 800}, false).play([](Replay& replay) {
+        TestGame& game = replay.game();
+        game.skipSplash();
+        game.startMatch(MatchType::TYPE_TWO_PLAYER_PENALTY, 1, 2);
+        // While the first pair walks up to the spot.
+        game.step(2);
+        replay.resize();
+        replay.look();
+        awaitPlayersTurn(game);
+        replay.look();
+    });
+}
+
 TEST(Resize, TheSpotlightStaysOnItsCellAndOnlyThatCellTakesTheTap) {
     Replay({1900, 800}, true).play([](Replay& replay) {
         TestGame& game = replay.game();
