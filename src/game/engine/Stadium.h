@@ -5,8 +5,8 @@
 
 namespace tormalo {
 
-/// The picture of that stadium with its stands continued on either side, far enough for a screen of 32:9. Its origin is
-/// the picture's top left corner, as for the picture alone.
+/// The picture of that stadium with its stands carried on around it, far enough for every shape from 1:1 to 32:9. Its
+/// origin is the picture's top left corner, as for the picture alone.
 std::shared_ptr<Sprite> makeStadiumPicture(int number);
 
 } // namespace tormalo

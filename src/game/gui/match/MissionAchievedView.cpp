@@ -30,7 +30,6 @@ void addLabel(Sprite& toast, std::string_view text, double y) {
 } // namespace
 
 MissionAchievedView::MissionAchievedView() {
-    size = Point{};
     touchable = false;
 }
 
