@@ -87,14 +87,22 @@ bool PageLoader::isLoading() const {
     return !jobs_.empty() || !deliveries_.empty();
 }
 
+/// A sharper copy is held beside its page until it has been handed over, so only one is made at a time: a grown window
+/// costs no more than a page more than a start at its size.
 void PageLoader::update(bool wait) {
+    const auto isCopy = [](const auto& work) { return work.replaces.has_value(); };
+    bool isCopying = std::ranges::any_of(deliveries_, isCopy) ||
+                     std::ranges::any_of(jobs_, [&](const Job& job) { return isCopy(job) && job.levels.valid(); });
+    for (Job& job : jobs_) {
+        if (job.levels.valid() || (isCopy(job) && isCopying && !wait))
+            continue;
+        job.levels = std::async(std::launch::async, decodeFile, job.file, job.scale);
+        isCopying |= isCopy(job);
+    }
     for (Job& job : jobs_)
-        if (!job.levels.valid())
-            job.levels = std::async(std::launch::async, decodeFile, job.file, job.scale);
-    for (Job& job : jobs_)
-        if (wait || job.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        if (job.levels.valid() && (wait || job.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
             collect(job);
-    std::erase_if(jobs_, [](const Job& job) { return !job.levels.valid(); });
+    std::erase_if(jobs_, [](const Job& job) { return job.isCollected; });
 }
 
 std::vector<PageId> PageLoader::takeReleased() {
@@ -102,6 +110,7 @@ std::vector<PageId> PageLoader::takeReleased() {
 }
 
 void PageLoader::collect(Job& job) {
+    job.isCollected = true;
     try {
         std::vector<Bitmap> levels = job.levels.get();
         if (job.isWanted)

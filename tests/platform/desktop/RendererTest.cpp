@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 #include "platform/desktop/Letterbox.h"
 #include "platform/desktop/OffscreenRenderer.h"
+#include "platform/desktop/PageLoader.h"
 #include "platform/desktop/PictureFiles.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace tormalo {
 namespace {
@@ -187,6 +189,33 @@ TEST_F(Renderer, SharpensAPageInPlaceAndDrawsAtANewScreenSizeUnstretched) {
     EXPECT_EQ(renderer.pixelAt(0, 40), 0xFF0000);
     EXPECT_EQ(renderer.pixelAt(1, 40), 0x00FF00);
     EXPECT_EQ(renderer.pixelAt(100, 10), 0x000000);
+}
+
+TEST_F(Renderer, MakesOneSharperCopyAtATimeAndTheNextOnceItHasBeenHandedOver) {
+    PageLoader loader;
+    const auto picture = [&] { return pictureFile(64, [](int, int) { return RED; }); };
+    const std::array pages{loader.loadPage(picture(), 0.25), loader.loadPage(picture(), 0.25)};
+    loader.update(true);
+    loader.deliveries().clear();
+
+    for (const PageId page : pages)
+        loader.sharpen(page, 1);
+    // Until one has come, and for a while after, in which another could come too.
+    const auto delivered = [&] {
+        int after = 0;
+        for (int waits = 0; waits < 1000 && after < 20;
+             ++waits, std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            loader.update(false);
+            after += loader.deliveries().empty() ? 0 : 1;
+        }
+        return loader.deliveries().size();
+    };
+    ASSERT_EQ(delivered(), 1);
+    EXPECT_EQ(loader.deliveries().front().replaces, pages[0]);
+    EXPECT_EQ(loader.deliveries().front().levels.front().size, glm::ivec2(64, 64));
+    loader.deliveries().clear();
+    ASSERT_EQ(delivered(), 1);
+    EXPECT_EQ(loader.deliveries().front().replaces, pages[1]);
 }
 
 TEST(Bitmap, ForgetsOnlyRowsThatHaveBeenHandedOver) {
