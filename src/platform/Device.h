@@ -14,7 +14,7 @@ namespace tormalo {
 
 /// What is settled before the game starts and stays so.
 struct DeviceFacts {
-    glm::ivec2 screenSize{960, 640};
+    glm::ivec2 screenSize{960, 640}; ///< At the start; `DeviceClient::resize` tells of each change.
     double dotsPerInch = 160;
     std::vector<std::string> languages; ///< Most preferred first, such as "de_AT" or "fr".
     std::string assetFolder;
@@ -74,6 +74,9 @@ public:
 
     /// The window is closing or the process was told to end: the game keeps what it holds. Nothing follows.
     virtual void quit() = 0;
+
+    /// The screen has a new size in pixels, as when the window is resized, maximised or made full screen.
+    virtual void resize(glm::ivec2 screenSize) = 0;
 };
 
 } // namespace tormalo

@@ -57,6 +57,10 @@ public:
     /// of its resolution that this screen can show: below 1 the device may hold it smaller.
     virtual PageId loadPage(const std::string& file, double sharpness) = 0;
 
+    /// A screen that has grown can show more of a loaded page: from now on it is held at least as sharp as `sharpness`
+    /// asks. The device may decode it again, and goes on drawing what it holds until the sharper texels are in.
+    virtual void sharpen(PageId page, double sharpness) = 0;
+
     /// Makes a page of a PNG or JPEG from outside; none when it is no picture or is larger than `maxSide`.
     virtual std::optional<Picture> decodePage(std::string_view bytes, int maxSide) = 0;
 

@@ -74,18 +74,18 @@ private:
 /// The colours at a grid of points of the game's screen.
 using Look = std::vector<std::uint32_t>;
 
-Look sample(const std::function<std::uint32_t(glm::ivec2)>& colorAt) {
+Look sample(glm::ivec2 screen, const std::function<std::uint32_t(glm::ivec2)>& colorAt) {
     Look look;
-    for (int y = SAMPLE_SPACING / 2; y < SCREEN.y; y += SAMPLE_SPACING)
-        for (int x = SAMPLE_SPACING / 2; x < SCREEN.x; x += SAMPLE_SPACING)
+    for (int y = SAMPLE_SPACING / 2; y < screen.y; y += SAMPLE_SPACING)
+        for (int x = SAMPLE_SPACING / 2; x < screen.x; x += SAMPLE_SPACING)
             look.push_back(colorAt({x, y}));
     return look;
 }
 
-Look lookOf(GameHarness& game) {
+Look lookOf(GameHarness& game, glm::ivec2 screen = SCREEN) {
     OffscreenRenderer& renderer = game.device().renderer;
     renderer.render(game.game().draw());
-    return sample([&](glm::ivec2 point) { return renderer.pixelAt(point.x, point.y); });
+    return sample(screen, [&](glm::ivec2 point) { return renderer.pixelAt(point.x, point.y); });
 }
 
 bool areAlike(std::uint32_t one, std::uint32_t other) {
@@ -119,12 +119,15 @@ protected:
     }
 
     /// D-Bus and Mesa's X11 driver leak a little, and the driver is unloaded before a suppression could name it.
-    Process launch(const std::string& environment, const std::string& program = programFile()) const {
+    /// Without `SCREEN` the game's screen is the window's.
+    Process launch(const std::string& environment, const std::string& program = programFile(),
+                   std::optional<glm::ivec2> screen = SCREEN) const {
         return Process(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u XDG_CURRENT_DESKTOP "
                                    "-u DESKTOP_SESSION -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
                                    "LSAN_OPTIONS=detect_leaks=0 {} "
-                                   "'{}' --size {}x{} --lang en --data-dir '{}/saves'",
-                                   environment, program, SCREEN.x, SCREEN.y, folder.path()));
+                                   "'{}' {} --lang en --data-dir '{}/saves'",
+                                   environment, program,
+                                   screen ? fmt::format("--size {}x{}", screen->x, screen->y) : "", folder.path()));
     }
 
     void xdotool(const std::string& arguments) const {
@@ -135,7 +138,7 @@ protected:
     /// The display's file ends with its pixels, four bytes each, blue first.
     Look lookOfWindow() const {
         const std::string file = readFile(folder.path() + "/Xvfb_screen0");
-        return sample([&](glm::ivec2 point) {
+        return sample(shownScreen, [&](glm::ivec2 point) {
             const glm::ivec2 pixel = screenToDisplay(Point(point) + 0.5);
             const std::size_t offset =
                 file.size() - 4 * static_cast<std::size_t>((DISPLAY.y - pixel.y) * DISPLAY.x - pixel.x);
@@ -152,6 +155,7 @@ protected:
                                DISPLAY.x, DISPLAY.y, folder.path())};
     std::string display;
     Transform screenToDisplay = Transform::placing((DISPLAY - SCREEN) / 2);
+    glm::ivec2 shownScreen = SCREEN;
 };
 
 TEST_F(Program, ShowsBothSplashesAndEndsCleanlyOnSigterm) {
@@ -181,21 +185,22 @@ struct Click {
     Look after;
 };
 
-std::optional<Click> rehearseClick() {
+std::optional<Click> rehearseClick(glm::ivec2 screen = SCREEN) {
     for (std::size_t index = 0;; ++index) {
-        GameHarness game({.screenSize = SCREEN});
+        GameHarness game({.screenSize = screen});
         game.skipSplash();
         game.step(10);
         const std::vector<ReachableButton> buttons = game.buttons();
         if (index == buttons.size())
             return std::nullopt;
-        Click click{buttons[index].position, lookOf(game)};
+        Click click{buttons[index].position, lookOf(game, screen)};
         game.tap(click.position);
         game.step(10);
-        click.after = lookOf(game);
+        click.after = lookOf(game, screen);
         // The window is looked at on the wall clock, so what the click leads to has to hold still for a while.
         game.step(5);
-        if (resembles(click.after, click.after, click.before) && resembles(lookOf(game), click.after, click.before))
+        if (resembles(click.after, click.after, click.before) &&
+            resembles(lookOf(game, screen), click.after, click.before))
             return click;
     }
 }
@@ -243,6 +248,28 @@ TEST_F(Program, GoesToFullScreenAndBackWithF11AndAltEnter) {
         xdotool(fmt::format("key {}", key));
         EXPECT_TRUE(eventually([&] { return geometry() == window; }, 20s)) << key;
     }
+    EXPECT_EQ(game.terminate(), 0) << game.output();
+}
+
+TEST_F(Program, FillsTheWindowAsItIsResizedAndTakesAClickThere) {
+    const std::optional<Click> click = rehearseClick(DISPLAY);
+    ASSERT_TRUE(click);
+    GameHarness({.screenSize = DISPLAY, .dataFolder = folder.path() + "/saves"}).skipSplash();
+
+    Process game = launch(display, programFile(), std::nullopt);
+    ASSERT_TRUE(eventually([&] { return showsAnything(); })) << game.output();
+    xdotool(fmt::format("search --sync --onlyvisible --name ^Tormalo$ windowmove 0 0 windowsize {} {}", DISPLAY.x,
+                        DISPLAY.y));
+    screenToDisplay = Transform::placing({0, 0});
+    shownScreen = DISPLAY;
+    ASSERT_TRUE(eventually([&] { return shows(click->before, click->after); })) << game.output();
+
+    const glm::ivec2 target = click->position;
+    EXPECT_TRUE(eventually([&] {
+        if (shows(click->before, click->after))
+            xdotool(fmt::format("mousemove {} {} click 1", target.x, target.y));
+        return eventually([&] { return shows(click->after, click->before); }, 3s);
+    }));
     EXPECT_EQ(game.terminate(), 0) << game.output();
 }
 

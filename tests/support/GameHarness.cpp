@@ -146,6 +146,11 @@ void GameHarness::drag(Point from, Point to) {
     game_->touch({FINGER, TouchPhase::ENDED, to});
 }
 
+void GameHarness::resize(glm::ivec2 screenSize) {
+    device_->renderer.setScreenSize(screenSize);
+    game_->resize(screenSize);
+}
+
 void GameHarness::press(std::string_view name) {
     const auto reachable = buttons();
     const auto button = std::ranges::find(reachable, name, &ReachableButton::name);

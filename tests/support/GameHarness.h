@@ -65,6 +65,9 @@ public:
     void drag(Point from, Point to);
     void press(std::string_view name);
 
+    /// The window takes this size, as a resize event; the next shot has it too.
+    void resize(glm::ivec2 screenSize);
+
     /// From the home screen, as the team selection would, with the teams' default formations.
     void startMatch(MatchType type, int homeTeamId, int guestTeamId);
 

@@ -63,6 +63,18 @@ void step(Call& call) {
     call.game.step(seconds);
 }
 
+void resize(Call& call) {
+    const std::string& size = call.arguments.words[0];
+    const auto cross = size.find('x');
+    const auto width = parseNumber<int>(size.substr(0, cross));
+    const auto height = cross == std::string::npos ? std::nullopt : parseNumber<int>(size.substr(cross + 1));
+    constexpr int SMALLEST = 64, LARGEST = 8192;
+    if (!width || !height || std::min(*width, *height) < SMALLEST || std::max(*width, *height) > LARGEST)
+        throw std::runtime_error(
+            fmt::format("\"{}\" is no size from {}x{} to {}x{}", size, SMALLEST, SMALLEST, LARGEST, LARGEST));
+    call.game.resize({*width, *height});
+}
+
 void stored(Call& call) {
     const auto bytes = call.game.get<ELSModule>().loadData(call.arguments.words[0]);
     call.extras["bytes"] = bytes ? Json(toHex(*bytes)) : Json();
@@ -158,6 +170,7 @@ constexpr std::array COMMANDS{
     Command{"hover", 2, hover},
     Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},
     Command{"foreground", 0, [](Call& call) { call.game.game().setActive(true); }},
+    Command{"resize", 1, resize},
     Command{"match", 3, startMatch},
     Command{"shot", 1, [](Call& call) { call.extras["drawCalls"] = call.game.shot(call.arguments.words[0]); }},
     Command{"stored", 1, stored},

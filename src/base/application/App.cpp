@@ -13,15 +13,19 @@ const ConfigStatic& config() {
 }
 
 int width() {
-    return device().facts().screenSize.x;
+    return Runtime::current().screenSize.x;
 }
 
 int height() {
-    return device().facts().screenSize.y;
+    return Runtime::current().screenSize.y;
 }
 
 Rect getStageSizeRect() {
-    return Rect::between({0, 0}, device().facts().screenSize);
+    return Rect::between({0, 0}, Runtime::current().screenSize);
+}
+
+void setSize(int stageWidth, int stageHeight) {
+    Runtime::current().screenSize = {stageWidth, stageHeight};
 }
 
 double scaleFactor() {

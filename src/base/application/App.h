@@ -12,10 +12,11 @@ namespace App {
 Device& device();
 const ConfigStatic& config();
 
-/// In screen pixels; fixed for the run.
+/// In screen pixels. They change only with `setSize`, as the window does.
 int width();
 int height();
 Rect getStageSizeRect();
+void setSize(int stageWidth, int stageHeight);
 
 /// Screen pixels per design pixel: the design fits the screen both ways.
 double scaleFactor();

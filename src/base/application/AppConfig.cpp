@@ -32,6 +32,7 @@ void AppConfig::configure() {
 
     applyConfigs<LocalStorageConfig, LayerConfig, GpuDisplayConfig, SoundConfig, PanelConfig>(injector);
 
+    commands.map<AppResizeSignal, AppResizeCommand>();
     commands.map<AppStartupSignal, AppStartupMacro>();
     commands.map<AppActivateSignal, AppActivateCommand>();
     commands.map<AppDeactivateSignal, AppDeactivateCommand>();

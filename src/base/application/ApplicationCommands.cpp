@@ -1,6 +1,8 @@
 #include "base/application/ApplicationCommands.h"
 
+#include "base/application/App.h"
 #include "base/application/AppJugglerCollection.h"
+#include "base/assets/Assets.h"
 #include "base/sound/Sounds.h"
 #include "framework/controls/Button.h"
 
@@ -14,6 +16,12 @@ void GpuRootMediator::initialize() {
 
 void InitGpuDisplayCommand::execute() {
     stage.add<GpuRootView>();
+}
+
+void AppResizeCommand::execute() {
+    stage.setSize(screen.size());
+    popups.setScale(App::scaleFactor());
+    Assets::manager().sharpen(App::scaleFactor());
 }
 
 void CompleteStartupCommand::execute() {

@@ -4,7 +4,7 @@
 #include "base/application/ApplicationSignals.h"
 #include "base/engine/EngineSignals.h"
 #include "base/layer/LayerModel.h"
-#include "framework/display/Stage.h"
+#include "framework/controls/PopupManager.h"
 
 namespace tormalo {
 
@@ -23,6 +23,16 @@ struct GpuRootMediator {
 
 struct InitGpuDisplayCommand {
     Stage& stage;
+
+    void execute();
+};
+
+/// The stage takes the new size, and with it every view on it; popups keep to the design's scale, and pictures are made
+/// sharper where the screen has grown.
+struct AppResizeCommand {
+    const Rect& screen;
+    Stage& stage;
+    PopupManager& popups;
 
     void execute();
 };

@@ -2,6 +2,7 @@
 /// The events of the application's life, and what is known about it.
 
 #include "framework/context/Signal.h"
+#include "platform/Geometry.h"
 
 #include <string>
 
@@ -22,6 +23,10 @@ struct GoBackSignal : Signal<> {};
 /// The application is about to end, and what the game holds is to be saved. It is not sent during the start-up, when
 /// all that the game holds has just been read.
 struct AppQuitSignal : Signal<> {};
+
+/// The screen has a new size, given at (0, 0). Whatever is laid out against the screen follows it before the next
+/// frame or touch.
+struct AppResizeSignal : Signal<Rect> {};
 
 /// An exception has escaped a frame or a touch; carries the line that was logged.
 struct UncaughtErrorSignal : Signal<std::string> {};

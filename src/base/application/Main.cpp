@@ -1,5 +1,6 @@
 #include "base/application/Main.h"
 
+#include "base/application/App.h"
 #include "base/application/AppConfig.h"
 #include "base/application/AppJugglerCollection.h"
 #include "base/loading/LoadingScreen.h"
@@ -90,6 +91,17 @@ void Main::quit() {
     // What the program answers itself, as the embedded backend does, is answered in a frame, and this one takes no
     // time.
     handle([&] { stage_.enterFrame.dispatch(0); });
+}
+
+/// A touch that is down when the screen changes would end somewhere else than it began, so it ends here.
+void Main::resize(glm::ivec2 screenSize) {
+    if (screenSize == runtime_.screenSize)
+        return;
+    handle([&] {
+        stage_.cancelTouches();
+        App::setSize(screenSize.x, screenSize.y);
+        injector_.get<AppResizeSignal>().dispatch(App::getStageSizeRect());
+    });
 }
 
 void Main::report(const std::exception& error) {

@@ -27,6 +27,7 @@ public:
     bool isPointerOnControl() const override { return stage_.pointedAt() != nullptr; }
     void goBack() override;
     void quit() override;
+    void resize(glm::ivec2 screenSize) override;
 
     Injector& injector() { return injector_; }
 

@@ -9,7 +9,8 @@ Runtime* running = nullptr;
 
 } // namespace
 
-Runtime::Runtime(Device& onDevice, ConfigStatic withConfig) : device(onDevice), config(std::move(withConfig)) {
+Runtime::Runtime(Device& onDevice, ConfigStatic withConfig)
+    : device(onDevice), config(std::move(withConfig)), screenSize(onDevice.facts().screenSize) {
     if (running)
         throw std::logic_error("A game is running already");
     running = this;

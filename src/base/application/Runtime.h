@@ -27,6 +27,7 @@ public:
 
     Device& device;
     const ConfigStatic config;
+    glm::ivec2 screenSize; ///< The device's at the start; `App::setSize` follows the window.
 
     static Runtime& current();
 

@@ -45,6 +45,11 @@ void AssetManager::loadNow(std::string_view folder) {
         load(file);
 }
 
+void AssetManager::sharpen(double scaleFactor) const {
+    for (const auto& [name, atlas] : atlases_)
+        atlas.sharpen(App::device().graphics(), scaleFactor);
+}
+
 /// Pictures are passed over here: the atlas or font that names them loads them.
 void AssetManager::load(const std::string& file) {
     const std::filesystem::path path(file);

@@ -23,6 +23,9 @@ public:
     /// For the little that must be there before the first frame. Its pictures appear as soon as they are decoded.
     void loadNow(std::string_view folder);
 
+    /// The pictures that are loaded already, as sharp as a screen with this scale factor can show them.
+    void sharpen(double scaleFactor) const;
+
     const TextureAtlas* findTextureAtlas(std::string_view name) const;
     const Texture* findTexture(std::string_view name) const;
     const BitmapFont* findFont(std::string_view name) const;

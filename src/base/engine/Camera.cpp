@@ -1,6 +1,7 @@
 #include "base/engine/Camera.h"
 
 #include "base/engine/GameContainer.h"
+#include "base/engine/TileMap.h"
 #include "base/util/MathBase.h"
 
 #include <glm/common.hpp>
@@ -19,6 +20,31 @@ void zoomAboutCenter(CameraComponent& camera, double factor) {
 
 CameraComponent::CameraComponent(int width, int height, double zoomMin, double zoomMax)
     : screenSize_(width, height), zoomMin_(zoomMin), zoomMax_(zoomMax) {}
+
+void CameraComponent::centerOn(const Rect& rect) {
+    centered_ = rect;
+    const Point fitting = screenSize_ / rect.size();
+    const double zoom = std::min(fitting.x, fitting.y);
+    setZoom(zoom);
+
+    const Point slack = glm::trunc(screenSize_ - rect.size() * zoom - rect.topLeft() * zoom);
+    if (slack.x > 0)
+        offset.x = -slack.x / 2;
+    if (slack.y > 0)
+        offset.y = -slack.y / 2;
+}
+
+/// A camera that was never centred keeps the middle of what it showed.
+void CameraComponent::setScreenSize(Point size) {
+    const Point middle = (offset + screenSize_ / 2.0) / zoom_;
+    screenSize_ = size;
+    if (centered_) {
+        centerOn(*centered_);
+        return;
+    }
+    setZoom(zoom_);
+    offset = middle * zoom_ - screenSize_ / 2.0;
+}
 
 void CameraComponent::setZoom(double zoom) {
     const Point covering = bounds_ ? screenSize_ / bounds_->size() : Point{0, 0};
@@ -60,19 +86,21 @@ void CameraPanZoomSystem::initialize() {
 }
 
 void CameraCenterRectCommand::execute() {
+    if (const CameraNode* node = engine.nodes<CameraNode>().first())
+        node->camera.centerOn(rect);
+}
+
+void ResizeCameraCommand::execute() {
     const CameraNode* node = engine.nodes<CameraNode>().first();
     if (!node)
         return;
-    CameraComponent& camera = node->camera;
-    const Point fitting = camera.screenSize() / rect.size();
-    const double zoom = std::min(fitting.x, fitting.y);
-    camera.setZoom(zoom);
-
-    const Point slack = glm::trunc(camera.screenSize() - rect.size() * zoom - rect.topLeft() * zoom);
-    if (slack.x > 0)
-        camera.offset.x = -slack.x / 2;
-    if (slack.y > 0)
-        camera.offset.y = -slack.y / 2;
+    node->camera.setScreenSize(screen.size());
+    if (auto* cameras = engine.findSystem<CameraSystem>())
+        cameras->update();
+    if (auto* tiles = engine.findSystem<TileMapRenderSystem>())
+        tiles->update();
+    if (auto* tiles = engine.findSystem<HexOddQTileMapRenderSystem>())
+        tiles->update();
 }
 
 } // namespace tormalo

@@ -20,6 +20,10 @@ public:
 
     Point screenSize() const { return screenSize_; }
 
+    /// Fits the zoom to the screen, and centres what is left over. A new screen size fits the same rectangle again.
+    void centerOn(const Rect& rect);
+    void setScreenSize(Point size);
+
     double zoom() const { return zoom_; }
 
     /// Keeps within the limits, and never shows more than the bounds.
@@ -37,6 +41,7 @@ private:
     double zoomMax_;
     double zoom_ = 1;
     std::optional<Rect> bounds_;
+    std::optional<Rect> centered_;
 };
 
 struct CameraNode : Node {
@@ -65,6 +70,15 @@ struct CameraPanZoomSystem {
 
 struct CameraCenterRectCommand {
     const Rect& rect;
+    Engine& engine;
+
+    void execute();
+};
+
+/// Gives the board's camera the new screen, and puts the board in its place at once, also while the engine stands
+/// still.
+struct ResizeCameraCommand {
+    const Rect& screen;
     Engine& engine;
 
     void execute();

@@ -1,5 +1,6 @@
 #include "base/engine/EngineConfig.h"
 
+#include "base/application/ApplicationSignals.h"
 #include "base/engine/Camera.h"
 #include "base/engine/EngineCommands.h"
 #include "base/engine/GameContainer.h"
@@ -24,6 +25,7 @@ void EngineConfig::configure() {
     commands.map<ResumeEngineSignal, ResumeEngineCommand>();
     commands.map<PauseEngineSignal, PauseEngineCommand>();
     commands.map<CameraCenterRectSignal, CameraCenterRectCommand>();
+    commands.map<AppResizeSignal, ResizeCameraCommand>();
     commands.map<RemoveNodesSignal, RemoveNodesCommand>();
 }
 

@@ -33,6 +33,7 @@ void BaseUiView::setButtonVisible(std::string_view buttonName, bool isVisible) {
 }
 
 void BaseUiView::fillScreen() {
+    fillsScreen_ = true;
     App::scaleDisplayObject(*this);
     size = App::getStageSizeRect().size() / App::scaleFactor();
 }
@@ -50,6 +51,13 @@ void BaseUiView::playClick(const Touch& touch) const {
     const auto* button = dynamic_cast<const Button*>(touch.target);
     if (touch.phase == TouchPhase::BEGAN && button && button->isPressed() && isLive() && nearestView(button) == this)
         Sounds::playButtonSound();
+}
+
+void BaseUiView::onStageResized() {
+    if (!fillsScreen_)
+        return;
+    fillScreen();
+    onScreenResized();
 }
 
 void BaseUiView::onRemovedFromStage() {

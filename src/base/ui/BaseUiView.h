@@ -26,8 +26,11 @@ public:
 
 protected:
     /// Scales the view by the app's scale factor and gives it the screen's size in design pixels: 960 by 640, and more
-    /// along one side where the screen has another shape.
+    /// along one side where the screen has another shape. The view does so again whenever the screen changes.
     void fillScreen();
+
+    /// Runs when a view that fills the screen has taken its new size, for what its anchors do not place.
+    virtual void onScreenResized() {}
 
     /// Registers a button, or any other tap area, that lies somewhere inside the view.
     template <class T>
@@ -50,10 +53,12 @@ private:
     void registerButton(TapArea& button);
     void playClick(const Touch& touch) const;
     void onRemovedFromStage() final;
+    void onStageResized() final;
 
     std::vector<std::weak_ptr<DisplayObject>> buttons_;
     Subscriptions subscriptions_;
     bool hasLeftStage_ = false;
+    bool fillsScreen_ = false;
 };
 
 } // namespace tormalo

@@ -1,5 +1,9 @@
 #include "framework/controls/Layout.h"
 
+#include "framework/display/Images.h"
+
+#include <stdexcept>
+
 namespace tormalo {
 namespace {
 
@@ -12,9 +16,36 @@ Distance nearEdge(Distance start, Distance center, Distance end, double spare) {
     return end ? Distance(spare - *end) : start;
 }
 
+/// The room between both edges, where both are given.
+Distance between(Distance start, Distance end, double room) {
+    return start && end ? Distance(std::max(room - *start - *end, 0.0)) : std::nullopt;
+}
+
+bool isStretchable(DisplayObject& child) {
+    return dynamic_cast<LayoutGroup*>(&child) || dynamic_cast<Quad*>(&child) || dynamic_cast<Image*>(&child);
+}
+
+/// `width` and `height` are in the group's pixels, and the child may be scaled.
+void stretch(DisplayObject& child, Distance width, Distance height) {
+    if (!width && !height)
+        return;
+    const auto sized = [&](Point size) {
+        return Point{width ? *width / child.scaleX : size.x, height ? *height / child.scaleY : size.y};
+    };
+    if (auto* group = dynamic_cast<LayoutGroup*>(&child))
+        group->size = sized(group->localBounds().size());
+    else if (auto* quad = dynamic_cast<Quad*>(&child))
+        quad->size = sized(quad->size);
+    else if (auto* image = dynamic_cast<Image*>(&child))
+        image->size = sized(image->localBounds().size());
+}
+
 } // namespace
 
 void LayoutGroup::setAnchor(DisplayObject& child, const Anchor& anchor) {
+    const bool isStretched = (anchor.left && anchor.right) || (anchor.top && anchor.bottom);
+    if (isStretched && !isStretchable(child))
+        throw std::logic_error("Only groups, quads and images can be stretched between two edges");
     if (Placement* placement = findPlacement(child))
         placement->anchor = anchor;
     else
@@ -39,6 +70,7 @@ void LayoutGroup::layOut() {
         return;
     const Point room = localBounds().size();
     for (const auto& [child, anchor] : placements_) {
+        stretch(*child, between(anchor.left, anchor.right, room.x), between(anchor.top, anchor.bottom, room.y));
         const Rect area = child->bounds();
         if (anchor.middle) {
             const Point way = *anchor.middle - area.center();

@@ -7,7 +7,8 @@
 namespace tormalo {
 
 /// Where a child lies in its group, as in `{.centerX = 0, .bottom = 40}`. An edge's distance counts inwards, a centre's
-/// to the right and down. Along an axis with no distance the child keeps its own x or y.
+/// to the right and down. Along an axis with no distance the child keeps its own x or y; along one with both edges the
+/// child is stretched between them, which only groups, quads and images can be.
 struct Anchor {
     std::optional<double> left;
     std::optional<double> centerX;
@@ -19,6 +20,9 @@ struct Anchor {
 };
 
 inline constexpr Anchor CENTERED{.centerX = 0, .centerY = 0};
+
+/// Covers the whole group, however large it becomes.
+inline constexpr Anchor FILLING{.left = 0, .right = 0, .top = 0, .bottom = 0};
 
 inline Anchor centeredAt(double x, double y) {
     return {.middle = Point{x, y}};

@@ -9,10 +9,15 @@ namespace {
 /// The shade and its popup, which leave together.
 class PopupFrame : public LayoutGroup {
 public:
-    PopupFrame(std::shared_ptr<DisplayObject> popup, Point screen, double shadeAlpha)
-        : LayoutGroup(screen.x, screen.y) {
-        add<Quad>(screen.x, screen.y, BLACK, shadeAlpha);
+    PopupFrame(std::shared_ptr<DisplayObject> popup, double shadeAlpha) {
+        place(std::make_shared<Quad>(0, 0, BLACK, shadeAlpha), FILLING);
         place(std::move(popup), CENTERED);
+    }
+
+    /// Covers the stage.
+    void fit(Stage& stage, double scale) {
+        setScale(scale);
+        size = stage.localBounds().size() / scale;
     }
 
 protected:
@@ -24,9 +29,16 @@ protected:
 
 } // namespace
 
+void PopupManager::setScale(double scale) {
+    scale_ = scale;
+    for (const auto& child : stage_.children())
+        if (auto* frame = dynamic_cast<PopupFrame*>(child.get()))
+            frame->fit(stage_, scale_);
+}
+
 void PopupManager::addPopup(std::shared_ptr<DisplayObject> popup) {
-    const auto frame = std::make_shared<PopupFrame>(std::move(popup), stage_.localBounds().size() / scale, shadeAlpha);
-    frame->setScale(scale);
+    const auto frame = std::make_shared<PopupFrame>(std::move(popup), shadeAlpha);
+    frame->fit(stage_, scale_);
     stage_.addChild(frame);
 }
 

@@ -11,7 +11,12 @@ public:
     explicit PopupManager(Stage& stage) : stage_(stage) {}
 
     double shadeAlpha = 0;
-    double scale = 1; ///< Screen pixels for each of a popup's own.
+
+    /// Screen pixels for each of a popup's own.
+    double scale() const { return scale_; }
+
+    /// Also lays the open popups out again for the stage's size.
+    void setScale(double scale);
 
     void addPopup(std::shared_ptr<DisplayObject> popup);
 
@@ -20,6 +25,7 @@ public:
 
 private:
     Stage& stage_;
+    double scale_ = 1;
 };
 
 } // namespace tormalo

@@ -1,5 +1,7 @@
 #include "framework/controls/ScreenNavigator.h"
 
+#include "framework/display/Stage.h"
+
 namespace tormalo {
 namespace {
 
@@ -25,6 +27,11 @@ void ScreenNavigator::showScreen(const std::shared_ptr<DisplayObject>& screen, S
         .to(screen->y, 0)
         .ease(Easing::EASE_OUT)
         .onComplete([this] { endTransition(); });
+}
+
+void ScreenNavigator::onStageResized() {
+    screenHeight_ = stage()->localBounds().height;
+    endTransition();
 }
 
 void ScreenNavigator::endTransition() {

@@ -17,6 +17,10 @@ public:
     /// A slide that is still running ends at once.
     void showScreen(const std::shared_ptr<DisplayObject>& screen, ScreenTransition transition);
 
+protected:
+    /// A slide that is running ends at once, since its ends lay where the old screen's edges were.
+    void onStageResized() override;
+
 private:
     void endTransition();
 

@@ -95,12 +95,16 @@ protected:
     /// Runs after the object's mediator has ended, and before its children leave the stage.
     virtual void onRemovedFromStage() {}
 
+    /// Runs on the stage's objects, parents before their children, when the stage has taken a new size.
+    virtual void onStageResized() {}
+
 private:
     friend class Sprite;
     friend class Stage;
 
     /// Brings `stage_` into line with the parent's, here and below.
     virtual void followParentStage();
+    virtual void followStageSize() { onStageResized(); }
 
     void drawGlow(Painter& painter, const DrawState& state);
 

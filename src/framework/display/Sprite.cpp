@@ -80,4 +80,11 @@ void Sprite::followParentStage() {
         child->followParentStage();
 }
 
+void Sprite::followStageSize() {
+    DisplayObject::followStageSize();
+    for (const auto& child : std::vector(children_))
+        if (child->stage_)
+            child->followStageSize();
+}
+
 } // namespace tormalo

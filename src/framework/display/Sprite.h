@@ -53,6 +53,7 @@ protected:
 
 private:
     void followParentStage() override;
+    void followStageSize() override;
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
 };

@@ -6,6 +6,11 @@ Stage::Stage(Point size) : screen_{0, 0, size.x, size.y} {
     stage_ = this;
 }
 
+void Stage::setSize(Point size) {
+    screen_ = {0, 0, size.x, size.y};
+    static_cast<DisplayObject&>(*this).followStageSize();
+}
+
 const DrawList& Stage::drawFrame() {
     followPointer();
     painter_.beginFrame(screen_);

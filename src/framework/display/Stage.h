@@ -18,6 +18,9 @@ public:
 
     Rect localBounds() override { return screen_; }
 
+    /// Tells every object on the stage, so that each lays itself out for the new size at once.
+    void setSize(Point size);
+
     const DrawList& drawFrame();
     const DrawList& lastFrame() const { return painter_.drawList(); }
 

@@ -12,6 +12,7 @@ TextureAtlas::TextureAtlas(const XmlElement& atlas, const std::string& folder, G
             highestDensity = std::max(highestDensity, entry.get<double>("density"));
         const PageId id =
             graphics.loadPage(folder + "/" + page.get<std::string>("image"), scaleFactor / highestDensity);
+        pages_.push_back({id, highestDensity});
         const Point pageSize{page.get<double>("width"), page.get<double>("height")};
 
         for (const XmlElement& entry : entries) {
@@ -28,6 +29,11 @@ TextureAtlas::TextureAtlas(const XmlElement& atlas, const std::string& folder, G
             };
         }
     }
+}
+
+void TextureAtlas::sharpen(Graphics& graphics, double scaleFactor) const {
+    for (const auto& [id, density] : pages_)
+        graphics.sharpen(id, scaleFactor / density);
 }
 
 const Texture* TextureAtlas::findTexture(std::string_view name) const {

@@ -35,8 +35,17 @@ public:
     /// In the order of their names.
     std::vector<const Texture*> getTextures(std::string_view prefix) const;
 
+    /// As sharp as a screen with this scale factor can show, where the pages are held coarser.
+    void sharpen(Graphics& graphics, double scaleFactor) const;
+
 private:
+    struct Page {
+        PageId id;
+        double density; ///< Of its finest picture.
+    };
+
     StringMap<Texture> textures_;
+    std::vector<Page> pages_;
 };
 
 } // namespace tormalo

@@ -10,6 +10,7 @@
 #include "game/engine/BoardNodes.h"
 #include "game/engine/IdGenerator.h"
 #include "game/engine/PlayerSkins.h"
+#include "game/engine/Stadium.h"
 #include "game/engine/TileViews.h"
 #include "game/engine/Transformations.h"
 #include "game/gameplay/field/FootballFieldModel.h"
@@ -63,8 +64,7 @@ std::unique_ptr<Entity> createDrawn(std::string_view name, std::shared_ptr<Displ
 }
 
 std::shared_ptr<Sprite> createStadium(int number) {
-    auto stadium = std::make_shared<Sprite>();
-    stadium->add<Image>(Assets::texture(fmt::format("stadium_background_{}", number)));
+    auto stadium = makeStadiumPicture(number);
     const TextureAtlas& atlas = Assets::atlas(AtlasNames::DEFAULT);
     for (const CornerFlag& corner : CORNER_FLAGS) {
         auto& flag = stadium->add<MovieClip>(atlas.getTextures(corner.frames), FLAG_FRAMES_PER_SECOND);

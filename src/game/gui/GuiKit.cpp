@@ -1,6 +1,7 @@
 #include "game/gui/GuiKit.h"
 
 #include "base/ui/TextHelper.h"
+#include "game/engine/Stadium.h"
 
 namespace tormalo {
 
@@ -13,6 +14,27 @@ constexpr double STADIUM_HEIGHT = 900;
 
 /// The plate's picture without its round ends.
 constexpr Rect PLATE_MIDDLE{25, 10, 118, 30};
+
+class StadiumBackdrop : public LayoutGroup {
+public:
+    explicit StadiumBackdrop(double alpha)
+        : stadium_(add(makeStadiumPicture(0))), picture_(Assets::texture("stadium_background_0").frame()) {
+        place(makeShade({}, alpha), FILLING);
+    }
+
+    void layOut() override {
+        const Point room = localBounds().size();
+        stadium_.setScale(room.y / STADIUM_HEIGHT);
+        const Rect picture = stadium_.transform()(picture_);
+        stadium_.setPosition(stadium_.x + (room.x - picture.width) / 2 - picture.x,
+                             stadium_.y + (room.y - picture.height) / 2 - picture.y);
+        LayoutGroup::layOut();
+    }
+
+private:
+    Sprite& stadium_;
+    Rect picture_; ///< Where the stadium's own picture lies in `stadium_`, the stands beside it.
+};
 
 } // namespace
 
@@ -57,17 +79,13 @@ std::shared_ptr<Image> makePlate(Point size) {
     return plate;
 }
 
-std::shared_ptr<Sprite> makeStadiumBackdrop(Point size, double alpha) {
-    auto backdrop = std::make_shared<Sprite>();
-    Image& stadium = backdrop->add(makeImage("stadium_background_0", size.y / STADIUM_HEIGHT));
-    stadium.setPosition((size.x - stadium.width()) / 2, (size.y - stadium.height()) / 2);
-    backdrop->add(makeShade(size, alpha));
-    return backdrop;
+std::shared_ptr<LayoutGroup> makeStadiumBackdrop(double alpha) {
+    return std::make_shared<StadiumBackdrop>(alpha);
 }
 
-std::shared_ptr<TapArea> makeTapScreen(Point size, double alpha) {
-    auto area = std::make_shared<TapArea>(BasicMenuConstants::TAP_SCREEN);
-    area->add(makeShade(size, alpha));
+std::shared_ptr<TapArea> makeTapScreen(double alpha) {
+    auto area = std::make_shared<TapArea>(BasicMenuConstants::TAP_SCREEN, Point{});
+    area->place(makeShade({}, alpha), FILLING);
     return area;
 }
 

@@ -39,11 +39,11 @@ std::shared_ptr<Quad> makeShade(Point size, double alpha);
 /// ends kept.
 std::shared_ptr<Image> makePlate(Point size);
 
-/// The stadium behind a screen that stands on its own, as high as the screen and centred, under a shade of `alpha`
-/// that takes its touches.
-std::shared_ptr<Sprite> makeStadiumBackdrop(Point size, double alpha);
+/// The stadium behind a screen that stands on its own, as high as the group and centred, under a shade of `alpha`
+/// that takes its touches. Place it `FILLING`, and it follows the screen.
+std::shared_ptr<LayoutGroup> makeStadiumBackdrop(double alpha);
 
-/// A shade for `addButton`, which reports "TAP_SCREEN".
-std::shared_ptr<TapArea> makeTapScreen(Point size, double alpha = 0);
+/// A shade for `addButton`, which reports "TAP_SCREEN". Place it `FILLING`, and it follows the screen.
+std::shared_ptr<TapArea> makeTapScreen(double alpha = 0);
 
 } // namespace tormalo

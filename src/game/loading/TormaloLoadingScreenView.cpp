@@ -12,18 +12,23 @@ constexpr double COMPANY_LOGO_SECONDS = 2;
 } // namespace
 
 TormaloLoadingScreenView::TormaloLoadingScreenView()
-    : picture_(add<Image>(Assets::texture(EmbedAssets::splashscreenCompany))),
+    : black_(add<Quad>(0, 0, BLACK)),
+      picture_(add<Image>(Assets::texture(EmbedAssets::splashscreenCompany))),
       circle_(add<LoadingCircle>(Assets::texture(EmbedAssets::loadingCircle2))) {
-    addChildAt(std::make_shared<Quad>(App::width(), App::height(), BLACK), 0);
-    scaleLandscape(picture_);
-    App::scaleDisplayObject(circle_, 0.8);
-    circle_.setPosition(App::width() / 2.0, App::height() - App::scaledPixel(150));
+    fitScreen();
 }
 
 void TormaloLoadingScreenView::showGamePicture() {
     picture_.setTexture(Assets::texture(EmbedAssets::splashscreenGame));
     scaleLandscape(picture_);
     circle_.setTexture(Assets::texture(EmbedAssets::loadingCircle));
+}
+
+void TormaloLoadingScreenView::fitScreen() {
+    black_.size = App::getStageSizeRect().size();
+    scaleLandscape(picture_);
+    App::scaleDisplayObject(circle_, 0.8);
+    circle_.setPosition(App::width() / 2.0, App::height() - App::scaledPixel(150));
 }
 
 void TormaloLoadingScreenMediator::initialize() {

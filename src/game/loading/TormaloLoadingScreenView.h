@@ -12,7 +12,13 @@ public:
 
     void showGamePicture();
 
+protected:
+    void onStageResized() override { fitScreen(); }
+
 private:
+    void fitScreen();
+
+    Quad& black_;
     Image& picture_;
     LoadingCircle& circle_;
 };

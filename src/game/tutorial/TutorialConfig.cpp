@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialConfig.h"
 
+#include "base/application/ApplicationSignals.h"
 #include "game/tutorial/TutorialCommands.h"
 #include "game/tutorial/TutorialConnectors.h"
 #include "game/tutorial/TutorialSpotlight.h"
@@ -21,6 +22,8 @@ void TutorialConfig::configure() {
     commands.map<ShowBallSpotlightSignal, ShowBallSpotlightCommand>();
     commands.map<ShowPositionSpotlightSignal, ShowPositionSpotlightCommand>();
     commands.map<RemoveSpotlightSignal, RemoveSpotlightCommand>();
+    // After the board's camera has followed the screen.
+    commands.map<AppResizeSignal, PlaceSpotlightCommand>();
     commands.map<MarkTeachingCompleteSignal, MarkTeachingCompleteCommand>();
     commands.map<StartTeachingSignal, StartTeachingCommand>();
     commands.map<ResetTutorialModifiersSignal, ResetTutorialModifiersCommand>();

@@ -31,7 +31,7 @@ void showSpotlight(Engine& engine, TutorialSpotlight& holder, AddToLayerSignal& 
     if (!camera)
         return;
     SpotlightView& spotlight = holder.getSpotlight();
-    spotlight.setSpot(camera->camera.boardToScreen(boardPixel), size * App::scaleFactor());
+    holder.aim(camera->camera, boardPixel, size);
     spotlight.alpha = 0;
     juggler(JugglerType::UI).removeTweens(spotlight);
     juggler(JugglerType::UI).tween(spotlight, FADE_IN_SECONDS).to(spotlight.alpha, 1);
@@ -81,6 +81,22 @@ SpotlightView& TutorialSpotlight::getSpotlight() {
         spotlight_ =
             std::make_shared<SpotlightView>(Assets::texture("spotlight"), Assets::texture("spotlight_shade"), DIM, LIT);
     return *spotlight_;
+}
+
+void TutorialSpotlight::aim(const CameraComponent& camera, Point boardPixel, Point size) {
+    boardPixel_ = boardPixel;
+    size_ = size;
+    follow(camera);
+}
+
+void TutorialSpotlight::follow(const CameraComponent& camera) {
+    if (spotlight_)
+        spotlight_->setSpot(camera.boardToScreen(boardPixel_), size_ * App::scaleFactor());
+}
+
+void PlaceSpotlightCommand::execute() {
+    if (const CameraNode* camera = engine.nodes<CameraNode>().first())
+        spotlight.follow(camera->camera);
 }
 
 void ShowPlayerSpotlightCommand::execute() {

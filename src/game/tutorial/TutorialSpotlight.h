@@ -39,13 +39,29 @@ private:
     Point size_{};
 };
 
-/// The run's one spotlight, made when it is first shown, at the screen's size then.
+/// The run's one spotlight, made when it is first shown. Its spot belongs to a place on the board, which the camera
+/// may show elsewhere once the screen has changed.
 class TutorialSpotlight {
 public:
     SpotlightView& getSpotlight();
 
+    /// `size` is in design pixels.
+    void aim(const CameraComponent& camera, Point boardPixel, Point size);
+
+    /// Puts the spot back over its place, as the camera shows it now.
+    void follow(const CameraComponent& camera);
+
 private:
     std::shared_ptr<SpotlightView> spotlight_;
+    Point boardPixel_{};
+    Point size_{};
+};
+
+struct PlaceSpotlightCommand {
+    Engine& engine;
+    TutorialSpotlight& spotlight;
+
+    void execute();
 };
 
 struct ShowPlayerSpotlightCommand {

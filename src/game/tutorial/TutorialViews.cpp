@@ -52,7 +52,7 @@ void TutorialTrainerView::setText(std::string_view text) {
 
 TutorialTrainerScreenView::TutorialTrainerScreenView() {
     fillScreen();
-    addButton(makeTapScreen(*size, SHADE_ALPHA));
+    addButton(makeTapScreen(SHADE_ALPHA), FILLING);
     trainer_ = &place<TutorialTrainerView>({.centerX = 0, .bottom = TRAINER_BOTTOM});
 }
 

@@ -33,7 +33,9 @@ CommandLine parseCommandLine(int count, const char* const* arguments, std::strin
     CLI::App parser("Tormalo: turn-based five-a-side football on a pitch of hexagons.", "tormalo");
     parser.set_version_flag("--version", fmt::format("Tormalo {}", version));
     parser.add_flag("--fullscreen", line.device.window.fullscreen, "Fill the whole display");
-    parser.add_option_function<std::string>("--size", setSize, "The game's screen in pixels, such as 1280x720")
+    parser
+        .add_option_function<std::string>("--size", setSize,
+                                          "The game's screen in pixels, such as 1280x720, in place of the window's")
         ->type_name("WxH");
     parser.add_option("--lang", line.device.language, "de, en, es, fr, it or pt, instead of the desktop's language")
         ->type_name("LANGUAGE");

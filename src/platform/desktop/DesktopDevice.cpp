@@ -96,7 +96,7 @@ void DesktopDevice::runInForeground(DeviceClient& client) {
         // The display's own rhythm is no clock: it may be faster or absent, and a still screen does not wait for it.
         nextFrame = std::max(nextFrame + FRAME_TIME, Clock::now());
         std::this_thread::sleep_until(nextFrame);
-        window_.deliverEvents(client);
+        deliverEvents(client);
     }
 }
 
@@ -105,8 +105,16 @@ void DesktopDevice::sleepInBackground(DeviceClient& client) {
         if (window_.isDamaged())
             paint();
         window_.awaitEvent();
-        window_.deliverEvents(client);
+        deliverEvents(client);
     }
+}
+
+/// The window tells the game of a new screen, from a resize, a maximise or a change to or from full screen, among the
+/// touches; the renderer follows before the next picture.
+void DesktopDevice::deliverEvents(DeviceClient& client) {
+    window_.deliverEvents(client);
+    if (window_.screenSize() != screenSize_)
+        renderer_.setScreenSize(screenSize_ = window_.screenSize());
 }
 
 void DesktopDevice::paint() {

@@ -42,6 +42,7 @@ private:
     void runInForeground(DeviceClient& client);
     void sleepInBackground(DeviceClient& client);
     bool isRunning() const { return window_.isOpen() && !failure_; }
+    void deliverEvents(DeviceClient& client);
     void paint();
 
     Clock::time_point launch_ = Clock::now();
@@ -50,7 +51,8 @@ private:
     MixerAudio audio_;
     PageLoader pages_;
     CurlHttp http_;
-    GlRenderer renderer_{pages_, facts_.screenSize};
+    glm::ivec2 screenSize_ = facts_.screenSize;
+    GlRenderer renderer_{pages_, screenSize_};
     DrawList shown_;
     std::optional<std::string> failure_;
 };

@@ -210,6 +210,17 @@ void GlRenderer::render(const DrawList& list, glm::ivec2 surfaceSize) {
     }
 }
 
+void GlRenderer::setScreenSize(glm::ivec2 screenSize) {
+    screenSize_ = screenSize;
+    for (const GLuint program : programs_) {
+        if (program != 0) {
+            glUseProgram(program);
+            glUniform2f(glGetUniformLocation(program, "screenSize"), static_cast<float>(screenSize.x),
+                        static_cast<float>(screenSize.y));
+        }
+    }
+}
+
 bool GlRenderer::upload(std::size_t byteBudget) {
     bool hasChanged = false;
     for (const PageId released : loader_.takeReleased()) {
@@ -225,11 +236,21 @@ bool GlRenderer::upload(std::size_t byteBudget) {
         spent += uploadRows(delivery, byteBudget - spent);
         if (delivery.level == (canMipmap_ ? delivery.levels.size() : 1)) {
             pages_[delivery.page].hasArrived = true;
+            if (delivery.replaces)
+                takeOver(*delivery.replaces, delivery.page);
             deliveries.pop_front();
             hasChanged = true;
         }
     }
     return hasChanged;
+}
+
+/// The sharper copy's texture goes under the old page's name, which the game draws by.
+void GlRenderer::takeOver(PageId page, PageId copy) {
+    auto entry = pages_.extract(copy);
+    Page& old = pages_[page];
+    glDeleteTextures(1, &old.texture);
+    old = entry.mapped();
 }
 
 /// Returns the number of bytes that it has uploaded: at least a row's.

@@ -20,6 +20,9 @@ public:
 
     void render(const DrawList& list, glm::ivec2 surfaceSize);
 
+    /// The whole screen has changed: what comes next is drawn anew, all of it, at this size.
+    void setScreenSize(glm::ivec2 screenSize);
+
 private:
     struct Page {
         unsigned texture = 0;
@@ -27,6 +30,7 @@ private:
     };
 
     bool upload(std::size_t byteBudget);
+    void takeOver(PageId page, PageId copy);
     std::size_t uploadRows(PageLoader::Delivery& delivery, std::size_t byteBudget);
     bool bindPages(const DrawBatch& batch);
     void useProgram(std::size_t pageCount);

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tormalo {
 namespace {
@@ -24,22 +25,10 @@ class MemoryContext {
 public:
     explicit MemoryContext(glm::ivec2 size) {
         require(eglInitialize(display_, nullptr, nullptr));
-        const std::array wanted{EGL_SURFACE_TYPE,
-                                EGL_PBUFFER_BIT,
-                                EGL_RENDERABLE_TYPE,
-                                EGL_OPENGL_ES2_BIT,
-                                EGL_RED_SIZE,
-                                8,
-                                EGL_ALPHA_SIZE,
-                                8,
-                                EGL_NONE};
-        EGLConfig config = nullptr;
-        EGLint count = 0;
-        require(eglChooseConfig(display_, wanted.data(), &config, 1, &count) && count == 1);
-        const std::array dimensions{EGL_WIDTH, size.x, EGL_HEIGHT, size.y, EGL_NONE};
-        surface_ = eglCreatePbufferSurface(display_, config, dimensions.data());
+        config_ = chooseConfig();
+        surface_ = makeSurface(size);
         const std::array version{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-        context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, version.data());
+        context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, version.data());
         require(surface_ != EGL_NO_SURFACE && context_ != EGL_NO_CONTEXT);
     }
 
@@ -54,8 +43,38 @@ public:
 
     void makeCurrent() const { require(eglMakeCurrent(display_, surface_, surface_, context_)); }
 
+    /// The context, and with it the pages, stays; only the surface is new.
+    void resize(glm::ivec2 size) {
+        const EGLSurface old = std::exchange(surface_, makeSurface(size));
+        require(surface_ != EGL_NO_SURFACE);
+        makeCurrent();
+        eglDestroySurface(display_, old);
+    }
+
 private:
+    EGLConfig chooseConfig() const {
+        const std::array wanted{EGL_SURFACE_TYPE,
+                                EGL_PBUFFER_BIT,
+                                EGL_RENDERABLE_TYPE,
+                                EGL_OPENGL_ES2_BIT,
+                                EGL_RED_SIZE,
+                                8,
+                                EGL_ALPHA_SIZE,
+                                8,
+                                EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint count = 0;
+        require(eglChooseConfig(display_, wanted.data(), &config, 1, &count) && count == 1);
+        return config;
+    }
+
+    EGLSurface makeSurface(glm::ivec2 size) const {
+        const std::array dimensions{EGL_WIDTH, size.x, EGL_HEIGHT, size.y, EGL_NONE};
+        return eglCreatePbufferSurface(display_, config_, dimensions.data());
+    }
+
     EGLDisplay display_ = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+    EGLConfig config_ = nullptr;
     EGLSurface surface_;
     EGLContext context_;
 };
@@ -101,6 +120,15 @@ void OffscreenRenderer::render(const DrawList& list) {
     renderer->uploadAll();
     renderer->render(list, size);
     frame = readFrame(size);
+}
+
+void OffscreenRenderer::setScreenSize(glm::ivec2 screenSize) {
+    auto& [size, pages, context, renderer, frame] = *state_;
+    size = screenSize;
+    if (context)
+        context->resize(size);
+    if (renderer)
+        renderer->setScreenSize(size);
 }
 
 std::uint32_t OffscreenRenderer::pixelAt(int x, int y) const {

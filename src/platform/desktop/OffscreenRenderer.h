@@ -18,6 +18,9 @@ public:
     /// Waits for all pages first. Throws when there is no GL.
     void render(const DrawList& list);
 
+    /// The pages that it holds stay.
+    void setScreenSize(glm::ivec2 screenSize);
+
     /// A pixel of the last frame, as 0xRRGGBB.
     std::uint32_t pixelAt(int x, int y) const;
 

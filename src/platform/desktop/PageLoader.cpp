@@ -14,6 +14,9 @@ constexpr int MAX_PAGE_SIDE = 4096;
 /// Sprites seldom lie on whole pixels, so a page with exactly the screen's resolution would look soft.
 constexpr double SPARE_SHARPNESS = 1.2;
 
+/// A page that is held nearly as sharp as a grown screen asks is not decoded again for it.
+constexpr double RESHARPEN_STEP = 1.1;
+
 std::vector<Bitmap> decodeFile(const std::string& file, double scale) {
     const std::string bytes = readFile(file);
     try {
@@ -31,7 +34,26 @@ std::vector<Bitmap> decodeFile(const std::string& file, double scale) {
 } // namespace
 
 PageId PageLoader::loadPage(const std::string& file, double sharpness) {
-    return jobs_.emplace_back(Job{PageId{++lastPage_}, file, sharpness * SPARE_SHARPNESS}).page;
+    const PageId page{++lastPage_};
+    sources_[page] = {file, sharpness * SPARE_SHARPNESS};
+    return jobs_.emplace_back(Job{page, file, sharpness * SPARE_SHARPNESS}).page;
+}
+
+/// A page is never held sharper than it was made, so one that was held whole is never decoded again.
+void PageLoader::sharpen(PageId page, double sharpness) {
+    const auto source = sources_.find(page);
+    const double scale = sharpness * SPARE_SHARPNESS;
+    if (source == sources_.end() || source->second.scale >= 1 || scale <= source->second.scale * RESHARPEN_STEP)
+        return;
+    source->second.scale = scale;
+    // While the window is dragged larger, only the last size that a decoding has not begun for counts.
+    const auto isWaiting = [page](const Job& job) {
+        return (job.page == page || job.replaces == page) && !job.levels.valid();
+    };
+    if (const auto waiting = std::ranges::find_if(jobs_, isWaiting); waiting != jobs_.end())
+        waiting->scale = scale;
+    else
+        jobs_.push_back(Job{PageId{++lastPage_}, source->second.file, scale, page});
 }
 
 std::optional<Graphics::Picture> PageLoader::decodePage(std::string_view bytes, int maxSide) {
@@ -48,10 +70,16 @@ void PageLoader::releasePage(PageId page) {
     if (page == PageId{})
         return;
     // Dropping a job that has started would wait for its worker.
-    std::erase_if(jobs_, [&](const Job& job) { return job.page == page && !job.levels.valid(); });
-    if (const auto job = std::ranges::find(jobs_, page, &Job::page); job != jobs_.end())
-        job->isWanted = false;
-    std::erase_if(deliveries_, [&](const Delivery& delivery) { return delivery.page == page; });
+    sources_.erase(page);
+    const auto isOf = [page](const auto& work) { return work.page == page || work.replaces == page; };
+    std::erase_if(jobs_, [&](const Job& job) { return isOf(job) && !job.levels.valid(); });
+    for (Job& job : jobs_)
+        job.isWanted &= !isOf(job);
+    // A sharper copy may be half handed over already.
+    for (const Delivery& delivery : deliveries_)
+        if (delivery.replaces == page)
+            released_.push_back(delivery.page);
+    std::erase_if(deliveries_, isOf);
     released_.push_back(page);
 }
 
@@ -59,14 +87,22 @@ bool PageLoader::isLoading() const {
     return !jobs_.empty() || !deliveries_.empty();
 }
 
+/// A sharper copy is held beside its page until it has been handed over, so only one is made at a time: a grown window
+/// costs no more than a page more than a start at its size.
 void PageLoader::update(bool wait) {
+    const auto isCopy = [](const auto& work) { return work.replaces.has_value(); };
+    bool isCopying = std::ranges::any_of(deliveries_, isCopy) ||
+                     std::ranges::any_of(jobs_, [&](const Job& job) { return isCopy(job) && job.levels.valid(); });
+    for (Job& job : jobs_) {
+        if (job.levels.valid() || (isCopy(job) && isCopying && !wait))
+            continue;
+        job.levels = std::async(std::launch::async, decodeFile, job.file, job.scale);
+        isCopying |= isCopy(job);
+    }
     for (Job& job : jobs_)
-        if (!job.levels.valid())
-            job.levels = std::async(std::launch::async, decodeFile, job.file, job.scale);
-    for (Job& job : jobs_)
-        if (wait || job.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        if (job.levels.valid() && (wait || job.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
             collect(job);
-    std::erase_if(jobs_, [](const Job& job) { return !job.levels.valid(); });
+    std::erase_if(jobs_, [](const Job& job) { return job.isCollected; });
 }
 
 std::vector<PageId> PageLoader::takeReleased() {
@@ -74,10 +110,11 @@ std::vector<PageId> PageLoader::takeReleased() {
 }
 
 void PageLoader::collect(Job& job) {
+    job.isCollected = true;
     try {
         std::vector<Bitmap> levels = job.levels.get();
         if (job.isWanted)
-            deliveries_.push_back({job.page, std::move(levels)});
+            deliveries_.push_back({job.page, std::move(levels), 0, 0, job.replaces});
     } catch (const std::runtime_error& fault) {
         logError("A page of pictures cannot be loaded: {}", fault.what());
     }

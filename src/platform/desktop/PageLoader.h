@@ -6,6 +6,7 @@
 
 #include <future>
 #include <list>
+#include <unordered_map>
 
 namespace tormalo {
 
@@ -18,9 +19,12 @@ public:
         std::vector<Bitmap> levels; ///< The picture, and its mipmaps if it has any.
         std::size_t level = 0;      ///< With `row`: how far the renderer has got.
         int row = 0;
+        /// A sharper copy of this page, which takes its place once it has arrived whole.
+        std::optional<PageId> replaces;
     };
 
     PageId loadPage(const std::string& file, double sharpness) override;
+    void sharpen(PageId page, double sharpness) override;
     std::optional<Picture> decodePage(std::string_view bytes, int maxSide) override;
     void releasePage(PageId page) override;
     bool isLoading() const override;
@@ -39,8 +43,16 @@ private:
         PageId page;
         std::string file;
         double scale;
-        std::future<std::vector<Bitmap>> levels;
+        std::optional<PageId> replaces;
+        std::future<std::vector<Bitmap>> levels; ///< Not valid until the decoding begins.
         bool isWanted = true;
+        bool isCollected = false;
+    };
+
+    /// What a page was loaded from, and at what scale it is held or on its way.
+    struct Source {
+        std::string file;
+        double scale;
     };
 
     void collect(Job& job);
@@ -49,6 +61,7 @@ private:
     std::list<Job> jobs_;
     std::list<Delivery> deliveries_;
     std::vector<PageId> released_;
+    std::unordered_map<PageId, Source> sources_;
 };
 
 } // namespace tormalo

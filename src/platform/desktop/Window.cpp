@@ -28,6 +28,9 @@ constexpr glm::ivec2 SIZE_STEP{120, 80};
 constexpr int MIN_SIZE_STEPS = 4;
 constexpr double SHARE_OF_DESKTOP = 0.85;
 
+/// Below this the menus' buttons would be too small to press, in the window's points.
+constexpr glm::ivec2 MIN_WINDOW_SIZE{640, 480};
+
 /// Keeps SDL's video running, on a real display unless another driver was asked for.
 struct Video {
     Video() {
@@ -119,6 +122,7 @@ struct Window::State {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     glm::ivec2 screenSize{};
+    bool isSizeFixed = false;
     bool isOpen = true;
     bool isDamaged = true;
     bool isMinimised = false;
@@ -187,8 +191,13 @@ void Window::State::handle(const SDL_Event& event, DeviceClient& client) {
 void Window::State::handleWindow(const SDL_WindowEvent& event, DeviceClient& client) {
     const bool wasActive = isActive();
     switch (event.event) {
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: isDamaged = true; break;
+    case SDL_WINDOWEVENT_EXPOSED: isDamaged = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        isDamaged = true;
+        // The touches that come after it belong to the new screen.
+        if (!isSizeFixed && surfaceSize() != screenSize)
+            client.resize(screenSize = surfaceSize());
+        break;
     case SDL_WINDOWEVENT_MINIMIZED: isMinimised = true; break;
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: isMinimised = false; break;
@@ -267,7 +276,11 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>())
                         "(libgl1-mesa-dri). Under Xvfb, ask for 24 bits: xvfb-run -a -s '-screen 0 1280x720x24' ./run",
                         SDL_GetError()));
     SDL_GL_SetSwapInterval(1);
-    state_->screenSize = options.size.value_or(surfaceSize());
+    // A screen of a fixed size keeps its look in a window of any size.
+    state_->isSizeFixed = options.size.has_value();
+    if (!state_->isSizeFixed)
+        SDL_SetWindowMinimumSize(state_->window.get(), MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
+    state_->screenSize = options.size.value_or(state_->surfaceSize());
 }
 
 Window::~Window() = default;

@@ -17,10 +17,10 @@ std::optional<KeyAction> keyActionNamed(std::string_view name);
 
 struct WindowOptions {
     bool fullscreen = false;
-    std::optional<glm::ivec2> size; ///< Of the game's screen. None: what suits the desktop.
+    std::optional<glm::ivec2> size; ///< Of the game's screen, which then keeps it. None: the window's, as it changes.
 };
 
-/// One lives at a time. The game's screen keeps its first size, whatever becomes of the window.
+/// One lives at a time. A screen of a fixed size is shown as large as fits, between black bars.
 class Window {
 public:
     /// Throws an error that says what is needed when there is no display or no GL.
@@ -29,12 +29,13 @@ public:
 
     void setIcon(const std::string& file);
 
+    /// Follows the window's size in pixels unless the options fixed it.
     glm::ivec2 screenSize() const;
     glm::ivec2 surfaceSize() const;
     double dotsPerInch() const;
 
-    /// Hands the touches, the wheel, the pointer, the keys and changes of activity that have come up to the client.
-    /// F11 and Alt+Enter are the window's own: they put it into full screen and out again.
+    /// Hands the touches, the wheel, the pointer, the keys, changes of activity and of the screen's size that have come
+    /// up to the client. F11 and Alt+Enter are the window's own: they put it into full screen and out again.
     void deliverEvents(DeviceClient& client);
 
     /// Sleeps until there is an event, or for a moment.

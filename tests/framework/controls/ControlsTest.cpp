@@ -86,6 +86,44 @@ TEST_F(Controls, AnchorsFollowTheScaledBoundsOfAChild) {
     EXPECT_EQ(stage->hitTest({200, 100}), &centered);
 }
 
+TEST_F(Controls, WhatIsAnchoredToBothEdgesIsStretchedBetweenThemAsTheGroupChanges) {
+    auto& group = stage->add<LayoutGroup>(400, 200);
+    auto& shade = group.place<Quad>(FILLING, 0, 0, BLACK);
+    auto& band = group.place<LayoutGroup>({.left = 10, .right = 30, .bottom = 5}, 0, 20);
+    band.setScale(2);
+    stage->drawFrame();
+    EXPECT_EQ(shade.bounds(), (Rect{0, 0, 400, 200}));
+    EXPECT_EQ(band.bounds(), (Rect{10, 155, 360, 40}));
+
+    group.size = Point{600, 100};
+    stage->drawFrame();
+    EXPECT_EQ(shade.bounds(), (Rect{0, 0, 600, 100}));
+    EXPECT_EQ(band.bounds(), (Rect{10, 55, 560, 40}));
+    EXPECT_THROW(group.place<Sprite>(FILLING), std::logic_error);
+}
+
+TEST_F(Controls, ANewStageSizeEndsASlideAndCentresTheOpenPopupsAgain) {
+    auto& navigator = stage->add<ScreenNavigator>(600, juggler);
+    const std::array screens{std::make_shared<Sprite>(), std::make_shared<Sprite>()};
+    navigator.showScreen(screens[0], ScreenTransition::EMPTY);
+    navigator.showScreen(screens[1], ScreenTransition::SLIDE_UP);
+    PopupManager manager(*stage);
+    auto popup = std::make_shared<Button>("CLOSE", ButtonStyle{.skin = &skin});
+    subscriptions += popup->triggered.connect([&closed = *popup] { closed.removeFromParent(); });
+    manager.addPopup(std::move(popup));
+    step(0.1);
+
+    stage->setSize({1000, 300});
+    manager.setScale(0.5);
+    EXPECT_FALSE(screens[0]->stage());
+    EXPECT_EQ(screens[1]->y, 0);
+    tap({500, 150});
+    EXPECT_TRUE(manager.popups().empty());
+
+    navigator.showScreen(screens[0], ScreenTransition::SLIDE_DOWN);
+    EXPECT_EQ(screens[0]->y, -300);
+}
+
 TEST_F(Controls, TilesWrapCentreTheLastLineAndSkipWhatIsHidden) {
     auto& box = stage->add<Box>(BoxLayout::tiles(2, {10, 4}, {1, 2}));
     box.add<Quad>(50, 20, BLACK);
@@ -260,7 +298,7 @@ TEST_F(Controls, ATapBesideTheLitDotAsksForTheNextPage) {
 TEST_F(Controls, APopupBlocksWhatLiesBelowUntilItsOwnButtonRemovesIt) {
     addButton(*stage);
     PopupManager manager(*stage);
-    manager.scale = 2;
+    manager.setScale(2);
     auto popup = std::make_shared<Button>("CLOSE", ButtonStyle{.skin = &skin});
     const std::weak_ptr<Button> watched = popup;
     subscriptions += popup->triggered.connect([&closed = *popup] { closed.removeFromParent(); });
@@ -317,6 +355,7 @@ TEST_F(Controls, AScreenMayAskForAnotherAsItArrives) {
 
 struct AnyPictureGraphics : Graphics {
     PageId loadPage(const std::string&, double) override { return {}; }
+    void sharpen(PageId, double) override {}
     std::optional<Picture> decodePage(std::string_view, int) override { return Picture{PageId{++pages}, {50, 100}}; }
     void releasePage(PageId) override { --pages; }
     bool isLoading() const override { return false; }

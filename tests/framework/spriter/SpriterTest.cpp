@@ -155,6 +155,7 @@ struct SpriterClip : testing::Test, Graphics {
     }
 
     PageId loadPage(const std::string& /*file*/, double /*sharpness*/) override { return PageId{1}; }
+    void sharpen(PageId /*page*/, double /*sharpness*/) override {}
     std::optional<Picture> decodePage(std::string_view /*bytes*/, int /*maxSide*/) override { return {}; }
     void releasePage(PageId /*page*/) override {}
     bool isLoading() const override { return false; }

@@ -50,6 +50,9 @@ void pushKey(SDL_Keycode key, Uint8 repeat = 0) {
 /// The real device on SDL's drivers that need no hardware, with a client that notes what it is told.
 class MainLoop : public testing::Test, public DeviceClient {
 protected:
+    explicit MainLoop(const WindowOptions& window = {.size = glm::ivec2{300, 200}})
+        : device{{.window = window, .dataFolder = "unused"}} {}
+
     void advance(double seconds) override {
         frames.push_back(seconds);
         onFrame();
@@ -68,10 +71,11 @@ protected:
     bool isPointerOnControl() const override { return false; }
     void goBack() override { heard.emplace_back("back"); }
     void quit() override { heard.emplace_back("quit"); }
+    void resize(glm::ivec2 size) override { heard.push_back(fmt::format("resize {}x{}", size.x, size.y)); }
 
     Variable video{"SDL_VIDEODRIVER", "offscreen"};
     Variable sound{"SDL_AUDIODRIVER", "dummy"};
-    DesktopDevice device{{.window = {.size = glm::ivec2{300, 200}}, .dataFolder = "unused"}};
+    DesktopDevice device;
     std::function<void()> onFrame = [] { push({.type = SDL_QUIT}); };
     std::vector<double> frames;
     std::vector<std::string> heard;
@@ -93,6 +97,29 @@ TEST_F(MainLoop, MapsTheMouseAndFingersBackFromAResizedWindow) {
 
     EXPECT_THAT(heard, ElementsAre("hover 150,50", "-1 began 10,50", "7 began 150,150", "-1 moved -10,50", "hover none",
                                    "-1 ended -10,50", "wheel 2", "quit"));
+}
+
+/// Without a size of its own the screen is the window's.
+struct FollowingWindow : MainLoop {
+    FollowingWindow() : MainLoop({}) {}
+};
+
+TEST_F(FollowingWindow, GivesTheScreenEachNewSizeOfTheWindowButNoneBelowTheLeast) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    onFrame = [&] {
+        if (frames.size() == 1) {
+            SDL_SetWindowSize(window, 1000, 500);
+            push({.motion = {.type = SDL_MOUSEMOTION, .x = 400, .y = 100}});
+            pushButton(SDL_MOUSEBUTTONDOWN, 990, 490);
+        } else if (frames.size() == 2) {
+            SDL_SetWindowSize(window, 300, 200);
+        } else {
+            push({.type = SDL_QUIT});
+        }
+    };
+    device.run(*this);
+
+    EXPECT_THAT(heard, ElementsAre("resize 1000x500", "hover 400,100", "-1 began 990,490", "resize 640x480", "quit"));
 }
 
 /// Another window may have the focus: only a window that cannot be seen stops the game.

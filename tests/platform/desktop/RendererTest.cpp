@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 #include "platform/desktop/Letterbox.h"
 #include "platform/desktop/OffscreenRenderer.h"
+#include "platform/desktop/PageLoader.h"
 #include "platform/desktop/PictureFiles.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace tormalo {
 namespace {
@@ -170,6 +172,50 @@ TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
     EXPECT_EQ(saved.size, glm::ivec2(64, 32));
     EXPECT_THAT(saved.bytes, testing::Contains(255).Times(64 * 32 + 8 * 8));
     EXPECT_TRUE(std::ranges::equal(saved.row(0).first(4), RED));
+}
+
+TEST_F(Renderer, SharpensAPageInPlaceAndDrawsAtANewScreenSizeUnstretched) {
+    const PageId page = graphics.loadPage(pictureFile(64, [](int x, int) { return x % 2 ? GREEN : RED; }), 1.0 / 16);
+    beginBatch({page});
+    addQuad({0, 0, 64, 64});
+    renderer.render(list);
+    const auto green = [&](int x, int y) { return renderer.pixelAt(x, y) >> 8 & 0xFF; };
+    EXPECT_THAT(green(1, 10), testing::AllOf(testing::Gt(0x30), testing::Lt(0xD0))) << "the stripes are blurred";
+
+    graphics.sharpen(page, 1.0 / 32);
+    graphics.sharpen(page, 1);
+    renderer.setScreenSize({128, 64});
+    renderer.render(list);
+    EXPECT_EQ(renderer.pixelAt(0, 40), 0xFF0000);
+    EXPECT_EQ(renderer.pixelAt(1, 40), 0x00FF00);
+    EXPECT_EQ(renderer.pixelAt(100, 10), 0x000000);
+}
+
+TEST_F(Renderer, MakesOneSharperCopyAtATimeAndTheNextOnceItHasBeenHandedOver) {
+    PageLoader loader;
+    const auto picture = [&] { return pictureFile(64, [](int, int) { return RED; }); };
+    const std::array pages{loader.loadPage(picture(), 0.25), loader.loadPage(picture(), 0.25)};
+    loader.update(true);
+    loader.deliveries().clear();
+
+    for (const PageId page : pages)
+        loader.sharpen(page, 1);
+    // Until one has come, and for a while after, in which another could come too.
+    const auto delivered = [&] {
+        int after = 0;
+        for (int waits = 0; waits < 1000 && after < 20;
+             ++waits, std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            loader.update(false);
+            after += loader.deliveries().empty() ? 0 : 1;
+        }
+        return loader.deliveries().size();
+    };
+    ASSERT_EQ(delivered(), 1);
+    EXPECT_EQ(loader.deliveries().front().replaces, pages[0]);
+    EXPECT_EQ(loader.deliveries().front().levels.front().size, glm::ivec2(64, 64));
+    loader.deliveries().clear();
+    ASSERT_EQ(delivered(), 1);
+    EXPECT_EQ(loader.deliveries().front().replaces, pages[1]);
 }
 
 TEST(Bitmap, ForgetsOnlyRowsThatHaveBeenHandedOver) {

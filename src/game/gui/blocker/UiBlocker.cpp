@@ -11,9 +11,13 @@ class UIBlockerView : public BaseUiView {
 public:
     UIBlockerView() : BaseUiView(true) {
         fillScreen();
-        add(makeShade(*size, 0.7));
+        place(makeShade({}, 0.7), FILLING);
         place<LoadingCircle>(CENTERED, Assets::texture(EmbedAssets::loadingCircle));
     }
+
+protected:
+    /// The screen may have changed while it was away.
+    void onAddedToStage() override { fillScreen(); }
 };
 
 } // namespace

@@ -87,7 +87,7 @@ void BoosterElementView::reveal() {
 }
 
 SelectBoosterView::SelectBoosterView()
-    : prompt_((fillScreen(), add(makeStadiumBackdrop(*size, BACKDROP_SHADE)),
+    : prompt_((fillScreen(), place(makeStadiumBackdrop(BACKDROP_SHADE), FILLING),
                place(makeOverlayText(Loca::getString("COLLECT_BOOSTER"), 30, FontNames::KOMIKA_GOLD),
                      {.centerX = 0, .centerY = -130}))),
       title_(place(makeOverlayText(Loca::getString("ACTIVE_BOOSTER"), 25, FontNames::KOMIKA_GOLD),

@@ -26,12 +26,15 @@ constexpr double SCORE_PEAK = 1.25;
 constexpr double SCORE_GROW_SECONDS = 0.2;
 constexpr double SCORE_SETTLE_SECONDS = 0.15;
 
+/// A point that keeps `drop` below the middle of the banner, however the screen changes.
+LayoutGroup& addMiddle(BaseUiView& banner, double drop) {
+    return banner.place<LayoutGroup>({.centerX = 0, .centerY = drop}, 0, 0);
+}
+
 /// Each banner reacts to the first end of its clip only: by then it has gone.
 CutsceneAnimation& addCutscene(BaseUiView& banner, std::string_view text, std::function<void()> onComplete,
                                double drop = 0) {
-    CutsceneAnimation& cutscene = banner.add<CutsceneAnimation>(text, std::move(onComplete));
-    cutscene.setPosition(banner.size->x / 2, banner.size->y / 2 + drop);
-    return cutscene;
+    return addMiddle(banner, drop).add<CutsceneAnimation>(text, std::move(onComplete));
 }
 
 void closeOnSelection(BaseUiView& view, PlayerSelectedSignal& playerSelected, Subscriptions& subscriptions) {
@@ -58,23 +61,22 @@ CutsceneAnimation::CutsceneAnimation(std::string_view text, std::function<void()
 
 KickOffScreenView::KickOffScreenView() {
     fillScreen();
-    add(makeShade(*size, SHADE_ALPHA));
+    place(makeShade({}, SHADE_ALPHA), FILLING);
     addCutscene(*this, Loca::getString("KICKOFF"), [this] { onButtonTriggered.dispatch(TAP_SCREEN); });
 }
 
 StateChangeScreenView::StateChangeScreenView(std::string_view stateText) {
     fillScreen();
-    add(makeShade(*size, SHADE_ALPHA));
+    place(makeShade({}, SHADE_ALPHA), FILLING);
     addCutscene(*this, stateText, [this] { onButtonTriggered.dispatch(TAP_SCREEN); });
 }
 
 GoalScreenView::GoalScreenView(std::string_view result)
-    : score_((fillScreen(), addButton(makeTapScreen(*size, SHADE_ALPHA)),
+    : score_((fillScreen(), addButton(makeTapScreen(SHADE_ALPHA), FILLING),
               addCutscene(
                   *this, Loca::getString("GOAL"), [this] { animationCompleteSignal.dispatch(); }, GOAL_DROP),
-              add(makeLabel(result, SCORE_SIZE)))) {
+              addMiddle(*this, GOAL_DROP - SCORE_RISE).add(makeLabel(result, SCORE_SIZE)))) {
     score_.alignPivot();
-    score_.setPosition(size->x / 2, size->y / 2 - SCORE_RISE + GOAL_DROP);
     score_.setScale(0);
     score_.alpha = 0;
 }

@@ -32,7 +32,7 @@ MatchScreenView::MatchScreenView()
     place<MatchBottomBarPlayerDetailView>({.centerX = 0, .bottom = 0}).visible = false;
     // Its mediator shows it during a shoot-out.
     place<PenaltyShootOutBarView>({.centerX = 0, .bottom = SHOOT_OUT_BAR_BOTTOM}).visible = false;
-    add<MissionAchievedView>(*size);
+    place<MissionAchievedView>(FILLING);
     hideMenus();
 }
 

@@ -34,14 +34,13 @@ void addCentred(Sprite& toast, std::shared_ptr<DisplayObject> line, double y) {
 
 } // namespace
 
-MissionAchievedView::MissionAchievedView(Point screenSize) {
-    size = screenSize;
+MissionAchievedView::MissionAchievedView() {
     touchable = false;
 }
 
 void MissionAchievedView::showMissionProgress(const MissionVO& mission) {
-    Sprite& toast = add<Sprite>();
-    toast.setPosition(TOAST_X, size->y - TOAST_LIFT);
+    // Stays at the bottom edge however the screen changes.
+    Sprite& toast = place<LayoutGroup>({.left = TOAST_X, .bottom = TOAST_LIFT}, 0, 0);
 
     Spriter& clip = toast.add<Spriter>(AssetsSpriter::getSpriterAnimation(AnimationProjects::MISSIONS));
     juggler(JugglerType::UI).add(clip);

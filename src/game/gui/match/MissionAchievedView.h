@@ -10,7 +10,7 @@ namespace tormalo {
 /// itself; the wait before it goes stands still while the match is paused.
 class MissionAchievedView : public BaseUiView {
 public:
-    explicit MissionAchievedView(Point screenSize);
+    MissionAchievedView();
 
     /// Names the mission and shows its stars as the missions menu does: one a level, those reached filled.
     void showMissionProgress(const MissionVO& mission);

@@ -17,7 +17,7 @@ constexpr double SCORE_GROW_SECONDS = 1.4;
 } // namespace
 
 ResultScreenView::ResultScreenView()
-    : teamSelectionLeft((add(makeStadiumBackdrop(*size, SHADE_ALPHA)),
+    : teamSelectionLeft((place(makeStadiumBackdrop(SHADE_ALPHA), FILLING),
                          place<TeamSelectionContainerView>({.centerX = -PANEL_X, .centerY = 0}, OriginEnum::HOME))),
       teamSelectionRight(place<TeamSelectionContainerView>({.centerX = PANEL_X, .centerY = 0}, OriginEnum::GUEST)) {
     place(makeImage("asset_match_ball"), CENTERED).touchable = false;

@@ -8,6 +8,11 @@ namespace {
 constexpr Point TILE_SIZE{460, 360};
 constexpr double TILE_GAP = 70;
 
+/// The first and the last tile can come to the middle of the screen.
+double rowPadding(Point screen) {
+    return (screen.x - TILE_SIZE.x) / 2;
+}
+
 } // namespace
 
 BasicTileMenuItemView::BasicTileMenuItemView() {
@@ -16,7 +21,7 @@ BasicTileMenuItemView::BasicTileMenuItemView() {
 }
 
 BasicTileMenuScreen::BasicTileMenuScreen()
-    : list_(add<Scroller>(*size, Axis::HORIZONTAL, BoxLayout::row(TILE_GAP, (size->x - TILE_SIZE.x) / 2))) {
+    : list_(add<Scroller>(*size, Axis::HORIZONTAL, BoxLayout::row(TILE_GAP, rowPadding(*size)))) {
     list_.pageLength = TILE_SIZE.x + TILE_GAP;
     pageIndicator_ = &place<PageIndicator>({.centerX = 0, .centerY = 205}, Assets::texture("hud_point_b"),
                                            Assets::texture("hud_point_a"), 4, 14);
@@ -25,6 +30,13 @@ BasicTileMenuScreen::BasicTileMenuScreen()
         showPage();
         pageIndicatorChanged(page);
     });
+}
+
+/// The page in the middle stays there.
+void BasicTileMenuScreen::onScreenResized() {
+    list_.clipRect = Rect::between({}, *size);
+    list_.content.layout.padding.x = rowPadding(*size);
+    list_.jumpToPage(list_.page());
 }
 
 void BasicTileMenuScreen::removeTiles() {

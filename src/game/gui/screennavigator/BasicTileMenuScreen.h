@@ -31,6 +31,7 @@ protected:
     void removeTiles();
 
     virtual void pageIndicatorChanged(int /*position*/) {}
+    void onScreenResized() override;
 
     PageIndicator& pageIndicator() { return *pageIndicator_; }
 

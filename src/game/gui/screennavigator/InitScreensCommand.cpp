@@ -32,7 +32,7 @@ void InitScreensCommand::execute() {
     addToLayer.dispatch({LayerConstants::SCREENS, container});
 
     popupManager.shadeAlpha = 0.5;
-    popupManager.scale = App::scaleFactor();
+    popupManager.setScale(App::scaleFactor());
 }
 
 } // namespace tormalo

@@ -119,15 +119,31 @@ std::shared_ptr<LayoutGroup> makeLawn() {
     return lawn;
 }
 
+/// The lawn with its decorations covers the screen, whatever its shape, and is cut where it is too large.
+class MenuBackground : public LayoutGroup {
+public:
+    MenuBackground() : lawn_(place(makeLawn(), CENTERED)) {
+        place(makeImage("content_vignette"), FILLING);
+        cover();
+    }
+
+protected:
+    void onStageResized() override { cover(); }
+
+private:
+    void cover() {
+        size = App::getStageSizeRect().size();
+        const Point lawn = *lawn_.size;
+        lawn_.setScale(std::max(size->x / lawn.x, size->y / lawn.y));
+    }
+
+    LayoutGroup& lawn_;
+};
+
 } // namespace
 
 std::shared_ptr<Sprite> makeMenuBackground() {
-    const Point screen = App::getStageSizeRect().size();
-    auto background = std::make_shared<LayoutGroup>(screen.x, screen.y);
-    LayoutGroup& lawn = background->place(makeLawn(), CENTERED);
-    lawn.setScale(std::max(screen.x / lawn.width(), screen.y / lawn.height()));
-    background->add(makeImage("content_vignette")).size = screen;
-    return background;
+    return std::make_shared<MenuBackground>();
 }
 
 MenuScreenContainerView::MenuScreenContainerView()

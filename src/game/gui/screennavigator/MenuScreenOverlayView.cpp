@@ -11,9 +11,9 @@ using namespace MenuScreenOverlayConstants;
 using enum ScreenConstants;
 
 MenuScreenOverlayView::MenuScreenOverlayView()
-    : menu_(add<LayoutGroup>()), title_(menu_.place(makeLabel("", 21, {.width = 460}), {.centerX = 0, .top = 93})) {
+    : menu_(place<LayoutGroup>(FILLING)),
+      title_(menu_.place(makeLabel("", 21, {.width = 460}), {.centerX = 0, .top = 93})) {
     fillScreen();
-    menu_.size = size;
     menu_.place(makeImage("tormalo_logo_long"), {.centerX = 0, .top = 15});
 
     const auto addRoundButton = [&](std::string_view button, std::string_view icon, const Anchor& anchor) {

@@ -17,23 +17,22 @@ constexpr double TRAINER_BOTTOM = 20;
 } // namespace
 
 TutorialIntroductionScreenView::TutorialIntroductionScreenView() {
-    const Point screen = *size;
-    add(makeStadiumBackdrop(screen, SHADE_ALPHA)).touchable = false;
+    place(makeStadiumBackdrop(SHADE_ALPHA), FILLING).touchable = false;
 
-    Image& logo = add(makeImage("tormalo_logo"));
+    // The logo slides in from the left edge to the middle, wherever the edge is by then.
+    LayoutGroup& middle = place<LayoutGroup>({.centerX = 0, .centerY = -LOGO_ABOVE_MIDDLE}, 0, 0);
+    Image& logo = middle.add(makeImage("tormalo_logo"));
     logo.alignPivot();
-    logo.setPosition(-logo.width() / 2, screen.y / 2 - LOGO_ABOVE_MIDDLE);
-    juggler(JugglerType::UI)
-        .tween(logo, LOGO_SECONDS)
-        .to(logo.x, screen.x / 2)
-        .ease(Easing::EASE_IN_OUT)
-        .onComplete([this] { showTrainer(); });
+    logo.x = -(size->x + logo.width()) / 2;
+    juggler(JugglerType::UI).tween(logo, LOGO_SECONDS).to(logo.x, 0).ease(Easing::EASE_IN_OUT).onComplete([this] {
+        showTrainer();
+    });
 }
 
 void TutorialIntroductionScreenView::showTrainer() {
     tutorialTrainerView = &place<TutorialTrainerView>({.centerX = 0, .bottom = TRAINER_BOTTOM});
     trainerVisible.dispatch();
-    addButton(makeTapScreen(*size));
+    addButton(makeTapScreen(), FILLING);
 }
 
 void TutorialIntroductionScreenView::setText(std::string_view text) {

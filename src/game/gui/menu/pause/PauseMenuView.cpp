@@ -30,7 +30,7 @@ std::string_view abortTextKey(GameModeEnum mode) {
 
 PauseMenuScreenView::PauseMenuScreenView() {
     fillScreen();
-    add(makeShade(*size, SHADE_ALPHA));
+    place(makeShade({}, SHADE_ALPHA), FILLING);
     place<PauseMenuView>(CENTERED);
 }
 

@@ -64,7 +64,7 @@ Subscription closeOnShade(PickerView& view) {
 List& PickerView::makePopover(std::string_view titleKey, const BoxLayout& layout) {
     fillScreen();
     // A tap beside the dialog closes it, and so does Escape.
-    addButton(makeTapScreen(*size, 0.5)).isWayBack = true;
+    addButton(makeTapScreen(0.5), FILLING).isWayBack = true;
     LayoutGroup& dialog = place<LayoutGroup>(CENTERED);
     dialog.add(makeImage("dialog_popover_480x380"));
     dialog.place(makeLocaLabel(titleKey, 30, {.width = 420}), centeredAt(dialog.width() / 2, 37));
