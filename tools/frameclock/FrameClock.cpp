@@ -147,6 +147,7 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
 
 DRIVER_CALL(glActiveTexture, void, (GLenum unit), (unit))
 DRIVER_CALL(glBindBuffer, void, (GLenum target, GLuint buffer), (target, buffer))
+DRIVER_CALL(glBindFramebuffer, void, (GLenum target, GLuint framebuffer), (target, framebuffer))
 DRIVER_CALL(glBindTexture, void, (GLenum target, GLuint texture), (target, texture))
 DRIVER_CALL(glBufferData, void, (GLenum target, GLsizeiptr size, const void* data, GLenum usage),
             (target, size, data, usage))
@@ -171,6 +172,12 @@ DRIVER_CALL(glVertexAttribPointer, void,
             (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void* pointer),
             (index, size, type, normalized, stride, pointer))
 DRIVER_CALL(glViewport, void, (GLint x, GLint y, GLsizei width, GLsizei height), (x, y, width, height))
+
+void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    static const auto real = next<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
+    ++frames.drawCalls;
+    inDriver([&] { real(mode, first, count); });
+}
 
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     static const auto real = next<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");

@@ -32,14 +32,6 @@ DeviceFacts gatherFacts(const DesktopOptions& options, const Window& window) {
     };
 }
 
-bool looksTheSame(const DrawList& one, const DrawList& other) {
-    const auto bytes = [](const DrawList& list) {
-        return std::string_view(reinterpret_cast<const char*>(list.vertices.data()),
-                                list.vertices.size() * sizeof(Vertex));
-    };
-    return one.batches == other.batches && bytes(one) == bytes(other);
-}
-
 } // namespace
 
 DesktopDevice::DesktopDevice(const DesktopOptions& options)
@@ -84,12 +76,11 @@ void DesktopDevice::runInForeground(DeviceClient& client) {
         client.advance(std::min<Seconds>(now - lastFrame, LONGEST_FRAME).count());
         lastFrame = now;
 
-        const bool havePagesChanged = renderer_.uploadSome();
-        const DrawList& list = client.draw();
-        if (havePagesChanged || window_.isDamaged() || !looksTheSame(list, shown_)) {
-            shown_ = list;
-            paint();
-        }
+        renderer_.uploadSome();
+        if (window_.isDamaged())
+            renderer_.redrawAll();
+        if (renderer_.render(client.draw(), window_.surfaceSize()))
+            window_.present();
 
         // The display's own rhythm is no clock: it may be faster or absent, and a still screen does not wait for it.
         nextFrame = std::max(nextFrame + FRAME_TIME, Clock::now());
@@ -100,16 +91,13 @@ void DesktopDevice::runInForeground(DeviceClient& client) {
 
 void DesktopDevice::sleepInBackground(DeviceClient& client) {
     while (isRunning() && !window_.isActive()) {
-        if (window_.isDamaged())
-            paint();
+        if (window_.isDamaged()) {
+            renderer_.repaint(window_.surfaceSize());
+            window_.present();
+        }
         window_.awaitEvent();
         window_.deliverEvents(client);
     }
-}
-
-void DesktopDevice::paint() {
-    renderer_.render(shown_, window_.surfaceSize());
-    window_.present();
 }
 
 } // namespace tormalo

@@ -40,7 +40,6 @@ private:
     void runInForeground(DeviceClient& client);
     void sleepInBackground(DeviceClient& client);
     bool isRunning() const { return window_.isOpen() && !failure_; }
-    void paint();
 
     Clock::time_point launch_ = Clock::now();
     Window window_;
@@ -49,7 +48,6 @@ private:
     PageLoader pages_;
     CurlHttp http_;
     GlRenderer renderer_{pages_, facts_.screenSize};
-    DrawList shown_;
     std::optional<std::string> failure_;
 };
 

@@ -103,6 +103,15 @@ void OffscreenRenderer::render(const DrawList& list) {
     frame = readFrame(size);
 }
 
+void OffscreenRenderer::redrawAll() {
+    if (state_->renderer)
+        state_->renderer->redrawAll();
+}
+
+std::vector<PixelBox> OffscreenRenderer::redrawn() const {
+    return state_->renderer ? state_->renderer->redrawn() : std::vector<PixelBox>{};
+}
+
 std::uint32_t OffscreenRenderer::pixelAt(int x, int y) const {
     const Bitmap& frame = state_->frame;
     if (x < 0 || y < 0 || x >= frame.size.x || y >= frame.size.y)

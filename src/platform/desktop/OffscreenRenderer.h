@@ -1,7 +1,7 @@
 #pragma once
 /// Draws frames into memory, with no display: for tests and screenshots.
 
-#include "platform/Graphics.h"
+#include "platform/desktop/FrameDamage.h"
 
 #include <memory>
 
@@ -15,8 +15,14 @@ public:
 
     Graphics& graphics();
 
-    /// Waits for all pages first. Throws when there is no GL.
+    /// Waits for all pages first, and draws only what differs from the last frame. Throws when there is no GL.
     void render(const DrawList& list);
+
+    /// The next frame is drawn whole, as after a resize or when a window was uncovered.
+    void redrawAll();
+
+    /// Where the last frame was drawn again, in its pixels: nothing if it did not differ from the one before.
+    std::vector<PixelBox> redrawn() const;
 
     /// A pixel of the last frame, as 0xRRGGBB.
     std::uint32_t pixelAt(int x, int y) const;
