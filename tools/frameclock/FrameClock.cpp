@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 #include <type_traits>
 
 namespace {
@@ -133,6 +134,29 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
             frames.noteShown();
         real(window);
     });
+}
+
+/// Where the driver renders in software the game shows only the parts of a frame that have changed, with a call that
+/// it asks SDL for.
+using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+CopySubBuffer realCopySubBuffer = nullptr;
+
+void copySubBuffer(void* display, unsigned long window, int x, int y, int width, int height) {
+    inDriver([&] {
+        if (frames.file && isMainThread() && !frames.isShown)
+            frames.noteShown();
+        realCopySubBuffer(display, window, x, y, width, height);
+    });
+}
+
+void* SDL_GL_GetProcAddress(const char* name) {
+    static const auto real = next<void* (*)(const char*)>("SDL_GL_GetProcAddress");
+    void* function = real(name);
+    if (function && std::string_view(name) == "glXCopySubBufferMESA") {
+        realCopySubBuffer = reinterpret_cast<CopySubBuffer>(function);
+        return reinterpret_cast<void*>(&copySubBuffer);
+    }
+    return function;
 }
 
 /// The driver's calls that the game makes, each counted as the driver's time. `result` is a type, which no parentheses

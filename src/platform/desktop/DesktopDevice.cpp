@@ -80,7 +80,7 @@ void DesktopDevice::runInForeground(DeviceClient& client) {
         if (window_.isDamaged())
             renderer_.redrawAll();
         if (renderer_.render(client.draw(), window_.surfaceSize()))
-            window_.present();
+            window_.present(renderer_.changedOnSurface());
 
         // The display's own rhythm is no clock: it may be faster or absent, and a still screen does not wait for it.
         nextFrame = std::max(nextFrame + FRAME_TIME, Clock::now());
@@ -93,7 +93,7 @@ void DesktopDevice::sleepInBackground(DeviceClient& client) {
     while (isRunning() && !window_.isActive()) {
         if (window_.isDamaged()) {
             renderer_.repaint(window_.surfaceSize());
-            window_.present();
+            window_.present(renderer_.changedOnSurface());
         }
         window_.awaitEvent();
         window_.deliverEvents(client);

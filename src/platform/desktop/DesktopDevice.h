@@ -47,7 +47,7 @@ private:
     MixerAudio audio_;
     PageLoader pages_;
     CurlHttp http_;
-    GlRenderer renderer_{pages_, facts_.screenSize};
+    GlRenderer renderer_{pages_, facts_.screenSize, window_.keepsFrame()};
     std::optional<std::string> failure_;
 };
 

@@ -85,9 +85,9 @@ void FrameDamage::measure(Frame& frame) const {
             clip = clip.intersectedWith({low, high});
         }
         frame.clips.push_back(clip);
-        const std::uint64_t batchDigest =
-            static_cast<std::uint64_t>(batch.page) * 0x9E3779B97F4A7C15ULL ^ (batch.opaque ? 1 : 0) ^
-            (batch.clip ? digestOf(&*batch.clip, sizeof(Rect)) << 1U : 0);
+        const std::uint64_t batchDigest = static_cast<std::uint64_t>(batch.page) * 0x9E3779B97F4A7C15ULL ^
+                                          (batch.opaque ? 1 : 0) ^
+                                          (batch.clip ? digestOf(&*batch.clip, sizeof(Rect)) << 1U : 0);
         for (const std::size_t end = quad + batch.quadCount; quad < end; ++quad) {
             const Vertex* corners = &frame.list.vertices[quad * VERTICES_PER_QUAD];
             glm::vec2 low = {corners[0].x, corners[0].y};
@@ -109,8 +109,8 @@ void FrameDamage::measure(Frame& frame) const {
 bool FrameDamage::isSameQuad(std::size_t before, std::size_t now) const {
     return before_.digests[before] == shown_.digests[now] &&
            drawAlike(before_.list.batches[before_.batches[before]], shown_.list.batches[shown_.batches[now]]) &&
-           std::memcmp(&before_.list.vertices[before * VERTICES_PER_QUAD], &shown_.list.vertices[now * VERTICES_PER_QUAD],
-                       VERTICES_PER_QUAD * sizeof(Vertex)) == 0;
+           std::memcmp(&before_.list.vertices[before * VERTICES_PER_QUAD],
+                       &shown_.list.vertices[now * VERTICES_PER_QUAD], VERTICES_PER_QUAD * sizeof(Vertex)) == 0;
 }
 
 /// Pairs the quads of the two frames in order, greedily: what is left unpaired is damage. Any pairing in order gives

@@ -34,6 +34,9 @@ public:
     /// The last frame compared.
     const DrawList& shown() const { return shown_.list; }
 
+    /// Of the picture that the last frame was compared for.
+    glm::ivec2 size() const { return size_; }
+
     /// The pixels that each quad of the last frame can reach.
     const std::vector<PixelBox>& quadBoxes() const { return shown_.quads; }
 

@@ -153,10 +153,10 @@ void pointAttributesAt(std::size_t firstVertex) {
     }
 }
 
-/// Calls glScissor for whole pixels counted from the top left of a picture of `height`, as the driver counts them from
-/// the bottom left.
-void setScissor(const PixelBox& box, int height) {
-    glScissor(box.low.x, height - box.high.y, box.high.x - box.low.x, box.high.y - box.low.y);
+/// Calls glScissor for a box of the frame whose top left corner lies at `corner` of a target of `height`: the driver
+/// counts from the bottom left.
+void setScissor(const PixelBox& box, glm::ivec2 corner, int height) {
+    glScissor(corner.x + box.low.x, height - corner.y - box.high.y, box.high.x - box.low.x, box.high.y - box.low.y);
 }
 
 void setEnabled(GLenum feature, bool isEnabled) {
@@ -169,9 +169,10 @@ bool hasExtension(std::string_view name) {
 
 } // namespace
 
-GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize)
+GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize, bool surfaceKeepsFrame)
     : loader_(pages),
       screenSize_(screenSize),
+      surfaceKeepsFrame_(surfaceKeepsFrame),
       canMipmap_(hasExtension("GL_OES_texture_npot")),
       blankTexture_(makePlainTexture(0)),
       quadProgram_(makeProgram(QUAD_VERTEX_SOURCE, QUAD_FRAGMENT_SOURCE)),
@@ -204,15 +205,43 @@ void GlRenderer::uploadAll() {
 }
 
 bool GlRenderer::render(const DrawList& list, glm::ivec2 surfaceSize) {
-    const Letterbox letterbox{screenSize_, surfaceSize};
-    const Rect area = letterbox.area();
-    keepFrameOfSize(glm::ivec2(area.size()));
-    damage_.compare(list, area.size() / Point(screenSize_), frameSize_);
+    const Rect area = Letterbox{screenSize_, surfaceSize}.area();
+    const glm::ivec2 areaSize(area.size());
+    if (surfaceSize != surfaceSize_)
+        damage_.redrawAll();
+    surfaceSize_ = surfaceSize;
+    if (!surfaceKeepsFrame_)
+        keepFrameOfSize(areaSize);
+    damage_.compare(list, area.size() / Point(screenSize_), areaSize);
     if (damage_.changed().empty())
         return false;
-    drawChanges();
-    copyFrameTo(surfaceSize);
+    if (surfaceKeepsFrame_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const bool isWhole = damage_.changed().front() == PixelBox{{0, 0}, areaSize};
+        if (isWhole && area != Rect::between({0, 0}, surfaceSize)) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        drawChanges(glm::ivec2(area.topLeft()), surfaceSize.y);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        drawChanges({0, 0}, frameSize_.y);
+        copyFrameTo(area);
+    }
     return true;
+}
+
+std::vector<PixelBox> GlRenderer::changedOnSurface() const {
+    const Rect area = Letterbox{screenSize_, surfaceSize_}.area();
+    const glm::ivec2 areaSize(area.size());
+    const PixelBox whole{{0, 0}, surfaceSize_};
+    if (!surfaceKeepsFrame_ || damage_.changed().empty() || damage_.changed().front() == PixelBox{{0, 0}, areaSize})
+        return damage_.changed().empty() ? std::vector<PixelBox>{} : std::vector{whole};
+    std::vector<PixelBox> boxes;
+    const glm::ivec2 corner(area.topLeft());
+    for (const PixelBox& box : damage_.changed())
+        boxes.push_back({box.low + corner, box.high + corner});
+    return boxes;
 }
 
 void GlRenderer::repaint(glm::ivec2 surfaceSize) {
@@ -285,7 +314,7 @@ void GlRenderer::keepFrameOfSize(glm::ivec2 size) {
 }
 
 /// Each box of the damage is cleared and drawn again, by the quads that reach it.
-void GlRenderer::drawChanges() {
+void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
     const DrawList& list = damage_.shown();
     const std::vector<PixelBox>& quadBoxes = damage_.quadBoxes();
     const std::vector<PixelBox>& clipBoxes = damage_.clipBoxes();
@@ -308,8 +337,8 @@ void GlRenderer::drawChanges() {
         }
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, frameSize_.x, frameSize_.y);
+    const glm::ivec2 size = damage_.size();
+    glViewport(corner.x, targetHeight - corner.y - size.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     glUseProgram(quadProgram_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -319,7 +348,7 @@ void GlRenderer::drawChanges() {
                  GL_STREAM_DRAW);
     auto pass = passes_.begin();
     for (std::size_t box = 0; box < boxes.size(); ++box) {
-        setScissor(boxes[box], frameSize_.y);
+        setScissor(boxes[box], corner, targetHeight);
         glClear(GL_COLOR_BUFFER_BIT);
         for (; pass != passes_.end() && pass->box == box; ++pass) {
             const DrawBatch& batch = list.batches[pass->batch];
@@ -327,7 +356,7 @@ void GlRenderer::drawChanges() {
             const bool isThere = page != pages_.end() && page->second.hasArrived;
             glBindTexture(GL_TEXTURE_2D, isThere ? page->second.texture : blankTexture_);
             setEnabled(GL_BLEND, !batch.opaque || !isThere);
-            setScissor(pass->scissor, frameSize_.y);
+            setScissor(pass->scissor, corner, targetHeight);
             pointAttributesAt(pass->firstVertex);
             const auto offset = pass->firstIndex * sizeof(GLushort);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass->indexCount), GL_UNSIGNED_SHORT,
@@ -337,15 +366,13 @@ void GlRenderer::drawChanges() {
 }
 
 /// Copies the kept frame to its place on the surface, between black bars.
-void GlRenderer::copyFrameTo(glm::ivec2 surfaceSize) {
-    const Letterbox letterbox{screenSize_, surfaceSize};
-    const Rect area = letterbox.area();
+void GlRenderer::copyFrameTo(const Rect& area) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    if (area != Rect::between({0, 0}, surfaceSize))
+    if (area != Rect::between({0, 0}, surfaceSize_))
         glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(static_cast<GLint>(area.x), static_cast<GLint>(surfaceSize.y - area.bottom()),
+    glViewport(static_cast<GLint>(area.x), static_cast<GLint>(surfaceSize_.y - area.bottom()),
                static_cast<GLint>(area.width), static_cast<GLint>(area.height));
     glUseProgram(copyProgram_);
     glBindTexture(GL_TEXTURE_2D, frameTexture_);

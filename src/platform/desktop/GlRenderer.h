@@ -8,13 +8,14 @@
 
 namespace tormalo {
 
-/// The frame is kept in a texture of its own. Each frame, what has changed in it is drawn again, and the whole of it is
-/// copied to the surface: a software renderer, which fills every pixel on the processor, then fills few.
+/// Each frame, only what has changed in it is drawn again: a software renderer, which fills every pixel on the
+/// processor, then fills few. The frame is kept on the surface where the surface keeps what was drawn on it from one
+/// frame to the next, and otherwise in a texture of its own, which is copied to the surface whole.
 ///
 /// Its GL context must be current at every call, and takes the renderer's textures and programs with it when it goes.
 class GlRenderer {
 public:
-    GlRenderer(PageLoader& pages, glm::ivec2 screenSize);
+    GlRenderer(PageLoader& pages, glm::ivec2 screenSize, bool surfaceKeepsFrame);
 
     /// Takes over as much of the decoded pages as fits between two frames.
     void uploadSome();
@@ -35,6 +36,9 @@ public:
     /// Where the last frame drawn was drawn again, in pixels of the game's screen on the surface.
     const std::vector<PixelBox>& redrawn() const { return damage_.changed(); }
 
+    /// The pixels of the surface that the last frame drawn has changed.
+    std::vector<PixelBox> changedOnSurface() const;
+
 private:
     struct Page {
         unsigned texture = 0;
@@ -54,11 +58,13 @@ private:
     void upload(std::size_t byteBudget);
     std::size_t uploadRows(PageLoader::Delivery& delivery, std::size_t byteBudget);
     void keepFrameOfSize(glm::ivec2 size);
-    void drawChanges();
-    void copyFrameTo(glm::ivec2 surfaceSize);
+    void drawChanges(glm::ivec2 corner, int targetHeight);
+    void copyFrameTo(const Rect& area);
 
     PageLoader& loader_;
     glm::ivec2 screenSize_;
+    bool surfaceKeepsFrame_;
+    glm::ivec2 surfaceSize_{0, 0};
     bool canMipmap_;
     unsigned blankTexture_;
     std::unordered_map<PageId, Page> pages_;

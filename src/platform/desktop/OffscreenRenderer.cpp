@@ -77,13 +77,15 @@ Bitmap readFrame(glm::ivec2 size) {
 
 struct OffscreenRenderer::State {
     glm::ivec2 size;
+    bool surfaceKeepsFrame;
     PatientPageLoader pages;
     std::optional<MemoryContext> context;
     std::optional<GlRenderer> renderer;
     Bitmap frame;
 };
 
-OffscreenRenderer::OffscreenRenderer(glm::ivec2 screenSize) : state_(new State{screenSize}) {}
+OffscreenRenderer::OffscreenRenderer(glm::ivec2 screenSize, bool surfaceKeepsFrame)
+    : state_(new State{screenSize, surfaceKeepsFrame}) {}
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
@@ -92,12 +94,12 @@ Graphics& OffscreenRenderer::graphics() {
 }
 
 void OffscreenRenderer::render(const DrawList& list) {
-    auto& [size, pages, context, renderer, frame] = *state_;
+    auto& [size, surfaceKeepsFrame, pages, context, renderer, frame] = *state_;
     if (!context)
         context.emplace(size);
     context->makeCurrent();
     if (!renderer)
-        renderer.emplace(pages, size);
+        renderer.emplace(pages, size, surfaceKeepsFrame);
     renderer->uploadAll();
     renderer->render(list, size);
     frame = readFrame(size);

@@ -10,7 +10,8 @@ namespace tormalo {
 /// Starts no GL and decodes no file until the first `render`, and never claims to be loading.
 class OffscreenRenderer {
 public:
-    explicit OffscreenRenderer(glm::ivec2 screenSize);
+    /// A surface that does not keep the frame is as a window's that forgets what was shown when it shows the next.
+    explicit OffscreenRenderer(glm::ivec2 screenSize, bool surfaceKeepsFrame = true);
     ~OffscreenRenderer();
 
     Graphics& graphics();

@@ -6,6 +6,7 @@
 #include "platform/desktop/PictureFiles.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <map>
 #include <utility>
@@ -74,6 +75,41 @@ SDL_Window* createWindow(const WindowOptions& options) {
     return SDL_CreateWindow("Tormalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
 }
 
+/// Shows a part of what has been drawn, and leaves all of it where it is, on X11 with Mesa's drivers.
+struct PartPresenter {
+    using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
+
+    Display* display = nullptr;
+    ::Window window = 0;
+    CopySubBuffer copy = nullptr;
+
+    /// None unless the driver renders in software: a graphics card draws a whole frame for nothing, and in step with
+    /// the display, which a part does not wait for.
+    static std::optional<PartPresenter> of(SDL_Window* window) {
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+            return std::nullopt;
+        const auto function = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+        const auto currentContext = reinterpret_cast<void* (*)()>(function("glXGetCurrentContext"));
+        const auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(function("glXQueryExtensionsString"));
+        const auto rendererFact =
+            reinterpret_cast<int (*)(int, unsigned*)>(function("glXQueryCurrentRendererIntegerMESA"));
+        Display* display = system.info.x11.display;
+        if (!currentContext || !currentContext() || !extensions || !rendererFact)
+            return std::nullopt;
+        const std::string_view offered = extensions(display, DefaultScreen(display));
+        constexpr int ACCELERATED = 0x8186;
+        unsigned isAccelerated = 1;
+        if (offered.find("GLX_MESA_copy_sub_buffer") == std::string_view::npos ||
+            offered.find("GLX_MESA_query_renderer") == std::string_view::npos ||
+            !rendererFact(ACCELERATED, &isAccelerated) || isAccelerated)
+            return std::nullopt;
+        return PartPresenter{display, system.info.x11.window,
+                             reinterpret_cast<CopySubBuffer>(function("glXCopySubBufferMESA"))};
+    }
+};
+
 } // namespace
 
 struct Window::State {
@@ -86,6 +122,8 @@ struct Window::State {
     bool isMinimised = false;
     bool hasLostFocus = false;
     std::map<int, Point> touches; ///< Where the fingers that are down were last.
+    std::optional<PartPresenter> partPresenter;
+    glm::ivec2 presentedSize{0, 0};
 
     bool isActive() const { return !isMinimised && !hasLostFocus; }
 
@@ -190,6 +228,7 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>())
                         "(libgl1-mesa-dri). Under Xvfb, ask for 24 bits: xvfb-run -a -s '-screen 0 1280x720x24' ./run",
                         SDL_GetError()));
     SDL_GL_SetSwapInterval(1);
+    state_->partPresenter = PartPresenter::of(state_->window.get());
     state_->screenSize = options.size.value_or(surfaceSize());
 }
 
@@ -243,9 +282,24 @@ bool Window::isDamaged() const {
     return state_->isDamaged && !state_->isMinimised;
 }
 
-void Window::present() {
+bool Window::keepsFrame() const {
+    return state_->partPresenter.has_value();
+}
+
+void Window::present(const std::vector<PixelBox>& changed) {
+    const auto& presenter = state_->partPresenter;
+    const glm::ivec2 size = state_->surfaceSize();
+    if (presenter && size == state_->presentedSize) {
+        for (const PixelBox& box : changed)
+            presenter->copy(presenter->display, presenter->window, box.low.x, size.y - box.high.y,
+                            box.high.x - box.low.x, box.high.y - box.low.y);
+        state_->isDamaged = false;
+        return;
+    }
     SDL_GL_SwapWindow(state_->window.get());
-    state_->isDamaged = false;
+    // The driver takes a new size of the window only as it swaps, and what it kept of the frame is gone then.
+    state_->isDamaged = presenter && size != state_->presentedSize;
+    state_->presentedSize = size;
 }
 
 } // namespace tormalo

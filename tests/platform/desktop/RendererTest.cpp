@@ -160,8 +160,9 @@ TEST_F(Renderer, TakesOnlyWholePicturesOfAModestSizeFromOutside) {
     EXPECT_EQ(renderer.pixelAt(10, 10), 0xFF0000);
 }
 
-/// A backdrop, two figures, a shadow under one and a banner over both, and a clipped line of text.
-class DrawingChanges : public Renderer {
+/// A backdrop, two figures, a shadow under one and a banner over both, and a clipped line of text; drawn on a surface
+/// that keeps its frame, and on one that needs it copied from a texture.
+class DrawingChanges : public Renderer, public testing::WithParamInterface<bool> {
 protected:
     struct Scene {
         double bob = 0;
@@ -203,12 +204,13 @@ protected:
         return all;
     }
 
-    OffscreenRenderer drawer{SIZE};
-    PageId backdrop = drawer.graphics().loadPage(pictureFile(16, [](int x, int y) { return (x + y) % 3 ? RED : BLUE; }), 1);
+    OffscreenRenderer drawer{SIZE, GetParam()};
+    PageId backdrop =
+        drawer.graphics().loadPage(pictureFile(16, [](int x, int y) { return (x + y) % 3 ? RED : BLUE; }), 1);
     PageId halfRed = drawer.graphics().loadPage(pictureFile(3, [](int, int) { return Rgba{128, 0, 0, 128}; }), 1);
 };
 
-TEST_F(DrawingChanges, ShowWhatAWholeFrameWould) {
+TEST_P(DrawingChanges, ShowWhatAWholeFrameWould) {
     const std::vector<std::pair<std::string, Scene>> changes{
         {"a figure bobs", {.bob = 1.5}},
         {"two quads that overlap swap", {.headFirst = true}},
@@ -229,7 +231,7 @@ TEST_F(DrawingChanges, ShowWhatAWholeFrameWould) {
     }
 }
 
-TEST_F(DrawingChanges, ABobbingFigureIsDrawnAgainAloneAndAllIsDrawnAfterAResizeOrExposure) {
+TEST_P(DrawingChanges, ABobbingFigureIsDrawnAgainAloneAndAllIsDrawnAfterAResizeOrExposure) {
     drawer.render(frameOf({}));
     EXPECT_THAT(drawer.redrawn(), ElementsAre(PixelBox{{0, 0}, SIZE}));
     drawer.render(frameOf({}));
@@ -245,6 +247,10 @@ TEST_F(DrawingChanges, ABobbingFigureIsDrawnAgainAloneAndAllIsDrawnAfterAResizeO
     drawer.render(frameOf({.bob = 0.5}));
     EXPECT_THAT(drawer.redrawn(), ElementsAre(PixelBox{{0, 0}, SIZE}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, DrawingChanges, testing::Bool(), [](const testing::TestParamInfo<bool>& surface) {
+    return surface.param ? "KeepingTheFrame" : "CopiedFromATexture";
+});
 
 TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
     beginBatch(plainPage(RED));
