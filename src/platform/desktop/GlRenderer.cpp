@@ -346,18 +346,27 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices_))), indices_.data(),
                  GL_STREAM_DRAW);
+    // A software renderer pays for each change of state, so only the changes are made.
+    std::optional<PixelBox> scissor;
+    std::optional<GLuint> texture;
+    std::optional<bool> isBlending;
+    std::optional<std::size_t> firstVertex;
     auto pass = passes_.begin();
     for (std::size_t box = 0; box < boxes.size(); ++box) {
-        setScissor(boxes[box], corner, targetHeight);
+        setScissor(*(scissor = boxes[box]), corner, targetHeight);
         glClear(GL_COLOR_BUFFER_BIT);
         for (; pass != passes_.end() && pass->box == box; ++pass) {
             const DrawBatch& batch = list.batches[pass->batch];
             const auto page = pages_.find(batch.page);
             const bool isThere = page != pages_.end() && page->second.hasArrived;
-            glBindTexture(GL_TEXTURE_2D, isThere ? page->second.texture : blankTexture_);
-            setEnabled(GL_BLEND, !batch.opaque || !isThere);
-            setScissor(pass->scissor, corner, targetHeight);
-            pointAttributesAt(pass->firstVertex);
+            if (const GLuint wanted = isThere ? page->second.texture : blankTexture_; wanted != texture)
+                glBindTexture(GL_TEXTURE_2D, *(texture = wanted));
+            if (const bool wanted = !batch.opaque || !isThere; wanted != isBlending)
+                setEnabled(GL_BLEND, *(isBlending = wanted));
+            if (pass->scissor != scissor)
+                setScissor(*(scissor = pass->scissor), corner, targetHeight);
+            if (pass->firstVertex != firstVertex)
+                pointAttributesAt(*(firstVertex = pass->firstVertex));
             const auto offset = pass->firstIndex * sizeof(GLushort);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass->indexCount), GL_UNSIGNED_SHORT,
                            reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
