@@ -55,7 +55,8 @@ varying vec2 uv;
 varying vec4 tint;
 varying float shapeOnly;
 
-// Leans towards the larger of two mipmaps, which keeps outlines and letters crisp.
+// Each pixel samples one mipmap, since a software renderer pays a third more for blending two. Leaning towards the larger
+// keeps outlines and letters crisp: a picture is drawn from its page itself until it is shown at half its size.
 const float BIAS = -0.5;
 
 void main() {
@@ -273,7 +274,7 @@ void GlRenderer::upload(std::size_t byteBudget) {
 std::size_t GlRenderer::uploadRows(PageLoader::Delivery& delivery, std::size_t byteBudget) {
     GLuint& texture = pages_[delivery.page].texture;
     if (texture == 0)
-        texture = makeTexture(canMipmap_ && delivery.levels.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        texture = makeTexture(canMipmap_ && delivery.levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, texture);
 
     Bitmap& bitmap = delivery.levels[delivery.level];
