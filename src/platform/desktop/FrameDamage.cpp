@@ -2,7 +2,6 @@
 
 #include <glm/common.hpp>
 
-#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -16,7 +15,7 @@ constexpr std::size_t LOOKAHEAD = 32;
 
 /// Two boxes become one when that draws no more than this many pixels twice or for nothing: each box is a pass of
 /// draw calls, and a software renderer works in tiles of this size anyway.
-constexpr std::int64_t SLACK_PIXELS = 64 * 64;
+constexpr std::int64_t SLACK_PIXELS = std::int64_t{64} * 64;
 
 /// More passes than this cost more in draw calls than they save in pixels.
 constexpr std::size_t MAX_BOXES = 12;
@@ -28,8 +27,13 @@ std::int64_t wasteOfUniting(const PixelBox& one, const PixelBox& other) {
     return one.unitedWith(other).area() - one.area() - other.area() + one.intersectedWith(other).area();
 }
 
-std::uint64_t digestOf(const void* bytes, std::size_t count) {
-    return std::hash<std::string_view>()(std::string_view(static_cast<const char*>(bytes), count));
+/// A quad's vertices as they go to the driver: two that are alike in every bit are drawn alike.
+std::string_view bytesOf(const std::vector<Vertex>& vertices, std::size_t quad) {
+    return {reinterpret_cast<const char*>(&vertices[quad * VERTICES_PER_QUAD]), VERTICES_PER_QUAD * sizeof(Vertex)};
+}
+
+std::uint64_t digestOf(std::string_view bytes) {
+    return std::hash<std::string_view>()(bytes);
 }
 
 bool drawAlike(const DrawBatch& one, const DrawBatch& other) {
@@ -85,9 +89,9 @@ void FrameDamage::measure(Frame& frame) const {
             clip = clip.intersectedWith({low, high});
         }
         frame.clips.push_back(clip);
-        const std::uint64_t batchDigest = static_cast<std::uint64_t>(batch.page) * 0x9E3779B97F4A7C15ULL ^
-                                          (batch.opaque ? 1 : 0) ^
-                                          (batch.clip ? digestOf(&*batch.clip, sizeof(Rect)) << 1U : 0);
+        const std::uint64_t batchDigest =
+            static_cast<std::uint64_t>(batch.page) * 0x9E3779B97F4A7C15ULL ^ (batch.opaque ? 1 : 0) ^
+            (batch.clip ? digestOf({reinterpret_cast<const char*>(&*batch.clip), sizeof(Rect)}) << 1U : 0);
         for (const std::size_t end = quad + batch.quadCount; quad < end; ++quad) {
             const Vertex* corners = &frame.list.vertices[quad * VERTICES_PER_QUAD];
             glm::vec2 low = {corners[0].x, corners[0].y};
@@ -100,7 +104,7 @@ void FrameDamage::measure(Frame& frame) const {
             const PixelBox reach{glm::ivec2(glm::floor(Point(low) * scale_)) - 1,
                                  glm::ivec2(glm::ceil(Point(high) * scale_)) + 1};
             frame.quads.push_back(reach.intersectedWith(clip));
-            frame.digests.push_back(digestOf(corners, VERTICES_PER_QUAD * sizeof(Vertex)) ^ batchDigest);
+            frame.digests.push_back(digestOf(bytesOf(frame.list.vertices, quad)) ^ batchDigest);
             frame.batches.push_back(static_cast<std::uint32_t>(frame.clips.size() - 1));
         }
     }
@@ -109,8 +113,7 @@ void FrameDamage::measure(Frame& frame) const {
 bool FrameDamage::isSameQuad(std::size_t before, std::size_t now) const {
     return before_.digests[before] == shown_.digests[now] &&
            drawAlike(before_.list.batches[before_.batches[before]], shown_.list.batches[shown_.batches[now]]) &&
-           std::memcmp(&before_.list.vertices[before * VERTICES_PER_QUAD],
-                       &shown_.list.vertices[now * VERTICES_PER_QUAD], VERTICES_PER_QUAD * sizeof(Vertex)) == 0;
+           bytesOf(before_.list.vertices, before) == bytesOf(shown_.list.vertices, now);
 }
 
 /// Pairs the quads of the two frames in order, greedily: what is left unpaired is damage. Any pairing in order gives

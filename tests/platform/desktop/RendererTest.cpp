@@ -73,7 +73,7 @@ TEST_F(Renderer, DrawsEachQuadFromItsOwnPageTheRightWayUp) {
     const std::array pages{graphics.loadPage(corner, 1), plainPage(BLUE), PageId{}, plainPage(GREEN)};
     for (std::size_t page = 0; page < pages.size(); ++page) {
         beginBatch(pages[page]);
-        addQuad({16.0 * page, 0, 16, 16});
+        addQuad({16.0 * static_cast<double>(page), 0, 16, 16});
     }
     renderer.render(list);
 
