@@ -168,6 +168,7 @@ protected:
         double bob = 0;
         bool headFirst = false;
         bool withBall = false;
+        int crowd = 0;
         Rgba body = RED;
         Rect clip{250, 10, 30, 10};
     };
@@ -188,6 +189,8 @@ protected:
             addQuad(isHead ? head : body, isHead ? GREEN : scene.body);
         if (scene.withBall)
             addQuad({70, 90, 10, 10}, WHITE);
+        for (int fan = 0; fan < scene.crowd; ++fan)
+            addQuad({100.0 + 2 * fan, 110, 3, 3}, GREEN);
         addQuad({200, 60, 24, 40}, BLUE);
         beginBatch(halfRed);
         addQuad({0, 80, SIZE.x, 10});
@@ -215,6 +218,8 @@ TEST_P(DrawingChanges, ShowWhatAWholeFrameWould) {
         {"a figure bobs", {.bob = 1.5}},
         {"two quads that overlap swap", {.headFirst = true}},
         {"a quad comes in the middle", {.withBall = true}},
+        {"more quads come than are looked ahead for, and a clip moves after them",
+         {.crowd = 40, .clip = {244, 12, 30, 10}}},
         {"a colour changes", {.body = GREEN}},
         {"a clip moves", {.clip = {244, 12, 30, 10}}},
     };
