@@ -20,6 +20,10 @@ constexpr std::int64_t SLACK_PIXELS = std::int64_t{64} * 64;
 /// More passes than this cost more in draw calls than they save in pixels.
 constexpr std::size_t MAX_BOXES = 12;
 
+/// Joining boxes two by two costs the square of their number; this many changes apart from each other are as good as a
+/// change of everything.
+constexpr std::size_t MOST_BOXES_JOINED = 4 * MAX_BOXES;
+
 /// Past this share of the picture, one pass over the whole is cheaper.
 constexpr double WHOLE_SHARE = 0.5;
 
@@ -179,7 +183,8 @@ void FrameDamage::add(PixelBox box) {
     std::int64_t area = 0;
     for (const PixelBox& each : changed_)
         area += each.area();
-    isWhole_ = static_cast<double>(area) > WHOLE_SHARE * static_cast<double>(size_.x) * size_.y;
+    isWhole_ = static_cast<double>(area) > WHOLE_SHARE * static_cast<double>(size_.x) * size_.y ||
+               changed_.size() > MOST_BOXES_JOINED;
 }
 
 void FrameDamage::mergeDown() {
