@@ -19,18 +19,16 @@ struct Vertex {
     float x, y;                        ///< Screen pixels.
     float u, v;                        ///< 0 to 1 across the page.
     std::array<std::uint8_t, 4> color; ///< Multiplies the texel; red, green and blue are premultiplied by alpha.
-    std::uint8_t page;                 ///< Which of its batch's pages it samples.
     std::uint8_t silhouette;           ///< 1 takes only the texel's alpha, and the colour from `color`.
-    std::uint16_t padding;
+    std::array<std::uint8_t, 3> padding;
 };
 
-/// A run of quads that takes one draw call.
+/// A run of quads from one page that takes one draw call. One page a call, since a software renderer would pay for
+/// every page that a call could sample at every pixel.
 struct DrawBatch {
-    static constexpr std::size_t MAX_PAGES = 4;
     static constexpr std::size_t MAX_QUADS = 16384;
 
-    std::array<PageId, MAX_PAGES> pages{};
-    std::size_t pageCount = 0;
+    PageId page{};
     std::size_t quadCount = 0;
     bool opaque = false; ///< Replaces what lies behind it instead of blending.
     std::optional<Rect> clip;

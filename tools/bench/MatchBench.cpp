@@ -1,4 +1,5 @@
 #include "game/gameplay/match/MatchModel.h"
+#include "platform/desktop/FrameDamage.h"
 #include "support/GameHarness.h"
 #include "support/RulesWatch.h"
 
@@ -141,6 +142,30 @@ void drawnMatchFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(drawnMatchFrame)->Unit(benchmark::kMicrosecond);
+
+/// The comparison of a frame of a match under way at full HD with the one before it, and the share of the screen that
+/// it leaves to be drawn again.
+void damageOfAMatchFrame(benchmark::State& state) {
+    constexpr glm::ivec2 SCREEN{1920, 1080};
+    GameHarness game({.screenSize = SCREEN, .seed = 7});
+    game.skipSplash();
+    game.startMatch(MatchType::TYPE_AI_VS_AI, 1, 2);
+    game.step(10);
+    FrameDamage damage;
+    double redrawn = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        game.step(GameHarness::FRAME_SECONDS);
+        const DrawList& list = game.game().draw();
+        state.ResumeTiming();
+        damage.compare(list, {1, 1}, SCREEN);
+        for (const PixelBox& box : damage.changed())
+            redrawn += static_cast<double>(box.area());
+    }
+    state.counters["redrawnShare"] =
+        redrawn / static_cast<double>(state.iterations()) / (static_cast<double>(SCREEN.x) * SCREEN.y);
+}
+BENCHMARK(damageOfAMatchFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tormalo

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 #include <type_traits>
 
 namespace {
@@ -135,6 +136,29 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
     });
 }
 
+/// Where the driver renders in software the game shows only the parts of a frame that have changed, with a call that
+/// it asks SDL for.
+using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+CopySubBuffer realCopySubBuffer = nullptr;
+
+void copySubBuffer(void* display, unsigned long window, int x, int y, int width, int height) {
+    inDriver([&] {
+        if (frames.file && isMainThread() && !frames.isShown)
+            frames.noteShown();
+        realCopySubBuffer(display, window, x, y, width, height);
+    });
+}
+
+void* SDL_GL_GetProcAddress(const char* name) {
+    static const auto real = next<void* (*)(const char*)>("SDL_GL_GetProcAddress");
+    void* function = real(name);
+    if (function && std::string_view(name) == "glXCopySubBufferMESA") {
+        realCopySubBuffer = reinterpret_cast<CopySubBuffer>(function);
+        return reinterpret_cast<void*>(&copySubBuffer);
+    }
+    return function;
+}
+
 /// The driver's calls that the game makes, each counted as the driver's time. `result` is a type, which no parentheses
 /// may enclose.
 // NOLINTBEGIN(bugprone-macro-parentheses)
@@ -147,6 +171,7 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
 
 DRIVER_CALL(glActiveTexture, void, (GLenum unit), (unit))
 DRIVER_CALL(glBindBuffer, void, (GLenum target, GLuint buffer), (target, buffer))
+DRIVER_CALL(glBindFramebuffer, void, (GLenum target, GLuint framebuffer), (target, framebuffer))
 DRIVER_CALL(glBindTexture, void, (GLenum target, GLuint texture), (target, texture))
 DRIVER_CALL(glBufferData, void, (GLenum target, GLsizeiptr size, const void* data, GLenum usage),
             (target, size, data, usage))
@@ -171,6 +196,12 @@ DRIVER_CALL(glVertexAttribPointer, void,
             (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void* pointer),
             (index, size, type, normalized, stride, pointer))
 DRIVER_CALL(glViewport, void, (GLint x, GLint y, GLsizei width, GLsizei height), (x, y, width, height))
+
+void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    static const auto real = next<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
+    ++frames.drawCalls;
+    inDriver([&] { real(mode, first, count); });
+}
 
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     static const auto real = next<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");

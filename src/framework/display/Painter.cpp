@@ -3,10 +3,6 @@
 namespace tormalo {
 namespace {
 
-/// A software renderer pays for every page of a batch at every pixel, so a quad that covers this share of the screen is
-/// worth a draw call with its page alone.
-constexpr double LARGE_SHARE = 0.15;
-
 std::array<std::uint8_t, 4> premultiplied(Color color, double alpha) {
     const double opacity = std::min(alpha, 1.0);
     const auto scaled = [&](Color channel) { return static_cast<std::uint8_t>((channel & 0xFFU) * opacity + 0.499); };
@@ -52,13 +48,12 @@ void Painter::addQuad(const DrawState& state, const Texture& texture, const Rect
     if (covered.isEmpty() || state.alpha <= 0)
         return;
 
-    const bool isLarge = covered.width * covered.height > LARGE_SHARE * screen_.width * screen_.height;
-    const std::uint8_t page = joinBatch(texture.page, texture.opaque && state.alpha >= 1, isLarge);
+    joinBatch(texture.page, texture.opaque && state.alpha >= 1);
     const auto color = premultiplied(state.silhouette ? WHITE : tint, state.alpha);
     const auto corner = [&](double x, double y, double u, double v) {
         const glm::vec2 position = state.transform(Point{x, y});
         list_.vertices.push_back(
-            {position.x, position.y, static_cast<float>(u), static_cast<float>(v), color, page, state.silhouette, 0});
+            {position.x, position.y, static_cast<float>(u), static_cast<float>(v), color, state.silhouette, {}});
     };
     corner(area.x, area.y, uv.x, uv.y);
     corner(area.right(), area.y, uv.right(), uv.y);
@@ -66,26 +61,16 @@ void Painter::addQuad(const DrawState& state, const Texture& texture, const Rect
     corner(area.right(), area.bottom(), uv.right(), uv.bottom());
 }
 
-std::uint8_t Painter::joinBatch(PageId page, bool opaque, bool isLarge) {
+void Painter::joinBatch(PageId page, bool opaque) {
     if (!list_.batches.empty()) {
         DrawBatch& batch = list_.batches.back();
-        std::size_t slot = 0;
-        while (slot < batch.pageCount && batch.pages[slot] != page)
-            ++slot;
-        const std::size_t pageCount = std::max(batch.pageCount, slot + 1);
-        const std::size_t pageLimit = isLarge || batchIsLarge_ ? 1 : DrawBatch::MAX_PAGES;
-        if (pageCount <= pageLimit && batch.opaque == opaque && batch.clip == clip_ &&
+        if (batch.page == page && batch.opaque == opaque && batch.clip == clip_ &&
             batch.quadCount < DrawBatch::MAX_QUADS) {
-            batch.pages[slot] = page;
-            batch.pageCount = pageCount;
             ++batch.quadCount;
-            batchIsLarge_ |= isLarge;
-            return static_cast<std::uint8_t>(slot);
+            return;
         }
     }
-    list_.batches.push_back({.pages = {page}, .pageCount = 1, .quadCount = 1, .opaque = opaque, .clip = clip_});
-    batchIsLarge_ = isLarge;
-    return 0;
+    list_.batches.push_back({.page = page, .quadCount = 1, .opaque = opaque, .clip = clip_});
 }
 
 } // namespace tormalo

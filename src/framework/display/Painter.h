@@ -42,13 +42,12 @@ public:
 
 private:
     void addQuad(const DrawState& state, const Texture& texture, const Rect& uv, const Rect& area, Color tint);
-    std::uint8_t joinBatch(PageId page, bool opaque, bool isLarge);
+    void joinBatch(PageId page, bool opaque);
 
     DrawList list_;
     Rect screen_;
     Rect shown_;
     std::optional<Rect> clip_;
-    bool batchIsLarge_ = false;
 };
 
 } // namespace tormalo

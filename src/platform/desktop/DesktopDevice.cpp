@@ -32,14 +32,6 @@ DeviceFacts gatherFacts(const DesktopOptions& options, const Window& window) {
     };
 }
 
-bool looksTheSame(const DrawList& one, const DrawList& other) {
-    const auto bytes = [](const DrawList& list) {
-        return std::string_view(reinterpret_cast<const char*>(list.vertices.data()),
-                                list.vertices.size() * sizeof(Vertex));
-    };
-    return one.batches == other.batches && bytes(one) == bytes(other);
-}
-
 } // namespace
 
 DesktopDevice::DesktopDevice(const DesktopOptions& options)
@@ -85,13 +77,13 @@ void DesktopDevice::runInForeground(DeviceClient& client) {
         client.advance(std::min<Seconds>(now - lastFrame, LONGEST_FRAME).count());
         lastFrame = now;
 
-        const bool havePagesChanged = renderer_.uploadSome();
+        renderer_.uploadSome();
+        if (window_.isDamaged())
+            renderer_.redrawAll();
         const DrawList& list = client.draw();
         window_.setHandPointer(client.isPointerOnControl());
-        if (havePagesChanged || window_.isDamaged() || !looksTheSame(list, shown_)) {
-            shown_ = list;
-            paint();
-        }
+        if (renderer_.render(list, window_.surfaceSize()))
+            window_.present(renderer_.changedOnSurface());
 
         // The display's own rhythm is no clock: it may be faster or absent, and a still screen does not wait for it.
         nextFrame = std::max(nextFrame + FRAME_TIME, Clock::now());
@@ -102,8 +94,10 @@ void DesktopDevice::runInForeground(DeviceClient& client) {
 
 void DesktopDevice::sleepInBackground(DeviceClient& client) {
     while (isRunning() && !window_.isActive()) {
-        if (window_.isDamaged())
-            paint();
+        if (window_.isDamaged()) {
+            renderer_.repaint(window_.surfaceSize());
+            window_.present(renderer_.changedOnSurface());
+        }
         window_.awaitEvent();
         deliverEvents(client);
     }
@@ -115,11 +109,6 @@ void DesktopDevice::deliverEvents(DeviceClient& client) {
     window_.deliverEvents(client);
     if (window_.screenSize() != screenSize_)
         renderer_.setScreenSize(screenSize_ = window_.screenSize());
-}
-
-void DesktopDevice::paint() {
-    renderer_.render(shown_, window_.surfaceSize());
-    window_.present();
 }
 
 } // namespace tormalo

@@ -43,7 +43,6 @@ private:
     void sleepInBackground(DeviceClient& client);
     bool isRunning() const { return window_.isOpen() && !failure_; }
     void deliverEvents(DeviceClient& client);
-    void paint();
 
     Clock::time_point launch_ = Clock::now();
     Window window_;
@@ -52,8 +51,7 @@ private:
     PageLoader pages_;
     CurlHttp http_;
     glm::ivec2 screenSize_ = facts_.screenSize;
-    GlRenderer renderer_{pages_, screenSize_};
-    DrawList shown_;
+    GlRenderer renderer_{pages_, screenSize_, window_.keepsFrame()};
     std::optional<std::string> failure_;
 };
 

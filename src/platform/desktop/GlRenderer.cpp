@@ -28,68 +28,84 @@ struct Attribute {
 constexpr std::array<Attribute, 3> ATTRIBUTES{{
     {"positionAndUv", 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, x)},
     {"color", 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color)},
-    {"pageAndSilhouette", 2, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, page)},
+    {"silhouette", 1, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, silhouette)},
 }};
 
-constexpr const char* SHARED_SOURCE = R"(
-precision highp float;
-varying vec2 uv;
-varying vec4 tint;
-varying float page;
-varying float silhouette;
-)";
-
-constexpr const char* VERTEX_SOURCE = R"(
+constexpr const char* QUAD_VERTEX_SOURCE = R"(
 uniform vec2 screenSize;
 attribute vec4 positionAndUv;
 attribute vec4 color;
-attribute vec2 pageAndSilhouette;
+attribute float silhouette;
+varying vec2 uv;
+varying vec4 tint;
+varying float shapeOnly;
 
 void main() {
     gl_Position = vec4((positionAndUv.xy / screenSize - 0.5) * vec2(2.0, -2.0), 0.0, 1.0);
     uv = positionAndUv.zw;
     tint = color;
-    page = pageAndSilhouette.x;
-    silhouette = pageAndSilhouette.y;
+    shapeOnly = silhouette;
 }
 )";
 
-constexpr const char* FRAGMENT_SOURCE = R"(
-uniform sampler2D pages[PAGE_COUNT];
+constexpr const char* QUAD_FRAGMENT_SOURCE = R"(
+precision highp float;
+uniform sampler2D page;
+varying vec2 uv;
+varying vec4 tint;
+varying float shapeOnly;
 
-// Leans towards the larger of two mipmaps, which keeps outlines and letters crisp.
+// Each pixel samples one mipmap, since a software renderer pays a third more for blending two. Leaning towards the larger
+// keeps outlines and letters crisp: a picture is drawn from its page itself until it is shown at half its size.
 const float BIAS = -0.5;
 
 void main() {
-    vec4 texel = texture2D(pages[0], uv, BIAS);
-#if PAGE_COUNT > 1
-    texel = page > 0.5 ? texture2D(pages[1], uv, BIAS) : texel;
-#endif
-#if PAGE_COUNT > 2
-    texel = page > 1.5 ? texture2D(pages[2], uv, BIAS) : texel;
-#endif
-#if PAGE_COUNT > 3
-    texel = page > 2.5 ? texture2D(pages[3], uv, BIAS) : texel;
-#endif
-    gl_FragColor = mix(texel, texel.aaaa, silhouette) * tint;
+    vec4 texel = texture2D(page, uv, BIAS);
+    gl_FragColor = mix(texel, texel.aaaa, shapeOnly) * tint;
 }
 )";
-static_assert(DrawBatch::MAX_PAGES == 4, "The fragment shader has a line for each page");
 
-void attachShader(GLuint program, GLenum kind, const char* body, std::size_t pageCount) {
-    const std::string source = fmt::format("#define PAGE_COUNT {}{}{}", pageCount, SHARED_SOURCE, body);
-    const char* text = source.c_str();
+/// Takes the kept frame to the surface texel for pixel.
+constexpr const char* COPY_VERTEX_SOURCE = R"(
+attribute vec4 positionAndUv;
+varying vec2 uv;
+
+void main() {
+    gl_Position = vec4(positionAndUv.xy, 0.0, 1.0);
+    uv = positionAndUv.zw;
+}
+)";
+
+constexpr const char* COPY_FRAGMENT_SOURCE = R"(
+precision highp float;
+uniform sampler2D page;
+varying vec2 uv;
+
+void main() {
+    gl_FragColor = texture2D(page, uv);
+}
+)";
+
+/// The surface's corners in the driver's terms, with the kept frame's.
+constexpr std::array<Vertex, VERTICES_PER_QUAD> COPY_CORNERS{{
+    {-1, 1, 0, 1, {}, 0, {}},
+    {1, 1, 1, 1, {}, 0, {}},
+    {-1, -1, 0, 0, {}, 0, {}},
+    {1, -1, 1, 0, {}, 0, {}},
+}};
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &text, nullptr);
+    glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
 
-GLuint makeProgram(std::size_t pageCount, glm::vec2 screenSize) {
+GLuint makeProgram(const char* vertexSource, const char* fragmentSource) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, VERTEX_SOURCE, pageCount);
-    attachShader(program, GL_FRAGMENT_SHADER, FRAGMENT_SOURCE, pageCount);
+    attachShader(program, GL_VERTEX_SHADER, vertexSource);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
     for (GLuint index = 0; index < ATTRIBUTES.size(); ++index)
         glBindAttribLocation(program, index, ATTRIBUTES[index].name);
     glLinkProgram(program);
@@ -100,41 +116,33 @@ GLuint makeProgram(std::size_t pageCount, glm::vec2 screenSize) {
         glGetProgramInfoLog(program, fault.size(), nullptr, fault.data());
         throw std::runtime_error(fmt::format("The graphics driver refuses the shaders: {}", fault.data()));
     }
-    constexpr std::array<GLint, DrawBatch::MAX_PAGES> UNITS{0, 1, 2, 3};
     glUseProgram(program);
-    glUniform1iv(glGetUniformLocation(program, "pages"), static_cast<GLsizei>(pageCount), UNITS.data());
-    glUniform2f(glGetUniformLocation(program, "screenSize"), screenSize.x, screenSize.y);
+    glUniform1i(glGetUniformLocation(program, "page"), 0);
     return program;
 }
 
-GLuint makeTexture(bool hasMipmaps) {
+GLuint makeTexture(GLint minifying, GLint magnifying = GL_LINEAR) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnifying);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
 
 GLuint makePlainTexture(std::uint32_t texel) {
-    const GLuint texture = makeTexture(false);
+    const GLuint texture = makeTexture(GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &texel);
     return texture;
 }
 
-/// Binds a buffer for the vertices, and one with the corners of as many quads as a batch can have.
-void bindBuffers() {
-    std::vector<GLushort> indices;
-    for (std::size_t quad = 0; quad < DrawBatch::MAX_QUADS; ++quad)
-        for (const GLushort corner : QUAD_CORNERS)
-            indices.push_back(static_cast<GLushort>(quad * VERTICES_PER_QUAD + corner));
-    std::array<GLuint, 2> buffers{};
-    glGenBuffers(buffers.size(), buffers.data());
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
-                 GL_STATIC_DRAW);
+GLuint makeBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+    return buffer;
 }
 
 void pointAttributesAt(std::size_t firstVertex) {
@@ -146,11 +154,10 @@ void pointAttributesAt(std::size_t firstVertex) {
     }
 }
 
-/// Calls glViewport or glScissor, which count whole pixels from the bottom left.
-void setBox(decltype(glViewport)& set, const Rect& area, const Letterbox& letterbox) {
-    const glm::ivec2 low = glm::round(area.topLeft());
-    const glm::ivec2 high = glm::max(glm::ivec2(glm::round(area.topLeft() + area.size())), low);
-    set(low.x, letterbox.surfaceSize.y - high.y, high.x - low.x, high.y - low.y);
+/// Calls glScissor for a box of the frame whose top left corner lies at `corner` of a target of `height`: the driver
+/// counts from the bottom left.
+void setScissor(const PixelBox& box, glm::ivec2 corner, int height) {
+    glScissor(corner.x + box.low.x, height - corner.y - box.high.y, box.high.x - box.low.x, box.high.y - box.low.y);
 }
 
 void setEnabled(GLenum feature, bool isEnabled) {
@@ -163,23 +170,34 @@ bool hasExtension(std::string_view name) {
 
 } // namespace
 
-GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize)
+GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize, bool surfaceKeepsFrame)
     : loader_(pages),
       screenSize_(screenSize),
+      surfaceKeepsFrame_(surfaceKeepsFrame),
       canMipmap_(hasExtension("GL_OES_texture_npot")),
-      blankTexture_(makePlainTexture(0)) {
+      blankTexture_(makePlainTexture(0)),
+      quadProgram_(makeProgram(QUAD_VERTEX_SOURCE, QUAD_FRAGMENT_SOURCE)),
+      copyProgram_(makeProgram(COPY_VERTEX_SOURCE, COPY_FRAGMENT_SOURCE)),
+      copyBuffer_(makeBuffer(GL_ARRAY_BUFFER)),
+      vertexBuffer_(makeBuffer(GL_ARRAY_BUFFER)),
+      indexBuffer_(makeBuffer(GL_ELEMENT_ARRAY_BUFFER)) {
     pages_[PageId{}] = {makePlainTexture(0xFFFFFFFF), true};
-    bindBuffers();
+    glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(COPY_CORNERS), COPY_CORNERS.data(), GL_STATIC_DRAW);
     for (GLuint index = 0; index < ATTRIBUTES.size(); ++index)
         glEnableVertexAttribArray(index);
+    glUseProgram(quadProgram_);
+    glUniform2f(glGetUniformLocation(quadProgram_, "screenSize"), static_cast<float>(screenSize.x),
+                static_cast<float>(screenSize.y));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
     glDisable(GL_DITHER);
+    glActiveTexture(GL_TEXTURE0);
 }
 
-bool GlRenderer::uploadSome() {
+void GlRenderer::uploadSome() {
     loader_.update(false);
-    return upload(UPLOAD_BYTES_PER_FRAME);
+    upload(UPLOAD_BYTES_PER_FRAME);
 }
 
 void GlRenderer::uploadAll() {
@@ -187,46 +205,64 @@ void GlRenderer::uploadAll() {
     upload(std::numeric_limits<std::size_t>::max());
 }
 
-void GlRenderer::render(const DrawList& list, glm::ivec2 surfaceSize) {
-    const Letterbox letterbox{screenSize_, surfaceSize};
-    setBox(glViewport, letterbox.area(), letterbox);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(list.vertices))), list.vertices.data(),
-                 GL_STREAM_DRAW);
-
-    std::size_t firstVertex = 0;
-    for (const DrawBatch& batch : list.batches) {
-        const bool isComplete = bindPages(batch);
-        setEnabled(GL_BLEND, !batch.opaque || !isComplete);
-        setEnabled(GL_SCISSOR_TEST, batch.clip.has_value());
-        if (batch.clip)
-            setBox(glScissor, letterbox.screenToSurface()(*batch.clip), letterbox);
-        useProgram(batch.pageCount);
-        pointAttributesAt(firstVertex);
-        const auto indexCount = static_cast<GLsizei>(batch.quadCount * QUAD_CORNERS.size());
-        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
-        firstVertex += batch.quadCount * VERTICES_PER_QUAD;
+bool GlRenderer::render(const DrawList& list, glm::ivec2 surfaceSize) {
+    const Rect area = Letterbox{screenSize_, surfaceSize}.area();
+    const glm::ivec2 areaSize(area.size());
+    if (surfaceSize != surfaceSize_)
+        damage_.redrawAll();
+    surfaceSize_ = surfaceSize;
+    if (!surfaceKeepsFrame_)
+        keepFrameOfSize(areaSize);
+    damage_.compare(list, area.size() / Point(screenSize_), areaSize);
+    if (damage_.changed().empty())
+        return false;
+    if (surfaceKeepsFrame_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const bool isWhole = damage_.changed().front() == PixelBox{{0, 0}, areaSize};
+        if (isWhole && area != Rect::between({0, 0}, surfaceSize)) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        drawChanges(glm::ivec2(area.topLeft()), surfaceSize.y);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        drawChanges({0, 0}, frameSize_.y);
+        copyFrameTo(area);
     }
+    return true;
+}
+
+std::vector<PixelBox> GlRenderer::changedOnSurface() const {
+    const Rect area = Letterbox{screenSize_, surfaceSize_}.area();
+    const glm::ivec2 areaSize(area.size());
+    const PixelBox whole{{0, 0}, surfaceSize_};
+    if (!surfaceKeepsFrame_ || damage_.changed().empty() || damage_.changed().front() == PixelBox{{0, 0}, areaSize})
+        return damage_.changed().empty() ? std::vector<PixelBox>{} : std::vector{whole};
+    std::vector<PixelBox> boxes;
+    const glm::ivec2 corner(area.topLeft());
+    for (const PixelBox& box : damage_.changed())
+        boxes.push_back({box.low + corner, box.high + corner});
+    return boxes;
+}
+
+void GlRenderer::repaint(glm::ivec2 surfaceSize) {
+    damage_.redrawAll();
+    render(damage_.shown(), surfaceSize);
 }
 
 void GlRenderer::setScreenSize(glm::ivec2 screenSize) {
     screenSize_ = screenSize;
-    for (const GLuint program : programs_) {
-        if (program != 0) {
-            glUseProgram(program);
-            glUniform2f(glGetUniformLocation(program, "screenSize"), static_cast<float>(screenSize.x),
-                        static_cast<float>(screenSize.y));
-        }
-    }
+    glUseProgram(quadProgram_);
+    glUniform2f(glGetUniformLocation(quadProgram_, "screenSize"), static_cast<float>(screenSize.x),
+                static_cast<float>(screenSize.y));
+    damage_.redrawAll();
 }
 
-bool GlRenderer::upload(std::size_t byteBudget) {
-    bool hasChanged = false;
+void GlRenderer::upload(std::size_t byteBudget) {
     for (const PageId released : loader_.takeReleased()) {
         if (const auto entry = pages_.extract(released)) {
             glDeleteTextures(1, &entry.mapped().texture);
-            hasChanged = true;
+            damage_.redrawAll();
         }
     }
 
@@ -239,10 +275,9 @@ bool GlRenderer::upload(std::size_t byteBudget) {
             if (delivery.replaces)
                 takeOver(*delivery.replaces, delivery.page);
             deliveries.pop_front();
-            hasChanged = true;
+            damage_.redrawAll();
         }
     }
-    return hasChanged;
 }
 
 /// The sharper copy's texture goes under the old page's name, which the game draws by.
@@ -257,7 +292,7 @@ void GlRenderer::takeOver(PageId page, PageId copy) {
 std::size_t GlRenderer::uploadRows(PageLoader::Delivery& delivery, std::size_t byteBudget) {
     GLuint& texture = pages_[delivery.page].texture;
     if (texture == 0)
-        texture = makeTexture(canMipmap_ && delivery.levels.size() > 1);
+        texture = makeTexture(canMipmap_ && delivery.levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, texture);
 
     Bitmap& bitmap = delivery.levels[delivery.level];
@@ -281,24 +316,97 @@ std::size_t GlRenderer::uploadRows(PageLoader::Delivery& delivery, std::size_t b
     return rows * rowBytes;
 }
 
-/// False if a page is not there; a blank one takes its place.
-bool GlRenderer::bindPages(const DrawBatch& batch) {
-    bool isComplete = true;
-    for (GLenum unit = 0; unit < batch.pageCount; ++unit) {
-        const auto page = pages_.find(batch.pages[unit]);
-        const bool isThere = page != pages_.end() && page->second.hasArrived;
-        glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, isThere ? page->second.texture : blankTexture_);
-        isComplete &= isThere;
-    }
-    return isComplete;
+void GlRenderer::keepFrameOfSize(glm::ivec2 size) {
+    if (size == frameSize_)
+        return;
+    frameSize_ = size;
+    if (framebuffer_ == 0)
+        glGenFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &frameTexture_);
+    frameTexture_ = makeTexture(GL_NEAREST, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(fmt::format("The graphics driver cannot keep a frame of {}x{}", size.x, size.y));
+    damage_.redrawAll();
 }
 
-void GlRenderer::useProgram(std::size_t pageCount) {
-    GLuint& program = programs_.at(pageCount - 1);
-    if (program == 0)
-        program = makeProgram(pageCount, screenSize_);
-    glUseProgram(program);
+/// Each box of the damage is cleared and drawn again, by the quads that reach it.
+void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
+    const DrawList& list = damage_.shown();
+    const std::vector<PixelBox>& quadBoxes = damage_.quadBoxes();
+    const std::vector<PixelBox>& clipBoxes = damage_.clipBoxes();
+    const std::vector<PixelBox>& boxes = damage_.changed();
+
+    // The draw calls of each box in turn, and the indices of their quads, which count from their batch's first.
+    passes_.clear();
+    indices_.clear();
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
+        for (std::size_t batch = 0, quad = 0, vertex = 0; batch < list.batches.size(); ++batch) {
+            const PixelBox scissor = boxes[box].intersectedWith(clipBoxes[batch]);
+            const std::size_t firstIndex = indices_.size();
+            for (std::size_t index = 0; index < list.batches[batch].quadCount; ++index, ++quad)
+                if (!quadBoxes[quad].intersectedWith(scissor).isEmpty())
+                    for (const GLushort corner : QUAD_CORNERS)
+                        indices_.push_back(static_cast<GLushort>(index * VERTICES_PER_QUAD + corner));
+            if (indices_.size() > firstIndex)
+                passes_.push_back({box, scissor, batch, vertex, firstIndex, indices_.size() - firstIndex});
+            vertex += list.batches[batch].quadCount * VERTICES_PER_QUAD;
+        }
+    }
+
+    const glm::ivec2 size = damage_.size();
+    glViewport(corner.x, targetHeight - corner.y - size.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    glUseProgram(quadProgram_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(list.vertices))), list.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices_))), indices_.data(),
+                 GL_STREAM_DRAW);
+    // A software renderer pays for each change of state, so only the changes are made.
+    std::optional<PixelBox> scissor;
+    std::optional<GLuint> texture;
+    std::optional<bool> isBlending;
+    std::optional<std::size_t> firstVertex;
+    auto pass = passes_.begin();
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
+        setScissor(*(scissor = boxes[box]), corner, targetHeight);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (; pass != passes_.end() && pass->box == box; ++pass) {
+            const DrawBatch& batch = list.batches[pass->batch];
+            const auto page = pages_.find(batch.page);
+            const bool isThere = page != pages_.end() && page->second.hasArrived;
+            if (const GLuint wanted = isThere ? page->second.texture : blankTexture_; wanted != texture)
+                glBindTexture(GL_TEXTURE_2D, *(texture = wanted));
+            if (const bool wanted = !batch.opaque || !isThere; wanted != isBlending)
+                setEnabled(GL_BLEND, *(isBlending = wanted));
+            if (pass->scissor != scissor)
+                setScissor(*(scissor = pass->scissor), corner, targetHeight);
+            if (pass->firstVertex != firstVertex)
+                pointAttributesAt(*(firstVertex = pass->firstVertex));
+            const auto offset = pass->firstIndex * sizeof(GLushort);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass->indexCount), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+        }
+    }
+}
+
+/// Copies the kept frame to its place on the surface, between black bars.
+void GlRenderer::copyFrameTo(const Rect& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    if (area != Rect::between({0, 0}, surfaceSize_))
+        glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(static_cast<GLint>(area.x), static_cast<GLint>(surfaceSize_.y - area.bottom()),
+               static_cast<GLint>(area.width), static_cast<GLint>(area.height));
+    glUseProgram(copyProgram_);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
+    pointAttributesAt(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, VERTICES_PER_QUAD);
 }
 
 } // namespace tormalo

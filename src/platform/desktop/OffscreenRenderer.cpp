@@ -96,13 +96,15 @@ Bitmap readFrame(glm::ivec2 size) {
 
 struct OffscreenRenderer::State {
     glm::ivec2 size;
+    bool surfaceKeepsFrame;
     PatientPageLoader pages;
     std::optional<MemoryContext> context;
     std::optional<GlRenderer> renderer;
     Bitmap frame;
 };
 
-OffscreenRenderer::OffscreenRenderer(glm::ivec2 screenSize) : state_(new State{screenSize}) {}
+OffscreenRenderer::OffscreenRenderer(glm::ivec2 screenSize, bool surfaceKeepsFrame)
+    : state_(new State{screenSize, surfaceKeepsFrame}) {}
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
@@ -111,24 +113,33 @@ Graphics& OffscreenRenderer::graphics() {
 }
 
 void OffscreenRenderer::render(const DrawList& list) {
-    auto& [size, pages, context, renderer, frame] = *state_;
+    auto& [size, surfaceKeepsFrame, pages, context, renderer, frame] = *state_;
     if (!context)
         context.emplace(size);
     context->makeCurrent();
     if (!renderer)
-        renderer.emplace(pages, size);
+        renderer.emplace(pages, size, surfaceKeepsFrame);
     renderer->uploadAll();
     renderer->render(list, size);
     frame = readFrame(size);
 }
 
 void OffscreenRenderer::setScreenSize(glm::ivec2 screenSize) {
-    auto& [size, pages, context, renderer, frame] = *state_;
-    size = screenSize;
-    if (context)
-        context->resize(size);
-    if (renderer)
-        renderer->setScreenSize(size);
+    State& state = *state_;
+    state.size = screenSize;
+    if (state.context)
+        state.context->resize(state.size);
+    if (state.renderer)
+        state.renderer->setScreenSize(state.size);
+}
+
+void OffscreenRenderer::redrawAll() {
+    if (state_->renderer)
+        state_->renderer->redrawAll();
+}
+
+std::vector<PixelBox> OffscreenRenderer::redrawn() const {
+    return state_->renderer ? state_->renderer->redrawn() : std::vector<PixelBox>{};
 }
 
 std::uint32_t OffscreenRenderer::pixelAt(int x, int y) const {

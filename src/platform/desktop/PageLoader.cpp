@@ -4,12 +4,17 @@
 #include "platform/Log.h"
 #include "platform/desktop/PictureFiles.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tormalo {
 namespace {
 
 constexpr int MAX_PAGE_SIDE = 4096;
+
+/// A decoded page is held twice over while the driver takes it, so only a few pages are decoded at once, and none while
+/// decoded ones wait for the driver: that keeps the peak of memory down while the pictures are loaded.
+constexpr std::size_t DECODING_AT_ONCE = 2;
 
 /// Sprites seldom lie on whole pixels, so a page with exactly the screen's resolution would look soft.
 constexpr double SPARE_SHARPNESS = 1.2;
@@ -90,19 +95,30 @@ bool PageLoader::isLoading() const {
 /// A sharper copy is held beside its page until it has been handed over, so only one is made at a time: a grown window
 /// costs no more than a page more than a start at its size.
 void PageLoader::update(bool wait) {
+    // A sharper copy of a page is decoded only while no other is on its way, so that the pictures are held twice one
+    // page at a time.
     const auto isCopy = [](const auto& work) { return work.replaces.has_value(); };
-    bool isCopying = std::ranges::any_of(deliveries_, isCopy) ||
-                     std::ranges::any_of(jobs_, [&](const Job& job) { return isCopy(job) && job.levels.valid(); });
-    for (Job& job : jobs_) {
-        if (job.levels.valid() || (isCopy(job) && isCopying && !wait))
-            continue;
-        job.levels = std::async(std::launch::async, decodeFile, job.file, job.scale);
-        isCopying |= isCopy(job);
-    }
-    for (Job& job : jobs_)
-        if (job.levels.valid() && (wait || job.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
-            collect(job);
-    std::erase_if(jobs_, [](const Job& job) { return job.isCollected; });
+    do {
+        auto decoding = std::ranges::count_if(jobs_, [](const Job& job) { return job.levels.valid(); });
+        bool isCopying = std::ranges::any_of(deliveries_, isCopy) ||
+                         std::ranges::any_of(jobs_, [&](const Job& job) { return isCopy(job) && job.levels.valid(); });
+        for (Job& job : jobs_) {
+            if (std::cmp_greater_equal(decoding, DECODING_AT_ONCE) || (!wait && !deliveries_.empty()))
+                break;
+            if (!job.levels.valid() && (!isCopy(job) || !isCopying || wait)) {
+                job.levels = std::async(std::launch::async, decodeFile, job.file, job.scale);
+                ++decoding;
+                isCopying |= isCopy(job);
+            }
+        }
+        for (auto job = jobs_.begin(); job != jobs_.end();) {
+            const bool isDone = job->levels.valid() &&
+                                (wait || job->levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+            if (isDone)
+                collect(*job);
+            job = isDone ? jobs_.erase(job) : std::next(job);
+        }
+    } while (wait && !jobs_.empty());
 }
 
 std::vector<PageId> PageLoader::takeReleased() {

@@ -6,6 +6,7 @@
 #include "platform/desktop/PictureFiles.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <array>
@@ -91,6 +92,41 @@ std::optional<KeyAction> keyAction(SDL_Keycode key, Uint16 modifiers) {
     }
 }
 
+/// Shows a part of what has been drawn, and leaves all of it where it is, on X11 with Mesa's drivers.
+struct PartPresenter {
+    using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
+
+    Display* display = nullptr;
+    ::Window window = 0;
+    CopySubBuffer copy = nullptr;
+
+    /// None unless the driver renders in software: a graphics card draws a whole frame for nothing, and in step with
+    /// the display, which a part does not wait for.
+    static std::optional<PartPresenter> of(SDL_Window* window) {
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+            return std::nullopt;
+        const auto function = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+        const auto currentContext = reinterpret_cast<void* (*)()>(function("glXGetCurrentContext"));
+        const auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(function("glXQueryExtensionsString"));
+        const auto rendererFact =
+            reinterpret_cast<int (*)(int, unsigned*)>(function("glXQueryCurrentRendererIntegerMESA"));
+        Display* display = system.info.x11.display;
+        if (!currentContext || !currentContext() || !extensions || !rendererFact)
+            return std::nullopt;
+        const std::string_view offered = extensions(display, DefaultScreen(display));
+        constexpr int ACCELERATED = 0x8186;
+        unsigned isAccelerated = 1;
+        if (offered.find("GLX_MESA_copy_sub_buffer") == std::string_view::npos ||
+            offered.find("GLX_MESA_query_renderer") == std::string_view::npos ||
+            !rendererFact(ACCELERATED, &isAccelerated) || isAccelerated)
+            return std::nullopt;
+        return PartPresenter{display, system.info.x11.window,
+                             reinterpret_cast<CopySubBuffer>(function("glXCopySubBufferMESA"))};
+    }
+};
+
 using Cursor = std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)>;
 
 } // namespace
@@ -131,6 +167,8 @@ struct Window::State {
     Cursor arrow{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW), SDL_FreeCursor};
     Cursor hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
     bool isHand = false;
+    std::optional<PartPresenter> partPresenter;
+    glm::ivec2 presentedSize{0, 0};
 
     /// A window that can be seen plays on beside the one that has the focus.
     bool isActive() const { return !isMinimised && !isHidden; }
@@ -280,6 +318,7 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>())
     state_->isSizeFixed = options.size.has_value();
     if (!state_->isSizeFixed)
         SDL_SetWindowMinimumSize(state_->window.get(), MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
+    state_->partPresenter = PartPresenter::of(state_->window.get());
     state_->screenSize = options.size.value_or(state_->surfaceSize());
 }
 
@@ -333,9 +372,24 @@ bool Window::isDamaged() const {
     return state_->isDamaged && !state_->isMinimised;
 }
 
-void Window::present() {
+bool Window::keepsFrame() const {
+    return state_->partPresenter.has_value();
+}
+
+void Window::present(const std::vector<PixelBox>& changed) {
+    const auto& presenter = state_->partPresenter;
+    const glm::ivec2 size = state_->surfaceSize();
+    if (presenter && size == state_->presentedSize) {
+        for (const PixelBox& box : changed)
+            presenter->copy(presenter->display, presenter->window, box.low.x, size.y - box.high.y,
+                            box.high.x - box.low.x, box.high.y - box.low.y);
+        state_->isDamaged = false;
+        return;
+    }
     SDL_GL_SwapWindow(state_->window.get());
-    state_->isDamaged = false;
+    // The driver takes a new size of the window only as it swaps, and what it kept of the frame is gone then.
+    state_->isDamaged = presenter && size != state_->presentedSize;
+    state_->presentedSize = size;
 }
 
 void Window::setHandPointer(bool isHand) {

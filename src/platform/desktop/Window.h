@@ -2,6 +2,7 @@
 /// The game's window, with its GL context and its events.
 
 #include "platform/Device.h"
+#include "platform/desktop/FrameDamage.h"
 
 #include <memory>
 #include <string_view>
@@ -50,8 +51,12 @@ public:
     /// True when it was uncovered or resized since the last `present`.
     bool isDamaged() const;
 
-    /// Shows what has been drawn.
-    void present();
+    /// True when showing a frame leaves it where it was drawn, so that the next one need only be drawn where it
+    /// differs. That is so where the driver renders in software and can show a part of what it has drawn.
+    bool keepsFrame() const;
+
+    /// Shows what has been drawn: the parts given in pixels of the surface where it keeps its frame, else all of it.
+    void present(const std::vector<PixelBox>& changed);
 
     /// A hand over what can be pressed, the usual arrow elsewhere.
     void setHandPointer(bool isHand);

@@ -85,18 +85,17 @@ TEST_F(Display, AnObjectThatLeavesWhileArrivingTakesNoChildOntoTheStage) {
     EXPECT_EQ(child.stage(), nullptr);
 }
 
-TEST_F(Display, BatchesEndOnlyAtAFifthPageAClipOrALargeQuad) {
+TEST_F(Display, BatchesEndOnlyAtAnotherPageOrAClip) {
     std::vector<Texture> pages;
-    for (std::uint32_t page = 1; page <= 5; ++page)
+    for (std::uint32_t page = 1; page <= 2; ++page)
         pages.push_back(Texture::covering(PageId{page}, {10, 10}));
-    for (const int page : {0, 1, 0, 2, 3, 1, 4})
+    for (const int page : {0, 0, 1, 1, 1, 0})
         stage.add<Image>(pages[page]);
-    stage.add<Image>(pages[4]).x = 400;
-    stage.add<Quad>(400, 300, BLACK, 0.5);
+    stage.add<Image>(pages[0]).x = 400;
     auto& clipped = stage.add<Sprite>();
     clipped.clipRect = Rect{0, 0, 5, 5};
     clipped.add<Image>(pages[0]);
-    EXPECT_THAT(quadsPerBatch(), ElementsAre(6, 1, 1, 1));
+    EXPECT_THAT(quadsPerBatch(), ElementsAre(2, 3, 1, 1));
 }
 
 TEST_F(Display, ANineSliceKeepsItsCornersAlsoWhenThePictureIsTrimmed) {

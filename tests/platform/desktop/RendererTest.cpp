@@ -50,16 +50,15 @@ protected:
         return graphics.loadPage(pictureFile(3, [&](int, int) { return color; }), 1);
     }
 
-    void beginBatch(const std::vector<PageId>& pages, DrawBatch batch = {}) {
-        std::ranges::copy(pages, batch.pages.begin());
-        batch.pageCount = pages.size();
+    void beginBatch(PageId page, DrawBatch batch = {}) {
+        batch.page = page;
         list.batches.push_back(batch);
     }
 
-    void addQuad(const Rect& area, Rgba color = WHITE, std::uint8_t page = 0, bool silhouette = false) {
+    void addQuad(const Rect& area, Rgba color = WHITE, bool silhouette = false) {
         for (const glm::vec2 uv : {glm::vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
             const glm::vec2 position = area.topLeft() + area.size() * Point(uv);
-            list.vertices.push_back({position.x, position.y, uv.x, uv.y, color, page, silhouette});
+            list.vertices.push_back({position.x, position.y, uv.x, uv.y, color, silhouette, {}});
         }
         ++list.batches.back().quadCount;
     }
@@ -73,9 +72,11 @@ protected:
 
 TEST_F(Renderer, DrawsEachQuadFromItsOwnPageTheRightWayUp) {
     const std::string corner = pictureFile(16, [](int x, int y) { return x < 8 && y < 8 ? RED : GREEN; });
-    beginBatch({graphics.loadPage(corner, 1), plainPage(BLUE), PageId{}, plainPage(GREEN)});
-    for (std::uint8_t page = 0; page < 4; ++page)
-        addQuad({16.0 * page, 0, 16, 16}, WHITE, page);
+    const std::array pages{graphics.loadPage(corner, 1), plainPage(BLUE), PageId{}, plainPage(GREEN)};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        beginBatch(pages[page]);
+        addQuad({16.0 * static_cast<double>(page), 0, 16, 16});
+    }
     renderer.render(list);
 
     EXPECT_EQ(renderer.pixelAt(7, 7), 0xFF0000);
@@ -89,15 +90,15 @@ TEST_F(Renderer, DrawsEachQuadFromItsOwnPageTheRightWayUp) {
 
 TEST_F(Renderer, BlendsTintsAndClips) {
     const PageId halfRed = plainPage({255, 0, 0, 128});
-    beginBatch({PageId{}});
+    beginBatch(PageId{});
     addQuad(SCREEN, BLUE);
-    beginBatch({PageId{}}, {.clip = Rect{50, 2, 4, 6}});
+    beginBatch(PageId{}, {.clip = Rect{50, 2, 4, 6}});
     addQuad(SCREEN, GREEN);
-    beginBatch({halfRed});
+    beginBatch(halfRed);
     addQuad({0, 0, 8, 8});
     addQuad({8, 0, 8, 8}, {128, 128, 128, 128});
-    addQuad({16, 0, 8, 8}, GREEN, 0, true);
-    beginBatch({halfRed}, {.opaque = true});
+    addQuad({16, 0, 8, 8}, GREEN, true);
+    beginBatch(halfRed, {.opaque = true});
     addQuad({24, 0, 8, 8});
     renderer.render(list);
 
@@ -112,9 +113,10 @@ TEST_F(Renderer, BlendsTintsAndClips) {
 
 TEST_F(Renderer, ShrinksFineDetailEvenlyAndWithoutTheColourOfClearTexels) {
     const std::string stripes = pictureFile(201, [](int x, int) { return x % 2 ? GREEN : Rgba{255, 0, 0, 0}; });
-    beginBatch({graphics.loadPage(stripes, 1), graphics.loadPage(stripes, 0.2)});
+    beginBatch(graphics.loadPage(stripes, 1));
     addQuad({0, 0, 23, 23});
-    addQuad({32, 0, 23, 23}, WHITE, 1);
+    beginBatch(graphics.loadPage(stripes, 0.2));
+    addQuad({32, 0, 23, 23});
     renderer.render(list);
 
     for (int x = 2; x < 21; ++x) {
@@ -130,11 +132,11 @@ TEST_F(Renderer, DrawsNothingFromPagesThatAreBrokenOrReleased) {
     renderer.render(list);
     graphics.releasePage(released);
 
-    beginBatch({PageId{}});
+    beginBatch(PageId{});
     addQuad(SCREEN, BLUE);
     for (const PageId page :
          {released, graphics.loadPage(folder + "/absent.png", 1), graphics.loadPage(folder + "/broken.jpg", 1)}) {
-        beginBatch({page}, {.opaque = true});
+        beginBatch(page, {.opaque = true});
         addQuad(SCREEN);
     }
     EXPECT_FALSE(graphics.isLoading());
@@ -154,14 +156,111 @@ TEST_F(Renderer, TakesOnlyWholePicturesOfAModestSizeFromOutside) {
     const auto picture = graphics.decodePage(png, 20);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size, glm::ivec2(20, 20));
-    beginBatch({picture->page});
+    beginBatch(picture->page);
     addQuad(SCREEN);
     renderer.render(list);
     EXPECT_EQ(renderer.pixelAt(10, 10), 0xFF0000);
 }
 
+/// A backdrop, two figures, a shadow under one and a banner over both, and a clipped line of text; drawn on a surface
+/// that keeps its frame, and on one that needs it copied from a texture.
+class DrawingChanges : public Renderer, public testing::WithParamInterface<bool> {
+protected:
+    struct Scene {
+        double bob = 0;
+        bool headFirst = false;
+        bool withBall = false;
+        int crowd = 0;
+        Rgba body = RED;
+        Rect clip{250, 10, 30, 10};
+    };
+
+    static constexpr glm::ivec2 SIZE{320, 180};
+    static constexpr Rect FIGURE{40, 50, 24, 50};
+
+    const DrawList& frameOf(const Scene& scene) {
+        list = {};
+        beginBatch(backdrop, {.opaque = true});
+        addQuad({0, 0, SIZE.x, SIZE.y});
+        beginBatch(halfRed);
+        addQuad({36, 96, 32, 8});
+        beginBatch(PageId{});
+        const Rect head{44, 50 + scene.bob, 16, 16};
+        const Rect body{40, 60 + scene.bob, 24, 40};
+        for (const bool isHead : {scene.headFirst, !scene.headFirst})
+            addQuad(isHead ? head : body, isHead ? GREEN : scene.body);
+        if (scene.withBall)
+            addQuad({70, 90, 10, 10}, WHITE);
+        for (int fan = 0; fan < scene.crowd; ++fan)
+            addQuad({100.0 + 2 * fan, 110, 3, 3}, GREEN);
+        addQuad({200, 60, 24, 40}, BLUE);
+        beginBatch(halfRed);
+        addQuad({0, 80, SIZE.x, 10});
+        beginBatch(PageId{}, {.clip = scene.clip});
+        addQuad({240, 5, 60, 20}, GREEN);
+        return list;
+    }
+
+    std::vector<std::uint32_t> pixels() const {
+        std::vector<std::uint32_t> all;
+        for (int y = 0; y < SIZE.y; ++y)
+            for (int x = 0; x < SIZE.x; ++x)
+                all.push_back(drawer.pixelAt(x, y));
+        return all;
+    }
+
+    OffscreenRenderer drawer{SIZE, GetParam()};
+    PageId backdrop =
+        drawer.graphics().loadPage(pictureFile(16, [](int x, int y) { return (x + y) % 3 ? RED : BLUE; }), 1);
+    PageId halfRed = drawer.graphics().loadPage(pictureFile(3, [](int, int) { return Rgba{128, 0, 0, 128}; }), 1);
+};
+
+TEST_P(DrawingChanges, ShowWhatAWholeFrameWould) {
+    const std::vector<std::pair<std::string, Scene>> changes{
+        {"a figure bobs", {.bob = 1.5}},
+        {"two quads that overlap swap", {.headFirst = true}},
+        {"a quad comes in the middle", {.withBall = true}},
+        {"more quads come than are looked ahead for, and a clip moves after them",
+         {.crowd = 40, .clip = {244, 12, 30, 10}}},
+        {"a colour changes", {.body = GREEN}},
+        {"a clip moves", {.clip = {244, 12, 30, 10}}},
+    };
+    for (const auto& [change, scene] : changes) {
+        for (const bool isComing : {true, false}) {
+            drawer.render(frameOf(isComing ? Scene{} : scene));
+            drawer.render(frameOf(isComing ? scene : Scene{}));
+            ASSERT_FALSE(drawer.redrawn().empty()) << change;
+            const std::vector<std::uint32_t> drawnAgain = pixels();
+            drawer.redrawAll();
+            drawer.render(list);
+            EXPECT_EQ(drawnAgain, pixels()) << change << (isComing ? "" : ", and back");
+        }
+    }
+}
+
+TEST_P(DrawingChanges, ABobbingFigureIsDrawnAgainAloneAndAllIsDrawnAfterAResizeOrExposure) {
+    drawer.render(frameOf({}));
+    EXPECT_THAT(drawer.redrawn(), ElementsAre(PixelBox{{0, 0}, SIZE}));
+    drawer.render(frameOf({}));
+    EXPECT_THAT(drawer.redrawn(), testing::IsEmpty());
+
+    drawer.render(frameOf({.bob = 0.5}));
+    ASSERT_THAT(drawer.redrawn(), testing::SizeIs(1));
+    const PixelBox redrawn = drawer.redrawn().front();
+    // The figure's old and new place, a pixel a side more.
+    EXPECT_EQ(redrawn, (PixelBox{{FIGURE.x - 1, FIGURE.y - 1}, {FIGURE.right() + 1, FIGURE.bottom() + 2}}));
+
+    drawer.redrawAll();
+    drawer.render(frameOf({.bob = 0.5}));
+    EXPECT_THAT(drawer.redrawn(), ElementsAre(PixelBox{{0, 0}, SIZE}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, DrawingChanges, testing::Bool(), [](const testing::TestParamInfo<bool>& surface) {
+    return surface.param ? "KeepingTheFrame" : "CopiedFromATexture";
+});
+
 TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
-    beginBatch({plainPage(RED)});
+    beginBatch(plainPage(RED));
     addQuad({0, 0, 8, 8});
     renderer.render(list);
     OffscreenRenderer({8, 8}).render({});
