@@ -263,10 +263,11 @@ TEST_F(GameTest, NoFigureOnABusyBoardHidesTheBallItsHolderOrAGoalChance) {
             continue;
         const bool covers = place(*other) > place(holder) && meets(other->view.bounds(), feet);
         inFront += covers;
-        if (covers)
+        if (covers) {
             EXPECT_LE(other->view.figureAlpha(), 0.5) << "player " << other->player.id << " in front of the ball";
-        else if (place(*other) < place(holder))
+        } else if (place(*other) < place(holder)) {
             EXPECT_EQ(other->view.figureAlpha(), 1) << "player " << other->player.id << " behind the holder";
+        }
     }
     EXPECT_GE(inFront, 2);
 
@@ -281,9 +282,11 @@ TEST_F(GameTest, NoFigureOnABusyBoardHidesTheBallItsHolderOrAGoalChance) {
         });
         ASSERT_NE(written, tile.view.children().end());
         const Rect label = tile.view.transform()((*written)->bounds());
-        for (const PlayerNode* other : players.getAllPlayers())
-            if (other != &holder && meets(other->view.bounds(), label))
+        for (const PlayerNode* other : players.getAllPlayers()) {
+            if (other != &holder && meets(other->view.bounds(), label)) {
                 EXPECT_LE(other->view.figureAlpha(), 0.5) << "player " << other->player.id << " over a chance";
+            }
+        }
     }
     EXPECT_GT(chances, 0);
     const PlayerNode& keeper =
