@@ -275,7 +275,7 @@ TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
 
 TEST_F(Renderer, SharpensAPageInPlaceAndDrawsAtANewScreenSizeUnstretched) {
     const PageId page = graphics.loadPage(pictureFile(64, [](int x, int) { return x % 2 ? GREEN : RED; }), 1.0 / 16);
-    beginBatch({page});
+    beginBatch(page);
     addQuad({0, 0, 64, 64});
     renderer.render(list);
     const auto green = [&](int x, int y) { return renderer.pixelAt(x, y) >> 8 & 0xFF; };
