@@ -24,14 +24,8 @@ CameraComponent::CameraComponent(int width, int height, double zoomMin, double z
 void CameraComponent::centerOn(const Rect& rect) {
     centered_ = rect;
     const Point fitting = screenSize_ / rect.size();
-    const double zoom = std::min(fitting.x, fitting.y);
-    setZoom(zoom);
-
-    const Point slack = glm::trunc(screenSize_ - rect.size() * zoom - rect.topLeft() * zoom);
-    if (slack.x > 0)
-        offset.x = -slack.x / 2;
-    if (slack.y > 0)
-        offset.y = -slack.y / 2;
+    setZoom(std::min(fitting.x, fitting.y));
+    offset = glm::round(rect.center() * zoom_ - screenSize_ / 2.0);
 }
 
 /// A camera that was never centred keeps the middle of what it showed.

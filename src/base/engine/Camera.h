@@ -20,7 +20,7 @@ public:
 
     Point screenSize() const { return screenSize_; }
 
-    /// Fits the zoom to the screen, and centres what is left over. A new screen size fits the same rectangle again.
+    /// Fits the rectangle to the screen and centres it there. A new screen size fits the same rectangle again.
     void centerOn(const Rect& rect);
     void setScreenSize(Point size);
 

@@ -15,18 +15,11 @@
 
 namespace tormalo {
 
-namespace {
-
-/// What the camera keeps in view around the pitch: the stands above it and the goals beside it.
-constexpr Point MARGIN{200, 100};
-
-} // namespace
-
 void CreateMatchBoardCommand::execute() {
     const FootballFieldVO& field = *match.footballField;
     creator.createBackground(field);
     creator.createHexMap(field);
-    centerRect.dispatch(Rect{-MARGIN.x, -MARGIN.y, field.pixelSize.x + MARGIN.x, field.pixelSize.y + MARGIN.y});
+    centerRect.dispatch(GameEntityCreator::frameOf(field));
     creator.createBall(field.kickoffPoint);
     creator.createTeam(match.homeTeam);
     creator.createTeam(match.guestTeam);

@@ -43,6 +43,11 @@ constexpr double FLAG_FRAMES_PER_SECOND = 7;
 constexpr Point LEFT_GOAL_POSITION{-14, 99};
 constexpr Point RIGHT_GOAL_POSITION{842, 99};
 
+/// Board pixels of the stands seen behind each net.
+constexpr double STANDS_BEHIND_GOAL = 30;
+/// Board pixels above and below the pitch: on the design screen the bars take 60 of them, and a top-row head 40.
+constexpr double ABOVE_AND_BELOW_PITCH = 100;
+
 constexpr int PITCH_TILE = 1;
 
 constexpr double FIGURE_SCALE = 0.4;
@@ -122,6 +127,12 @@ void GameEntityCreator::createBackground(const FootballFieldVO& field) {
         createDrawn({}, createStadium(field.stadium), -field.pixelTopLeft, EngineLayer::LAYER_BACKGROUND));
     engine_.addEntity(createGoal(LEFT_GOAL_POSITION, DirectionConstants::LEFT));
     engine_.addEntity(createGoal(RIGHT_GOAL_POSITION, DirectionConstants::RIGHT));
+}
+
+Rect GameEntityCreator::frameOf(const FootballFieldVO& field) {
+    const double behindGoal = Assets::texture("goal").frame().width + STANDS_BEHIND_GOAL;
+    return Rect::between({LEFT_GOAL_POSITION.x - behindGoal, -ABOVE_AND_BELOW_PITCH},
+                         {RIGHT_GOAL_POSITION.x + behindGoal, field.pixelSize.y + ABOVE_AND_BELOW_PITCH});
 }
 
 void GameEntityCreator::createHexMap(const FootballFieldVO& field) {

@@ -3,6 +3,7 @@
 
 #include "base/engine/HexCoordinates.h"
 #include "framework/entities/Engine.h"
+#include "platform/Geometry.h"
 
 namespace tormalo {
 
@@ -26,6 +27,10 @@ public:
 
     /// The stadium with its corner flags, and the two goals.
     void createBackground(const FootballFieldVO& field);
+
+    /// What the camera keeps whole on every screen, in board pixels: both goals with a strip of the stands behind
+    /// their nets, and room above and below the pitch for the HUD's bars and the heads of the figures in the end rows.
+    static Rect frameOf(const FootballFieldVO& field);
 
     void createHexMap(const FootballFieldVO& field);
     void createBall(OffsetCoord pos);

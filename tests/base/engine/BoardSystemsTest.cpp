@@ -150,12 +150,13 @@ TEST_F(BareBoard, ObjectsFollowTheirCellsPixelsAndLayers) {
     EXPECT_EQ(engine.entityCount(), 1U) << "the camera stays";
 }
 
-TEST_F(BareBoard, TheCameraFitsARectangleAndCentresWhatLiesBeyondItsMargins) {
+TEST_F(BareBoard, TheCameraFitsARectangleAndPutsItInTheMiddleOfTheScreen) {
+    // From -101 to 300 at a zoom of 2 is 802 pixels of 960, with 79 on each side.
     injector.get<CameraCenterRectSignal>().dispatch({-101, -20, 401, 320});
     frame();
-    EXPECT_EQ(container.localToGlobal({0, 0}), Point(180, 20));
-    EXPECT_EQ(container.localToGlobal({300, 300}), Point(780, 620));
-    EXPECT_EQ(camera.boardToScreen({300, 300}), Point(780, 620));
+    EXPECT_EQ(container.localToGlobal({-101, -20}), Point(79, 0));
+    EXPECT_EQ(container.localToGlobal({300, 300}), Point(881, 640));
+    EXPECT_EQ(camera.boardToScreen({300, 300}), Point(881, 640));
 }
 
 TEST_F(BareBoard, DraggingAndPinchingMoveTheCameraWithinItsBounds) {

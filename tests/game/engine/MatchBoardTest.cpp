@@ -1,5 +1,7 @@
+#include "base/application/App.h"
 #include "base/application/AppJugglerCollection.h"
 #include "base/assets/Assets.h"
+#include "base/engine/Camera.h"
 #include "base/engine/GameContainer.h"
 #include "base/engine/HexCubeHelper.h"
 #include "base/engine/TouchSystems.h"
@@ -92,8 +94,32 @@ TEST_P(BoardOnScreen, FiguresStandOnTheirCellsFromTheBackForwards) {
     EXPECT_TRUE(std::ranges::is_sorted(depths));
 }
 
+TEST_P(BoardOnScreen, BothNetsWithTheStandsBehindThemAndThePitchClearOfTheBarsAreOnTheScreen) {
+    const Point screen = GetParam();
+    const Sprite& goals = *game.get<GameContainer>().getLayer(EngineLayer::LAYER_GOALS);
+    ASSERT_EQ(goals.children().size(), 2U);
+    for (const auto& goal : goals.children()) {
+        const Rect net = goal->localBounds();
+        const Point one = goal->localToGlobal(net.topLeft());
+        const Point other = goal->localToGlobal(net.topLeft() + net.size());
+        const double back = one.x < screen.x / 2 ? std::min(one.x, other.x) : screen.x - std::max(one.x, other.x);
+        EXPECT_GE(back, 15) << "stands behind the net";
+        EXPECT_GE(std::min(one.y, other.y), 0);
+        EXPECT_LE(std::max(one.y, other.y), screen.y);
+    }
+
+    // The top bar and the upside-down bottom bar are one picture high; the pitch's end rows lie between them.
+    const double bar = Assets::texture("hud_element_a").height * App::scaleFactor();
+    const double halfCell =
+        TileMapConstants::MATCH_HEX_SIZE_Y * game.get<Engine>().nodes<CameraNode>().first()->camera.zoom();
+    EXPECT_GE(middleOf({0, 0}).y - halfCell, bar);
+    EXPECT_LE(middleOf({0, 6}).y + halfCell, screen.y - bar);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BoardOnScreen,
-                         testing::Values(glm::ivec2{960, 640}, glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}),
+                         testing::Values(glm::ivec2{960, 640}, glm::ivec2{1920, 1080}, glm::ivec2{1024, 768},
+                                         glm::ivec2{1280, 1024}, glm::ivec2{800, 800}, glm::ivec2{2560, 1080},
+                                         glm::ivec2{3840, 1080}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(GameTest, TheBoardHoldsThePitchTheBallAndBothTeamsInTheirOrder) {

@@ -23,8 +23,8 @@ using HistoryModeDetailScreenConstants::BUTTON_NEXT_MATCH;
 /// The camera always shows this many cells, however large the map is.
 constexpr int VIEW_COLUMNS = 9;
 constexpr int VIEW_ROWS = 7;
-/// Around the fitted cells: half a tile at the sides, room for the header above and for the bar below.
-constexpr double MARGIN_SIDE = TileMapConstants::SAGA_MAP_TILE_SIZE_X / 2.0;
+/// Around the fitted cells: a quarter of a tile at each side, room for the header above and for the bar below.
+constexpr double MARGIN_SIDE = TileMapConstants::SAGA_MAP_TILE_SIZE_X / 4.0;
 constexpr double MARGIN_TOP = 150;
 constexpr double MARGIN_BOTTOM = 100;
 
@@ -170,10 +170,10 @@ void OpenHistoryModeDetailScreenCommand::fitCamera() {
     // The width decides on the design screen. The height keeps its shape, so that a wider screen shows as much above
     // and below the map, where the header and the bar are, instead of cutting the map's last row off.
     const Point design = App::config().designSize;
-    const double width = corner.x + MARGIN_SIDE;
+    const double width = corner.x + 2 * MARGIN_SIDE;
     const double height = width * design.y / design.x;
-    const double bottom = corner.y + MARGIN_BOTTOM - MARGIN_TOP;
-    cameraCenterRect.dispatch({-MARGIN_SIDE, bottom - height, width, height});
+    const double middle = (corner.y + MARGIN_BOTTOM - MARGIN_TOP) / 2;
+    cameraCenterRect.dispatch({-MARGIN_SIDE, middle - height / 2, width, height});
 }
 
 void DestroyHistoryModeDetailScreenCommand::execute() {
