@@ -125,6 +125,12 @@ void PlayerView::hide() {
     hideStatus();
 }
 
+void PlayerView::vanish() {
+    juggler(JugglerType::ENGINE).removeTweens(*this);
+    alpha = 0;
+    hideStatus();
+}
+
 void PlayerView::wear(const SpriterAnimation& skin) {
     clip_.wear(skin);
 }

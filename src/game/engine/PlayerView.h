@@ -62,6 +62,8 @@ public:
     /// The figure fades; the status comes and goes at once.
     void show();
     void hide();
+    /// Gone at once, as when the clash's cloud, which has him in it, takes his place.
+    void vanish();
 
     /// Another skin of his rig, such as a clash's that has the rival in it, until `wearOwnSkin`.
     void wear(const SpriterAnimation& skin);

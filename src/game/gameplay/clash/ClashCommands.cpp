@@ -47,7 +47,7 @@ void PlayerGetsIntoClashCommand::fight(const PlayerNode& attacker, const PlayerN
 
     // The defender's animation stands for them both, with the attacker in the cloud beside him.
     const MatchVO& record = match.currentMatchVO;
-    attacker.view.hide();
+    attacker.view.vanish();
     defender.view.wear(GameEntityCreator::createClashAnimation(
         record.getTeamById(defender.team.id), footballPlayers.getPlayerByDefinitionId(defender.player.definitionId),
         record.getTeamById(attacker.team.id), footballPlayers.getPlayerByDefinitionId(attacker.player.definitionId)));
