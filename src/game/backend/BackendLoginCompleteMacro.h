@@ -11,7 +11,7 @@ namespace tormalo {
 // clang-format off
 using BackendSettleSteps = Sequence<
     StoreLocalStarCountCommand,
-    FetchServerProgressCommand,
+    GetInitialUserDataCommand,
     StoreServerStarCountCommand,
     HandleAccountDataDifferencesCommand,
     Guarded<CurrentStateUploadToBackendCommand, IsUploadPendingGuard>,

@@ -52,7 +52,7 @@ void BackendDataUpdatedCommand::execute() {
         commands.execute<ParseMissionCountsCommand>(counts);
 }
 
-void FetchServerProgressCommand::execute(Done done) {
+void GetInitialUserDataCommand::execute(Done done) {
     service.getUserData(std::move(done),
                         [&stars = stars, &backend = backend] { backend.localStars = stars.getTotalStars(); });
 }

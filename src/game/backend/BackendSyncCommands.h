@@ -40,7 +40,7 @@ struct StoreLocalStarCountCommand {
 
 /// Fetches the server's records. The local total is taken again just before they arrive, since the player may have
 /// played on meanwhile when they come late.
-struct FetchServerProgressCommand {
+struct GetInitialUserDataCommand {
     PlayFabService& service;
     const StarsModel& stars;
     GameBackendModel& backend;
