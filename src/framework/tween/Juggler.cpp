@@ -114,6 +114,7 @@ void Tween::advance(double seconds) {
 void Juggler::advanceTime(double seconds) {
     if (paused)
         return;
+    elapsed_ += seconds;
     jobs_.forEach([&](JugglerJob& job) {
         if (job.isRunning())
             job.advance(seconds);

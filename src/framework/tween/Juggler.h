@@ -83,6 +83,9 @@ public:
 
     void advanceTime(double seconds);
 
+    /// The seconds that it has advanced in all, its pauses left out.
+    double elapsed() const { return elapsed_; }
+
     /// Adding it again changes nothing.
     template <class T>
     void add(T& animatable) {
@@ -108,6 +111,7 @@ private:
     void add(Animatable& animatable, const Lifetime& owner);
 
     WalkableList<JugglerJob> jobs_;
+    double elapsed_ = 0;
 };
 
 } // namespace tormalo

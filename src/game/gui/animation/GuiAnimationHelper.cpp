@@ -6,6 +6,7 @@ namespace tormalo::GuiAnimationHelper {
 namespace {
 
 constexpr double OPEN_SECONDS = 0.2;
+constexpr double IDLE_BEATS_PER_SECOND = 15;
 
 } // namespace
 
@@ -21,6 +22,10 @@ void openMenuAnimation(DisplayObject& displayObject) {
 void fadeInAnimation(DisplayObject& displayObject, double seconds) {
     displayObject.alpha = 0;
     juggler(JugglerType::UI).tween(displayObject, seconds).to(displayObject.alpha, 1).ease(Easing::EASE_OUT);
+}
+
+double idleBeat() {
+    return std::floor(juggler(JugglerType::UI).elapsed() * IDLE_BEATS_PER_SECOND) / IDLE_BEATS_PER_SECOND;
 }
 
 } // namespace tormalo::GuiAnimationHelper

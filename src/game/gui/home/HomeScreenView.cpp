@@ -3,6 +3,7 @@
 #include "base/application/AppJugglerCollection.h"
 #include "base/application/Runtime.h"
 #include "game/gui/GuiKit.h"
+#include "game/gui/animation/GuiAnimationHelper.h"
 
 #include <numbers>
 
@@ -64,25 +65,25 @@ CardKidView::CardKidView(std::string_view picture)
     : body_(add(makeImage(fmt::format("{}_body", picture)))),
       head_(add(makeImage(fmt::format("{}_head", picture)))),
       blink_(add(makeImage(fmt::format("{}_blink", picture)))),
-      time_(nextKidPhase()),
-      nextBlink_(time_ + LEAST_BLINK_WAIT) {
+      phase_(nextKidPhase()),
+      nextBlink_(GuiAnimationHelper::idleBeat() + phase_ + LEAST_BLINK_WAIT) {
     touchable = false;
     blink_.visible = false;
     juggler(JugglerType::UI).add(*this);
     advanceTime(0);
 }
 
-void CardKidView::advanceTime(double seconds) {
-    time_ += seconds;
-    // In steps of half a pixel, so that a frame changes only where a step falls.
-    const auto breath = [](double time) {
-        return std::round(-2 * BREATH_PIXELS * std::sin(2 * std::numbers::pi * time / BREATH_SECONDS)) / 2;
+void CardKidView::advanceTime(double /*seconds*/) {
+    const double time = GuiAnimationHelper::idleBeat() + phase_;
+    // On the idle beat, in steps of half a pixel, so that a frame changes only where a step falls.
+    const auto breath = [](double at) {
+        return std::round(-2 * BREATH_PIXELS * std::sin(2 * std::numbers::pi * at / BREATH_SECONDS)) / 2;
     };
-    body_.y = breath(time_);
-    head_.y = blink_.y = breath(time_ - HEAD_LATE_SECONDS);
-    if (time_ >= nextBlink_ + BLINK_SECONDS)
+    body_.y = breath(time);
+    head_.y = blink_.y = breath(time - HEAD_LATE_SECONDS);
+    if (time >= nextBlink_ + BLINK_SECONDS)
         nextBlink_ += BLINK_SECONDS + LEAST_BLINK_WAIT + std::fmod(++blinks_ * std::numbers::phi, 1) * BLINK_WAIT_SPAN;
-    blink_.visible = time_ >= nextBlink_;
+    blink_.visible = time >= nextBlink_;
     head_.visible = !blink_.visible;
 }
 

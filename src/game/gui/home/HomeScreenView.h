@@ -34,7 +34,7 @@ private:
     Image& body_;
     Image& head_;
     Image& blink_;
-    double time_;
+    double phase_;
     double nextBlink_;
     int blinks_ = 0;
 };

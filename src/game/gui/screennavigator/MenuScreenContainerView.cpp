@@ -4,6 +4,7 @@
 #include "base/application/AppJugglerCollection.h"
 #include "base/sound/Sounds.h"
 #include "game/gui/GuiKit.h"
+#include "game/gui/animation/GuiAnimationHelper.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
 
 #include <numbers>
@@ -32,7 +33,7 @@ struct Sway {
 class SwayingImage : public Image, public Animatable {
 public:
     SwayingImage(std::string_view texture, Point tie, const Sway& sway, double phase)
-        : Image(Assets::texture(texture)), sway_(sway), time_(phase) {
+        : Image(Assets::texture(texture)), sway_(sway), phase_(phase) {
         pivotX = tie.x;
         pivotY = tie.y;
         touchable = false;
@@ -45,11 +46,11 @@ public:
         advanceTime(0);
     }
 
-    /// Moves in steps of a pixel at its far end, so that a frame changes only where a step falls.
-    void advanceTime(double seconds) override {
-        time_ += seconds;
-        const double wave = std::sin(2 * std::numbers::pi * time_ / sway_.seconds);
-        const double slowWave = std::sin(2 * std::numbers::pi * time_ / (sway_.seconds * TURN_SLOWER));
+    /// Moves on the idle beat, in steps of a pixel at its far end, so that a frame changes only where a step falls.
+    void advanceTime(double /*seconds*/) override {
+        const double time = GuiAnimationHelper::idleBeat() + phase_;
+        const double wave = std::sin(2 * std::numbers::pi * time / sway_.seconds);
+        const double slowWave = std::sin(2 * std::numbers::pi * time / (sway_.seconds * TURN_SLOWER));
         const double reach = std::max(width(), height()) / std::abs(scaleX);
         x = rest_.x + inSteps(sway_.shift.x * slowWave, STEP);
         y = rest_.y + inSteps(sway_.shift.y * wave, STEP);
@@ -69,7 +70,7 @@ private:
 
     Sway sway_;
     Pose rest_{};
-    double time_;
+    double phase_;
 };
 
 constexpr double DEGREE = std::numbers::pi / 180;
