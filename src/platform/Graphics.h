@@ -42,6 +42,15 @@ struct DrawList {
     std::vector<DrawBatch> batches;
 };
 
+/// How much smaller than a page's own texels its pictures are drawn.
+enum class Shrinking : std::uint8_t {
+    /// Never below half: the page itself shows them as well as smaller copies of it would, and takes a quarter less
+    /// memory without them.
+    LITTLE,
+    /// Letters and the figures on the pitch: smaller copies of the page keep their fine lines from glittering.
+    MUCH,
+};
+
 class Graphics {
 public:
     struct Picture {
@@ -53,7 +62,7 @@ public:
 
     /// Starts to load a PNG or JPEG file; nothing is drawn from the page until it has arrived. `sharpness` is the share
     /// of its resolution that this screen can show: below 1 the device may hold it smaller.
-    virtual PageId loadPage(const std::string& file, double sharpness) = 0;
+    virtual PageId loadPage(const std::string& file, double sharpness, Shrinking shrinking) = 0;
 
     /// A screen that has grown can show more of a loaded page: from now on it is held at least as sharp as `sharpness`
     /// asks. The device may decode it again, and goes on drawing what it holds until the sharper texels are in.

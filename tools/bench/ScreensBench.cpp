@@ -115,7 +115,7 @@ void matchFrameAtRest(benchmark::State& state) {
 }
 BENCHMARK(matchFrameAtRest)->Unit(benchmark::kMicrosecond);
 
-/// The home screen, on which nothing moves: what each frame costs before the program sees that nothing changed.
+/// The home screen while nobody touches it, its idle motion going on: what each frame costs the game to build.
 void homeFrameAtRest(benchmark::State& state) {
     GameHarness game({.screenSize = {1920, 1080}});
     game.skipSplash();

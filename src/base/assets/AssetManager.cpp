@@ -10,6 +10,10 @@
 namespace tormalo {
 namespace {
 
+/// The figures' rigs are drawn on the pitch at well under half the size of their pictures. Everything else is drawn
+/// near the size that its page is held at, splash, menus and the match's scenery alike.
+constexpr std::string_view SHRUNK_ATLAS = "player";
+
 std::vector<std::string> filesOf(std::string_view folder) {
     return listFiles(fmt::format("{}/{}", App::device().facts().assetFolder, folder));
 }
@@ -63,7 +67,8 @@ void AssetManager::load(const std::string& file) {
         else if (extension == ".xml" && folder.filename() == "fonts")
             fonts_.try_emplace(name, XmlDocument(file, readFile(file)).root(), folder, graphics);
         else if (extension == ".xml" && folder.filename() != "config")
-            atlases_.try_emplace(name, XmlDocument(file, readFile(file)).root(), folder, graphics, App::scaleFactor());
+            atlases_.try_emplace(name, XmlDocument(file, readFile(file)).root(), folder, graphics, App::scaleFactor(),
+                                 name == SHRUNK_ATLAS ? Shrinking::MUCH : Shrinking::LITTLE);
         else if (extension == ".xml" || extension == ".scml" || extension == ".tmx")
             documents_.try_emplace(name, Document{file});
     } catch (const std::runtime_error& error) {

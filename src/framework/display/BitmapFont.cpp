@@ -15,7 +15,7 @@ BitmapFont::BitmapFont(const XmlElement& font, const std::string& folder, Graphi
     : lineHeight_(font.get<double>("lineHeight") / font.get<double>("size")) {
     const auto em = font.get<double>("size");
     const Point pageSize{font.get<double>("width"), font.get<double>("height")};
-    const PageId page = graphics.loadPage(folder + "/" + font.get<std::string>("image"), 1);
+    const PageId page = graphics.loadPage(folder + "/" + font.get<std::string>("image"), 1, Shrinking::MUCH);
 
     for (const XmlElement& entry : font.children("glyph")) {
         Glyph& glyph = glyphs_[entry.get<int>("code")];

@@ -4,14 +4,15 @@
 
 namespace tormalo {
 
-TextureAtlas::TextureAtlas(const XmlElement& atlas, const std::string& folder, Graphics& graphics, double scaleFactor) {
+TextureAtlas::TextureAtlas(const XmlElement& atlas, const std::string& folder, Graphics& graphics, double scaleFactor,
+                           Shrinking shrinking) {
     for (const XmlElement& page : atlas.children("page")) {
         const auto entries = page.children("texture");
         double highestDensity = 0;
         for (const XmlElement& entry : entries)
             highestDensity = std::max(highestDensity, entry.get<double>("density"));
         const PageId id =
-            graphics.loadPage(folder + "/" + page.get<std::string>("image"), scaleFactor / highestDensity);
+            graphics.loadPage(folder + "/" + page.get<std::string>("image"), scaleFactor / highestDensity, shrinking);
         pages_.push_back({id, highestDensity});
         const Point pageSize{page.get<double>("width"), page.get<double>("height")};
 

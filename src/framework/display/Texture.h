@@ -28,7 +28,8 @@ class XmlElement;
 class TextureAtlas {
 public:
     /// Starts to load the pages, which lie in `folder`, no sharper than a screen with that scale factor can show.
-    TextureAtlas(const XmlElement& atlas, const std::string& folder, Graphics& graphics, double scaleFactor);
+    TextureAtlas(const XmlElement& atlas, const std::string& folder, Graphics& graphics, double scaleFactor,
+                 Shrinking shrinking);
 
     const Texture* findTexture(std::string_view name) const;
 

@@ -32,7 +32,11 @@ void TormaloLoadingScreenView::fitScreen() {
 }
 
 void TormaloLoadingScreenMediator::initialize() {
-    subscriptions += removeLoadingScreen.connect([this] { view.removeFromParent(); });
+    subscriptions += removeLoadingScreen.connect([this] {
+        view.removeFromParent();
+        // The game's picture is a page of its own, which nothing shows again: 4 MB that the rest of the run can use.
+        App::device().graphics().releasePage(Assets::texture(EmbedAssets::splashscreenGame).page);
+    });
     companyLogoTimer = stage.enterFrame.connect([this, startTime = device.secondsSinceLaunch()] {
         if (device.secondsSinceLaunch() > startTime + COMPANY_LOGO_SECONDS) {
             view.showGamePicture();

@@ -22,13 +22,13 @@ constexpr double SPARE_SHARPNESS = 1.2;
 /// A page that is held nearly as sharp as a grown screen asks is not decoded again for it.
 constexpr double RESHARPEN_STEP = 1.1;
 
-std::vector<Bitmap> decodeFile(const std::string& file, double scale) {
+std::vector<Bitmap> decodeFile(const std::string& file, double scale, Shrinking shrinking) {
     const std::string bytes = readFile(file);
     try {
         std::vector<Bitmap> levels;
         levels.push_back(decodePicture(bytes, MAX_PAGE_SIDE, scale));
-        // The JPEG pages are backdrops. They are never shown small, and draw much faster without mipmaps.
-        if (!isJpeg(bytes))
+        // A page draws faster without mipmaps, too. The JPEG pages are backdrops, which are never shown small.
+        if (shrinking == Shrinking::MUCH && !isJpeg(bytes))
             levels = withMipmaps(std::move(levels.front()));
         return levels;
     } catch (const std::runtime_error& fault) {
@@ -38,10 +38,10 @@ std::vector<Bitmap> decodeFile(const std::string& file, double scale) {
 
 } // namespace
 
-PageId PageLoader::loadPage(const std::string& file, double sharpness) {
+PageId PageLoader::loadPage(const std::string& file, double sharpness, Shrinking shrinking) {
     const PageId page{++lastPage_};
-    sources_[page] = {file, sharpness * SPARE_SHARPNESS};
-    return jobs_.emplace_back(Job{page, file, sharpness * SPARE_SHARPNESS}).page;
+    sources_[page] = {file, sharpness * SPARE_SHARPNESS, shrinking};
+    return jobs_.emplace_back(Job{page, file, sharpness * SPARE_SHARPNESS, shrinking}).page;
 }
 
 /// A page is never held sharper than it was made, so one that was held whole is never decoded again.
@@ -58,7 +58,7 @@ void PageLoader::sharpen(PageId page, double sharpness) {
     if (const auto waiting = std::ranges::find_if(jobs_, isWaiting); waiting != jobs_.end())
         waiting->scale = scale;
     else
-        jobs_.push_back(Job{PageId{++lastPage_}, source->second.file, scale, page});
+        jobs_.push_back(Job{PageId{++lastPage_}, source->second.file, scale, source->second.shrinking, page});
 }
 
 std::optional<Graphics::Picture> PageLoader::decodePage(std::string_view bytes, int maxSide) {
@@ -106,7 +106,7 @@ void PageLoader::update(bool wait) {
             if (std::cmp_greater_equal(decoding, DECODING_AT_ONCE) || (!wait && !deliveries_.empty()))
                 break;
             if (!job.levels.valid() && (!isCopy(job) || !isCopying || wait)) {
-                job.levels = std::async(std::launch::async, decodeFile, job.file, job.scale);
+                job.levels = std::async(std::launch::async, decodeFile, job.file, job.scale, job.shrinking);
                 ++decoding;
                 isCopying |= isCopy(job);
             }

@@ -23,7 +23,7 @@ public:
         std::optional<PageId> replaces;
     };
 
-    PageId loadPage(const std::string& file, double sharpness) override;
+    PageId loadPage(const std::string& file, double sharpness, Shrinking shrinking) override;
     void sharpen(PageId page, double sharpness) override;
     std::optional<Picture> decodePage(std::string_view bytes, int maxSide) override;
     void releasePage(PageId page) override;
@@ -43,6 +43,7 @@ private:
         PageId page;
         std::string file;
         double scale;
+        Shrinking shrinking;
         std::optional<PageId> replaces;
         std::future<std::vector<Bitmap>> levels; ///< Not valid until the decoding begins.
         bool isWanted = true;
@@ -53,6 +54,7 @@ private:
     struct Source {
         std::string file;
         double scale;
+        Shrinking shrinking;
     };
 
     void collect(Job& job);

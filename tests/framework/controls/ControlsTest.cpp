@@ -354,7 +354,7 @@ TEST_F(Controls, AScreenMayAskForAnotherAsItArrives) {
 }
 
 struct AnyPictureGraphics : Graphics {
-    PageId loadPage(const std::string&, double) override { return {}; }
+    PageId loadPage(const std::string&, double, Shrinking) override { return {}; }
     void sharpen(PageId, double) override {}
     std::optional<Picture> decodePage(std::string_view, int) override { return Picture{PageId{++pages}, {50, 100}}; }
     void releasePage(PageId) override { --pages; }

@@ -146,7 +146,7 @@ struct SpriterClip : testing::Test, Graphics {
             page += fmt::format(R"(<texture name="{}" x="0" y="0" width="8" height="8" left="0" top="0" density="1"
                                             frameWidth="8" frameHeight="8"/>)",
                                 name);
-        return {XmlDocument("atlas.xml", page + "</page></atlas>").root(), "", *this, 1};
+        return {XmlDocument("atlas.xml", page + "</page></atlas>").root(), "", *this, 1, Shrinking::MUCH};
     }
 
     double xAfter(double seconds) {
@@ -154,7 +154,9 @@ struct SpriterClip : testing::Test, Graphics {
         return clip.localBounds().x;
     }
 
-    PageId loadPage(const std::string& /*file*/, double /*sharpness*/) override { return PageId{1}; }
+    PageId loadPage(const std::string& /*file*/, double /*sharpness*/, Shrinking /*shrinking*/) override {
+        return PageId{1};
+    }
     void sharpen(PageId /*page*/, double /*sharpness*/) override {}
     std::optional<Picture> decodePage(std::string_view /*bytes*/, int /*maxSide*/) override { return {}; }
     void releasePage(PageId /*page*/) override {}

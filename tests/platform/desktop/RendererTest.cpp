@@ -47,7 +47,7 @@ protected:
     }
 
     PageId plainPage(Rgba color) {
-        return graphics.loadPage(pictureFile(3, [&](int, int) { return color; }), 1);
+        return graphics.loadPage(pictureFile(3, [&](int, int) { return color; }), 1, Shrinking::MUCH);
     }
 
     void beginBatch(PageId page, DrawBatch batch = {}) {
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(Renderer, DrawsEachQuadFromItsOwnPageTheRightWayUp) {
     const std::string corner = pictureFile(16, [](int x, int y) { return x < 8 && y < 8 ? RED : GREEN; });
-    const std::array pages{graphics.loadPage(corner, 1), plainPage(BLUE), PageId{}, plainPage(GREEN)};
+    const std::array pages{graphics.loadPage(corner, 1, Shrinking::MUCH), plainPage(BLUE), PageId{}, plainPage(GREEN)};
     for (std::size_t page = 0; page < pages.size(); ++page) {
         beginBatch(pages[page]);
         addQuad({16.0 * static_cast<double>(page), 0, 16, 16});
@@ -113,15 +113,34 @@ TEST_F(Renderer, BlendsTintsAndClips) {
 
 TEST_F(Renderer, ShrinksFineDetailEvenlyAndWithoutTheColourOfClearTexels) {
     const std::string stripes = pictureFile(201, [](int x, int) { return x % 2 ? GREEN : Rgba{255, 0, 0, 0}; });
-    beginBatch(graphics.loadPage(stripes, 1));
+    beginBatch(graphics.loadPage(stripes, 1, Shrinking::MUCH));
     addQuad({0, 0, 23, 23});
-    beginBatch(graphics.loadPage(stripes, 0.2));
+    beginBatch(graphics.loadPage(stripes, 0.2, Shrinking::MUCH));
     addQuad({32, 0, 23, 23});
     renderer.render(list);
 
     for (int x = 2; x < 21; ++x) {
         EXPECT_THAT(renderer.pixelAt(x, 10), IsAbout(0x008000));
         EXPECT_THAT(renderer.pixelAt(32 + x, 10), IsAbout(0x008000));
+    }
+}
+
+TEST_F(Renderer, DrawsAPageWithoutSmallerCopiesAlikeDownToHalfItsSize) {
+    const std::string picture = pictureFile(40, [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(x * 37 % 256), static_cast<std::uint8_t>(y * 53 % 256), 255, 255};
+    });
+    const PageId alone = graphics.loadPage(picture, 1, Shrinking::LITTLE);
+    const PageId withCopies = graphics.loadPage(picture, 1, Shrinking::MUCH);
+    for (const double side : {40.0, 30.0, 23.0}) {
+        list = {};
+        beginBatch(alone);
+        addQuad({0, 0, side, side});
+        beginBatch(withCopies);
+        addQuad({32, 0, side, side});
+        renderer.render(list);
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 23; ++x)
+                ASSERT_EQ(renderer.pixelAt(x, y), renderer.pixelAt(32 + x, y)) << side << " at " << x << "," << y;
     }
 }
 
@@ -134,8 +153,8 @@ TEST_F(Renderer, DrawsNothingFromPagesThatAreBrokenOrReleased) {
 
     beginBatch(PageId{});
     addQuad(SCREEN, BLUE);
-    for (const PageId page :
-         {released, graphics.loadPage(folder + "/absent.png", 1), graphics.loadPage(folder + "/broken.jpg", 1)}) {
+    for (const PageId page : {released, graphics.loadPage(folder + "/absent.png", 1, Shrinking::MUCH),
+                              graphics.loadPage(folder + "/broken.jpg", 1, Shrinking::MUCH)}) {
         beginBatch(page, {.opaque = true});
         addQuad(SCREEN);
     }
@@ -210,9 +229,13 @@ protected:
     }
 
     OffscreenRenderer drawer{SIZE, GetParam()};
-    PageId backdrop =
-        drawer.graphics().loadPage(pictureFile(16, [](int x, int y) { return (x + y) % 3 ? RED : BLUE; }), 1);
-    PageId halfRed = drawer.graphics().loadPage(pictureFile(3, [](int, int) { return Rgba{128, 0, 0, 128}; }), 1);
+    PageId backdrop = drawer.graphics().loadPage(pictureFile(16, [](int x, int y) { return (x + y) % 3 ? RED : BLUE; }),
+                                                 1, Shrinking::MUCH);
+    PageId halfRed = drawer.graphics().loadPage(pictureFile(3,
+                                                            [](int, int) {
+                                                                return Rgba{128, 0, 0, 128};
+                                                            }),
+                                                1, Shrinking::MUCH);
 };
 
 TEST_P(DrawingChanges, ShowWhatAWholeFrameWould) {
@@ -274,7 +297,8 @@ TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
 }
 
 TEST_F(Renderer, SharpensAPageInPlaceAndDrawsAtANewScreenSizeUnstretched) {
-    const PageId page = graphics.loadPage(pictureFile(64, [](int x, int) { return x % 2 ? GREEN : RED; }), 1.0 / 16);
+    const PageId page =
+        graphics.loadPage(pictureFile(64, [](int x, int) { return x % 2 ? GREEN : RED; }), 1.0 / 16, Shrinking::MUCH);
     beginBatch(page);
     addQuad({0, 0, 64, 64});
     renderer.render(list);
@@ -293,7 +317,8 @@ TEST_F(Renderer, SharpensAPageInPlaceAndDrawsAtANewScreenSizeUnstretched) {
 TEST_F(Renderer, MakesOneSharperCopyAtATimeAndTheNextOnceItHasBeenHandedOver) {
     PageLoader loader;
     const auto picture = [&] { return pictureFile(64, [](int, int) { return RED; }); };
-    const std::array pages{loader.loadPage(picture(), 0.25), loader.loadPage(picture(), 0.25)};
+    const std::array pages{loader.loadPage(picture(), 0.25, Shrinking::MUCH),
+                           loader.loadPage(picture(), 0.25, Shrinking::MUCH)};
     loader.update(true);
     loader.deliveries().clear();
 
