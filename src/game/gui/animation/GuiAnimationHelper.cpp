@@ -6,7 +6,7 @@ namespace tormalo::GuiAnimationHelper {
 namespace {
 
 constexpr double OPEN_SECONDS = 0.2;
-constexpr double IDLE_BEATS_PER_SECOND = 15;
+constexpr double IDLE_BEATS_PER_SECOND = 10;
 
 } // namespace
 

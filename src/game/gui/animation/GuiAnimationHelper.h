@@ -11,7 +11,7 @@ void openMenuAnimation(DisplayObject& displayObject);
 
 void fadeInAnimation(DisplayObject& displayObject, double seconds = 1);
 
-/// The menus' clock in the steps of their idle motion: all of it moves on one beat, fifteen times a second, so that the
+/// The menus' clock in the steps of their idle motion: all of it moves on one beat, ten times a second, so that the
 /// frames between two beats equal the one before and are not drawn again.
 double idleBeat();
 

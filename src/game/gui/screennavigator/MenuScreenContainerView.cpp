@@ -51,7 +51,7 @@ public:
         const double time = GuiAnimationHelper::idleBeat() + phase_;
         const double wave = std::sin(2 * std::numbers::pi * time / sway_.seconds);
         const double slowWave = std::sin(2 * std::numbers::pi * time / (sway_.seconds * TURN_SLOWER));
-        const double reach = std::max(width(), height()) / std::abs(scaleX);
+        const double reach = std::max(texture().width, texture().height);
         x = rest_.x + inSteps(sway_.shift.x * slowWave, STEP);
         y = rest_.y + inSteps(sway_.shift.y * wave, STEP);
         rotation = rest_.rotation + inSteps(sway_.turn * slowWave, STEP / reach);

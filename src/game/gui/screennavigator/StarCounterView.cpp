@@ -2,6 +2,7 @@
 
 #include "base/application/AppJugglerCollection.h"
 #include "game/gui/GuiKit.h"
+#include "game/gui/animation/GuiAnimationHelper.h"
 
 #include <numbers>
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double GLINT_SECONDS = 0.5;
 constexpr double GLINT_SCALE = 0.6;
+constexpr double GLINT_TURN = 1.6; ///< Radians over the glint.
 /// The waits between glints lie between these, in steps of the golden ratio.
 constexpr double LEAST_WAIT_SECONDS = 3.5;
 constexpr double WAIT_SPAN_SECONDS = 3;
@@ -26,34 +28,22 @@ StarCounterView::StarCounterView() {
     glint_->alignPivot();
     glint_->touchable = false;
     glint_->visible = false;
+    nextGlint_ = GuiAnimationHelper::idleBeat() + LEAST_WAIT_SECONDS;
+    juggler(JugglerType::UI).add(*this);
 }
 
-void StarCounterView::onAddedToStage() {
-    BaseUiView::onAddedToStage();
-    if (glints_ == 0)
-        glintLater();
-}
-
-void StarCounterView::glintLater() {
-    const double wait = LEAST_WAIT_SECONDS + std::fmod(glints_++ * std::numbers::phi, 1) * WAIT_SPAN_SECONDS;
-    juggler(JugglerType::UI).delayCall(*this, wait, [this] {
-        DisplayObject& glint = *glint_;
-        glint.visible = true;
-        glint.setScale(0);
-        glint.rotation = 0;
-        Juggler& clock = juggler(JugglerType::UI);
-        clock.tween(glint, GLINT_SECONDS / 2)
-            .to(glint.scaleX, GLINT_SCALE)
-            .to(glint.scaleY, GLINT_SCALE)
-            .to(glint.rotation, 0.8);
-        clock.tween(glint, GLINT_SECONDS / 2)
-            .delay(GLINT_SECONDS / 2)
-            .to(glint.scaleX, 0)
-            .to(glint.scaleY, 0)
-            .to(glint.rotation, 1.6)
-            .onComplete([&glint] { glint.visible = false; });
-        glintLater();
-    });
+void StarCounterView::advanceTime(double /*seconds*/) {
+    const double time = GuiAnimationHelper::idleBeat();
+    if (time >= nextGlint_ + GLINT_SECONDS)
+        nextGlint_ +=
+            GLINT_SECONDS + LEAST_WAIT_SECONDS + std::fmod(++glints_ * std::numbers::phi, 1) * WAIT_SPAN_SECONDS;
+    const double share = (time - nextGlint_) / GLINT_SECONDS;
+    glint_->visible = share >= 0;
+    if (!glint_->visible)
+        return;
+    // It grows and turns, and shrinks as it turns on.
+    glint_->setScale(GLINT_SCALE * std::sin(std::numbers::pi * share));
+    glint_->rotation = GLINT_TURN * share;
 }
 
 void StarCounterView::setStars(int stars, int maxStars) {

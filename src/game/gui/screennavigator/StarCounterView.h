@@ -7,21 +7,19 @@
 
 namespace tormalo {
 
-class StarCounterView : public BaseUiView {
+/// Now and then a glint runs over its star, on the menus' idle beat, in a rhythm that never quite repeats.
+class StarCounterView : public BaseUiView, public Animatable {
 public:
     StarCounterView();
 
     void setStars(int stars, int maxStars);
 
-protected:
-    void onAddedToStage() override;
+    void advanceTime(double seconds) override;
 
 private:
-    /// Now and then a glint runs over the star, in a rhythm that never quite repeats.
-    void glintLater();
-
     TextField* label_;
     DisplayObject* glint_;
+    double nextGlint_;
     int glints_ = 0;
 };
 
