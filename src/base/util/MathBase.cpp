@@ -2,6 +2,7 @@
 
 #include "base/application/App.h"
 
+#include <numbers>
 #include <random>
 
 namespace tormalo::MathBase {
@@ -12,6 +13,10 @@ struct RandomSource {
 };
 
 } // namespace
+
+double goldenShare(int n) {
+    return std::fmod(n * std::numbers::phi, 1);
+}
 
 double round(double value, int decimals) {
     const double power = std::pow(10, decimals);

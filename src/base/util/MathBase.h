@@ -12,6 +12,10 @@ constexpr double pushToBounds(double left, double right, double value) {
     return std::max(std::min(right, value), left);
 }
 
+/// The `n`th of a row of shares of 1 in steps of the golden ratio, no two of which lie close together: the phases and
+/// waits of what should not move in step, without drawing on the game's source of chance.
+double goldenShare(int n);
+
 /// Halves round upwards, also below zero.
 double round(double value, int decimals);
 

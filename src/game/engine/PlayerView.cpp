@@ -3,13 +3,12 @@
 #include "base/application/AppJugglerCollection.h"
 #include "base/application/Runtime.h"
 #include "base/assets/Assets.h"
+#include "base/util/MathBase.h"
 #include "framework/spriter/Spriter.h"
 #include "game/engine/BoardConstants.h"
 #include "game/engine/Transformations.h"
 
 #include <fmt/core.h>
-
-#include <numbers>
 
 namespace tormalo {
 namespace {
@@ -32,7 +31,7 @@ struct IdlePhases {
 
     int figures = 0;
 
-    double next() { return std::fmod(figures++ * std::numbers::phi, 1) * SPAN_SECONDS; }
+    double next() { return MathBase::goldenShare(figures++) * SPAN_SECONDS; }
 };
 
 const Texture& iconOf(RolePositionEnum type, PlayerUI::State state) {

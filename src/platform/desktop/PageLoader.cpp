@@ -95,8 +95,6 @@ bool PageLoader::isLoading() const {
 /// A sharper copy is held beside its page until it has been handed over, so only one is made at a time: a grown window
 /// costs no more than a page more than a start at its size.
 void PageLoader::update(bool wait) {
-    // A sharper copy of a page is decoded only while no other is on its way, so that the pictures are held twice one
-    // page at a time.
     const auto isCopy = [](const auto& work) { return work.replaces.has_value(); };
     do {
         auto decoding = std::ranges::count_if(jobs_, [](const Job& job) { return job.levels.valid(); });
@@ -126,7 +124,6 @@ std::vector<PageId> PageLoader::takeReleased() {
 }
 
 void PageLoader::collect(Job& job) {
-    job.isCollected = true;
     try {
         std::vector<Bitmap> levels = job.levels.get();
         if (job.isWanted)

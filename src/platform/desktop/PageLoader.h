@@ -47,7 +47,6 @@ private:
         std::optional<PageId> replaces;
         std::future<std::vector<Bitmap>> levels; ///< Not valid until the decoding begins.
         bool isWanted = true;
-        bool isCollected = false;
     };
 
     /// What a page was loaded from, and at what scale it is held or on its way.

@@ -2,6 +2,7 @@
 
 #include "base/application/AppJugglerCollection.h"
 #include "base/application/Runtime.h"
+#include "base/util/MathBase.h"
 #include "game/gui/GuiKit.h"
 #include "game/gui/animation/GuiAnimationHelper.h"
 
@@ -40,7 +41,7 @@ double nextKidPhase() {
     struct Kids {
         int count = 0;
     };
-    return std::fmod(Runtime::state<Kids>().count++ * std::numbers::phi, 1) * BREATH_SECONDS;
+    return MathBase::goldenShare(Runtime::state<Kids>().count++) * BREATH_SECONDS;
 }
 
 /// A card's header with its children on it.
@@ -82,7 +83,7 @@ void CardKidView::advanceTime(double /*seconds*/) {
     body_.y = breath(time);
     head_.y = blink_.y = breath(time - HEAD_LATE_SECONDS);
     if (time >= nextBlink_ + BLINK_SECONDS)
-        nextBlink_ += BLINK_SECONDS + LEAST_BLINK_WAIT + std::fmod(++blinks_ * std::numbers::phi, 1) * BLINK_WAIT_SPAN;
+        nextBlink_ += BLINK_SECONDS + LEAST_BLINK_WAIT + MathBase::goldenShare(++blinks_) * BLINK_WAIT_SPAN;
     blink_.visible = time >= nextBlink_;
     head_.visible = !blink_.visible;
 }

@@ -3,6 +3,7 @@
 #include "base/application/App.h"
 #include "base/application/AppJugglerCollection.h"
 #include "base/sound/Sounds.h"
+#include "base/util/MathBase.h"
 #include "game/gui/GuiKit.h"
 #include "game/gui/animation/GuiAnimationHelper.h"
 #include "game/gui/screennavigator/MenuScreenOverlayView.h"
@@ -106,11 +107,10 @@ const std::array LAWN_DECORATIONS{
 std::shared_ptr<LayoutGroup> makeLawn() {
     auto lawn = std::make_shared<LayoutGroup>();
     lawn->size = lawn->add(makeImage("content_bg_lawnClean")).bounds().size();
-    double phase = 0;
+    int count = 0;
     for (const Decoration& decoration : LAWN_DECORATIONS) {
-        phase += std::numbers::phi;
         auto& piece = lawn->add<SwayingImage>(decoration.texture, decoration.tie, decoration.sway,
-                                              std::fmod(phase, 1) * decoration.sway.seconds);
+                                              MathBase::goldenShare(++count) * decoration.sway.seconds);
         piece.setPosition(decoration.at.x, decoration.at.y);
         piece.rotation = decoration.degrees * DEGREE;
         piece.scaleX = decoration.scale.x;

@@ -1,6 +1,7 @@
 #include "game/gui/screennavigator/StarCounterView.h"
 
 #include "base/application/AppJugglerCollection.h"
+#include "base/util/MathBase.h"
 #include "game/gui/GuiKit.h"
 #include "game/gui/animation/GuiAnimationHelper.h"
 
@@ -35,8 +36,7 @@ StarCounterView::StarCounterView() {
 void StarCounterView::advanceTime(double /*seconds*/) {
     const double time = GuiAnimationHelper::idleBeat();
     if (time >= nextGlint_ + GLINT_SECONDS)
-        nextGlint_ +=
-            GLINT_SECONDS + LEAST_WAIT_SECONDS + std::fmod(++glints_ * std::numbers::phi, 1) * WAIT_SPAN_SECONDS;
+        nextGlint_ += GLINT_SECONDS + LEAST_WAIT_SECONDS + MathBase::goldenShare(++glints_) * WAIT_SPAN_SECONDS;
     const double share = (time - nextGlint_) / GLINT_SECONDS;
     glint_->visible = share >= 0;
     if (!glint_->visible)
