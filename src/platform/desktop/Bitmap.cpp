@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <numeric>
 
 namespace tormalo {
@@ -14,6 +15,11 @@ namespace {
 
 constexpr std::size_t CHANNELS = Bitmap::CHANNELS;
 constexpr std::size_t ALPHA = 3;
+
+/// From this size on a block is mapped on its own. The C library would hand a freed block of this size on to the next
+/// that it is asked for, with its pages in memory already, and give the pages of a large one back only when the last
+/// block above it goes too.
+constexpr std::size_t MAPPED_BYTES = 64 << 10;
 
 /// How much an original texel counts for a reduced one, by their distance in reduced texels.
 struct Filter {
@@ -28,13 +34,53 @@ constexpr Filter CATMULL_ROM{
 /// For halving: takes only the texels that the new one covers, so that neighbours on a page stay apart.
 constexpr Filter COVERED_AREA{0.74F, [](float x) { return std::min(1.5F - 2 * x, 1.F); }};
 
-/// The run of original texels that make up one reduced texel, along one axis.
-struct Taps {
-    int first;
-    std::vector<float> weights;
-};
+void addWeighted(std::span<const std::uint8_t> row, float weight, float* sums) {
+    for (const std::uint8_t value : row)
+        *sums++ += weight * static_cast<float>(value);
+}
 
-std::vector<Taps> tapsBetween(int from, int to, const Filter& filter) {
+} // namespace
+
+template <class T>
+T* UnwrittenAllocator<T>::allocate(std::size_t count) {
+    const std::size_t bytes = count * sizeof(T);
+    if (bytes < MAPPED_BYTES)
+        return static_cast<T*>(::operator new(bytes));
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+    return static_cast<T*>(block);
+}
+
+template <class T>
+void UnwrittenAllocator<T>::deallocate(T* block, std::size_t count) {
+    const std::size_t bytes = count * sizeof(T);
+    if (bytes < MAPPED_BYTES)
+        ::operator delete(block);
+    else
+        munmap(block, bytes);
+}
+
+template struct UnwrittenAllocator<std::uint8_t>;
+
+void Bitmap::forgetRowsAbove(int end) {
+    static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t first = (start + pageBytes - 1) / pageBytes * pageBytes;
+    const std::uintptr_t last = (start + rowBytes() * end) / pageBytes * pageBytes;
+    if (first < last)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED); // NOLINT(performance-no-int-to-ptr)
+}
+
+Shrinker::Shrinker(glm::ivec2 from, glm::ivec2 to, Reduction reduction)
+    : columns_(tapsBetween(from.x, to.x, reduction)), rows_(tapsBetween(from.y, to.y, reduction)) {
+    const auto widest = std::ranges::max_element(rows_, {}, [](const Taps& taps) { return taps.weights.size(); });
+    recent_ = Bitmap({from.x, static_cast<int>(widest->weights.size())});
+    blended_.resize(recent_.rowBytes());
+}
+
+std::vector<Shrinker::Taps> Shrinker::tapsBetween(int from, int to, Reduction reduction) {
+    const Filter& filter = reduction == Reduction::SHARP ? CATMULL_ROM : COVERED_AREA;
     const float step = static_cast<float>(from) / static_cast<float>(to);
     std::vector<Taps> all;
     for (int index = 0; index < to; ++index) {
@@ -51,64 +97,65 @@ std::vector<Taps> tapsBetween(int from, int to, const Filter& filter) {
     return all;
 }
 
-void addWeighted(std::span<const std::uint8_t> row, float weight, float* sums) {
-    for (const std::uint8_t value : row)
-        *sums++ += weight * static_cast<float>(value);
-}
-
-void reduceRow(const float* row, const std::vector<Taps>& columns, std::uint8_t* reduced) {
-    for (const Taps& taps : columns) {
-        std::array<float, CHANNELS> sum{0.5F, 0.5F, 0.5F, 0.5F};
-        const float* value = row + CHANNELS * taps.first;
+/// Each row of the copy is made as soon as the last row that it takes from has come: the rows it takes from are the
+/// last few, all still in the ring.
+void Shrinker::push(std::span<const std::uint8_t> row, Bitmap& copy) {
+    std::ranges::copy(row, recent_.row(taken_ % recent_.size.y).begin());
+    ++taken_;
+    for (; made_ < copy.size.y; ++made_) {
+        const Taps& taps = rows_[made_];
+        if (taps.first + std::ssize(taps.weights) > taken_)
+            return;
+        std::ranges::fill(blended_, 0.F);
+        int source = taps.first;
         for (const float weight : taps.weights)
-            for (float& channel : sum)
-                channel += weight * *value++;
-        // The filter overshoots at edges, and a premultiplied colour above its alpha would glow.
-        const int alpha = std::clamp(static_cast<int>(sum[ALPHA]), 0, 255);
-        for (const float channel : sum)
-            *reduced++ = static_cast<std::uint8_t>(std::clamp(static_cast<int>(channel), 0, alpha));
-    }
-}
+            addWeighted(recent_.row(source++ % recent_.size.y), weight, blended_.data());
 
-Bitmap reduce(const RowReader& readRow, glm::ivec2 from, glm::ivec2 to, const Filter& filter) {
-    Bitmap result(to);
-    const std::vector<Taps> columns = tapsBetween(from.x, to.x, filter);
-    const std::vector<Taps> rows = tapsBetween(from.y, to.y, filter);
-    const auto widest = std::ranges::max_element(rows, {}, [](const Taps& taps) { return taps.weights.size(); });
-    Bitmap recent({from.x, static_cast<int>(widest->weights.size())});
-    std::vector<float> blended(recent.rowBytes());
-    int rowsRead = 0;
-    for (int y = 0; y < to.y; ++y) {
-        std::ranges::fill(blended, 0.F);
-        int source = rows[y].first;
-        for (const float weight : rows[y].weights) {
-            while (rowsRead <= source)
-                readRow(recent.row(rowsRead++ % recent.size.y));
-            addWeighted(recent.row(source++ % recent.size.y), weight, blended.data());
+        std::uint8_t* reduced = copy.row(made_).data();
+        for (const Taps& column : columns_) {
+            std::array<float, CHANNELS> sum{0.5F, 0.5F, 0.5F, 0.5F};
+            const float* value = &blended_[CHANNELS * column.first];
+            for (const float weight : column.weights)
+                for (float& channel : sum)
+                    channel += weight * *value++;
+            // The filter overshoots at edges, and a premultiplied colour above its alpha would glow.
+            const int alpha = std::clamp(static_cast<int>(sum[ALPHA]), 0, 255);
+            for (const float channel : sum)
+                *reduced++ = static_cast<std::uint8_t>(std::clamp(static_cast<int>(channel), 0, alpha));
         }
-        reduceRow(blended.data(), columns, result.row(y).data());
     }
-    return result;
 }
 
-} // namespace
-
-void Bitmap::forgetRowsAbove(int end) {
-    static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
-    const std::uintptr_t first = (start + pageBytes - 1) / pageBytes * pageBytes;
-    const std::uintptr_t last = (start + rowBytes() * end) / pageBytes * pageBytes;
-    if (first < last)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED); // NOLINT(performance-no-int-to-ptr)
+LevelWriter::LevelWriter(glm::ivec2 from, std::span<Bitmap> levels) : levels_(levels) {
+    if (levels.front().size != from)
+        reducing_.emplace(from, levels.front().size, Reduction::SHARP);
+    for (std::size_t level = 1; level < levels.size(); ++level)
+        halving_.emplace_back(levels[level - 1].size, levels[level].size, Reduction::HALVING);
 }
 
-Bitmap readReduced(const RowReader& readRow, glm::ivec2 from, glm::ivec2 to) {
-    if (from != to)
-        return reduce(readRow, from, to, CATMULL_ROM);
-    Bitmap result(to);
-    for (int y = 0; y < to.y; ++y)
-        readRow(result.row(y));
-    return result;
+void LevelWriter::push(std::span<const std::uint8_t> row) {
+    if (reducing_)
+        reducing_->push(row, levels_.front());
+    else if (copied_ < levels_.front().size.y)
+        std::ranges::copy(row, levels_.front().row(copied_++).begin());
+    for (std::size_t level = 1; level < levels_.size(); ++level) {
+        Shrinker& halving = halving_[level - 1];
+        while (halving.rowsTaken() < finishedRows(level - 1))
+            halving.push(levels_[level - 1].row(halving.rowsTaken()), levels_[level]);
+    }
+}
+
+int LevelWriter::finishedRows(std::size_t level) const {
+    if (level > 0)
+        return halving_[level - 1].rowsMade();
+    return reducing_ ? reducing_->rowsMade() : copied_;
+}
+
+std::vector<glm::ivec2> mipmapSizes(glm::ivec2 size) {
+    std::vector<glm::ivec2> sizes{size};
+    while (sizes.back() != glm::ivec2{1, 1})
+        sizes.push_back(glm::max(sizes.back() / 2, 1));
+    return sizes;
 }
 
 std::vector<Bitmap> withMipmaps(Bitmap bitmap) {
@@ -116,9 +163,11 @@ std::vector<Bitmap> withMipmaps(Bitmap bitmap) {
     levels.push_back(std::move(bitmap));
     while (levels.back().size != glm::ivec2{1, 1}) {
         const Bitmap& larger = levels.back();
-        int y = 0;
-        const auto readRow = [&](std::span<std::uint8_t> row) { std::ranges::copy(larger.row(y++), row.begin()); };
-        levels.push_back(reduce(readRow, larger.size, glm::max(larger.size / 2, 1), COVERED_AREA));
+        Bitmap smaller(glm::max(larger.size / 2, 1));
+        Shrinker shrinker(larger.size, smaller.size, Reduction::HALVING);
+        for (int y = 0; shrinker.rowsMade() < smaller.size.y; ++y)
+            shrinker.push(larger.row(y), smaller);
+        levels.push_back(std::move(smaller));
     }
     return levels;
 }

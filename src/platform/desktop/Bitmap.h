@@ -1,21 +1,42 @@
 #pragma once
-/// Pictures in main memory, and making them smaller.
+/// Pictures in main memory, and making them smaller as their rows come.
 
 #include <glm/vec2.hpp>
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace tormalo {
+
+/// Memory that takes none of the system's until it is written: a large block is mapped on its own, so its pages come
+/// as its rows are written and all go back when it is freed. Its bytes are left as they are, not set to zero.
+template <class T>
+struct UnwrittenAllocator {
+    using value_type = T;
+
+    UnwrittenAllocator() = default;
+    template <class U>
+    explicit UnwrittenAllocator(const UnwrittenAllocator<U>& /*other*/) {}
+
+    T* allocate(std::size_t count);
+    void deallocate(T* block, std::size_t count);
+
+    template <class U>
+    void construct(U* place) {
+        ::new (static_cast<void*>(place)) U;
+    }
+
+    bool operator==(const UnwrittenAllocator& /*other*/) const = default;
+};
 
 /// Rows from top to bottom of red, green, blue and alpha bytes, the colours premultiplied by alpha.
 struct Bitmap {
     static constexpr std::size_t CHANNELS = 4;
 
     glm::ivec2 size{0, 0};
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t, UnwrittenAllocator<std::uint8_t>> bytes;
 
     Bitmap() = default;
     explicit Bitmap(glm::ivec2 dimensions) : size(dimensions), bytes(rowBytes() * size.y) {}
@@ -29,14 +50,65 @@ struct Bitmap {
     void forgetRowsAbove(int end);
 };
 
-/// Fills in a picture's next row each time it is called.
-using RowReader = std::function<void(std::span<std::uint8_t> row)>;
+/// How a smaller copy is made.
+enum class Reduction {
+    SHARP,   ///< Keeps outlines crisp, at any scale.
+    HALVING, ///< For mipmaps: neighbours on a page stay apart.
+};
 
-/// Reads a picture of size `from` into a bitmap of size `to`, which is no larger. Only a few of the original's rows are
-/// held at a time, so a large page never takes up its full size.
-Bitmap readReduced(const RowReader& readRow, glm::ivec2 from, glm::ivec2 to);
+/// Makes a smaller copy of a picture, at most its size, from the picture's rows as they come from the top. It holds only
+/// the few rows that the copy's next row is made from.
+class Shrinker {
+public:
+    Shrinker(glm::ivec2 from, glm::ivec2 to, Reduction reduction);
 
-/// The bitmap followed by ever smaller halves of it, down to one texel.
+    /// Takes the picture's next row, and writes to `copy` each row of its own that can be made now.
+    void push(std::span<const std::uint8_t> row, Bitmap& copy);
+
+    int rowsTaken() const { return taken_; }
+    int rowsMade() const { return made_; }
+
+private:
+    /// The run of the picture's texels that make up one of the copy's, along one axis.
+    struct Taps {
+        int first;
+        std::vector<float> weights;
+    };
+
+    static std::vector<Taps> tapsBetween(int from, int to, Reduction reduction);
+
+    std::vector<Taps> columns_;
+    std::vector<Taps> rows_;
+    Bitmap recent_; ///< The last rows taken, in a ring.
+    std::vector<float> blended_;
+    int taken_ = 0;
+    int made_ = 0;
+};
+
+/// Writes a picture's levels from its rows as they come: the first level is the picture, made smaller if it is smaller,
+/// and each further one the half of the one before. So the mipmaps' rows are finished along with the picture's.
+class LevelWriter {
+public:
+    /// The levels must have their sizes already.
+    LevelWriter(glm::ivec2 from, std::span<Bitmap> levels);
+
+    /// Takes the picture's next row.
+    void push(std::span<const std::uint8_t> row);
+
+    /// How many of a level's rows, from the top, have been written.
+    int finishedRows(std::size_t level) const;
+
+private:
+    std::span<Bitmap> levels_;
+    std::optional<Shrinker> reducing_; ///< To the first level, when it is smaller than the picture.
+    std::vector<Shrinker> halving_;    ///< To each level after the first.
+    int copied_ = 0;                   ///< The first level's rows, when it is the picture itself.
+};
+
+/// The sizes of a picture's mipmaps: its own, then ever smaller halves of it, down to one texel.
+std::vector<glm::ivec2> mipmapSizes(glm::ivec2 size);
+
+/// The bitmap followed by its mipmaps, made from its whole levels one after the other.
 std::vector<Bitmap> withMipmaps(Bitmap bitmap);
 
 void premultiply(std::span<std::uint8_t> row);

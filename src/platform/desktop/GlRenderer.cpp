@@ -266,17 +266,20 @@ void GlRenderer::upload(std::size_t byteBudget) {
         }
     }
 
+    // Each page on its way gives the rows that it has, the first one first.
     auto& deliveries = loader_.deliveries();
-    for (std::size_t spent = 0; spent < byteBudget && !deliveries.empty();) {
-        PageLoader::Delivery& delivery = deliveries.front();
-        spent += uploadRows(delivery, byteBudget - spent);
-        if (delivery.level == (canMipmap_ ? delivery.levels.size() : 1)) {
-            pages_[delivery.page].hasArrived = true;
-            if (delivery.replaces)
-                takeOver(*delivery.replaces, delivery.page);
-            deliveries.pop_front();
-            damage_.redrawAll();
+    std::size_t spent = 0;
+    for (auto delivery = deliveries.begin(); delivery != deliveries.end() && spent < byteBudget;) {
+        spent += uploadRows(*delivery, byteBudget - spent);
+        if (!delivery->isHandedOver()) {
+            ++delivery;
+            continue;
         }
+        pages_[delivery->page].hasArrived = true;
+        if (delivery->replaces)
+            takeOver(*delivery->replaces, delivery->page);
+        delivery = deliveries.erase(delivery);
+        damage_.redrawAll();
     }
 }
 
@@ -288,32 +291,29 @@ void GlRenderer::takeOver(PageId page, PageId copy) {
     old = entry.mapped();
 }
 
-/// Returns the number of bytes that it has uploaded: at least a row's.
+/// Returns the number of bytes that it has uploaded.
 std::size_t GlRenderer::uploadRows(PageLoader::Delivery& delivery, std::size_t byteBudget) {
-    GLuint& texture = pages_[delivery.page].texture;
-    if (texture == 0)
-        texture = makeTexture(canMipmap_ && delivery.levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glBindTexture(GL_TEXTURE_2D, texture);
-
-    Bitmap& bitmap = delivery.levels[delivery.level];
-    const auto level = static_cast<GLint>(delivery.level);
-    if (delivery.row == 0)
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-    const std::size_t rowBytes = bitmap.rowBytes();
-    const int rows = static_cast<int>(std::clamp<std::size_t>(byteBudget / rowBytes, 1, bitmap.size.y - delivery.row));
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, delivery.row, bitmap.size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.row(delivery.row).data());
-    delivery.row += rows;
-    // The driver holds these rows now. Ours go back at once rather than with the whole level, so that a large page is
-    // not held twice for the frames that its hand-over takes.
-    bitmap.forgetRowsAbove(delivery.row);
-    if (delivery.row == bitmap.size.y) {
-        bitmap = {};
-        delivery.row = 0;
-        ++delivery.level;
+    std::size_t spent = 0;
+    for (std::optional<PageLoader::Delivery::Slice> slice;
+         spent < byteBudget && (slice = delivery.nextRows(byteBudget - spent));) {
+        const std::span<Bitmap> levels = delivery.rows->levels();
+        const Bitmap& bitmap = levels[slice->level];
+        if (slice->level < (canMipmap_ ? levels.size() : 1)) {
+            GLuint& texture = pages_[delivery.page].texture;
+            if (texture == 0)
+                texture = makeTexture(canMipmap_ && levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            const auto level = static_cast<GLint>(slice->level);
+            if (slice->first == 0)
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, nullptr);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, slice->first, bitmap.size.x, slice->count, GL_RGBA,
+                            GL_UNSIGNED_BYTE, bitmap.row(slice->first).data());
+        }
+        delivery.handOver(*slice);
+        spent += slice->count * bitmap.rowBytes();
     }
-    return rows * rowBytes;
+    return spent;
 }
 
 void GlRenderer::keepFrameOfSize(glm::ivec2 size) {

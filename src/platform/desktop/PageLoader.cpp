@@ -12,8 +12,8 @@ namespace {
 
 constexpr int MAX_PAGE_SIDE = 4096;
 
-/// A decoded page is held twice over while the driver takes it, so only a few pages are decoded at once, and none while
-/// decoded ones wait for the driver: that keeps the peak of memory down while the pictures are loaded.
+/// A page's rows are decoded faster than the renderer takes them over, a few MiB a frame, so only a few pages are on
+/// their way at once: that keeps the rows that wait for the driver few.
 constexpr std::size_t DECODING_AT_ONCE = 2;
 
 /// Sprites seldom lie on whole pixels, so a page with exactly the screen's resolution would look soft.
@@ -22,21 +22,74 @@ constexpr double SPARE_SHARPNESS = 1.2;
 /// A page that is held nearly as sharp as a grown screen asks is not decoded again for it.
 constexpr double RESHARPEN_STEP = 1.1;
 
-std::vector<Bitmap> decodeFile(const std::string& file, double scale, Shrinking shrinking) {
+/// Writes a page into its rows, and its mipmaps with them, until it is no longer wanted.
+void decodeFile(const std::string& file, double scale, Shrinking shrinking, const std::shared_ptr<PageRows>& rows) {
     const std::string bytes = readFile(file);
     try {
-        std::vector<Bitmap> levels;
-        levels.push_back(decodePicture(bytes, MAX_PAGE_SIDE, scale));
-        // A page draws faster without mipmaps, too. The JPEG pages are backdrops, which are never shown small.
-        if (shrinking == Shrinking::MUCH && !isJpeg(bytes))
-            levels = withMipmaps(std::move(levels.front()));
-        return levels;
+        std::optional<LevelWriter> writer;
+        readPicture(bytes, MAX_PAGE_SIDE, [&](glm::ivec2 size) -> RowSink {
+            const glm::ivec2 held = scaledSize(size, scale);
+            // A page draws faster without mipmaps, too. The JPEG pages are backdrops, which are never shown small.
+            const bool withMipmaps = shrinking == Shrinking::MUCH && !isJpeg(bytes);
+            writer.emplace(size, rows->begin(withMipmaps ? mipmapSizes(held) : std::vector{held}));
+            return [&](std::span<const std::uint8_t> row) {
+                writer->push(row);
+                for (std::size_t level = 0; level < rows->levels().size(); ++level)
+                    rows->publish(level, writer->finishedRows(level));
+                return rows->isWanted();
+            };
+        });
+        rows->finish();
     } catch (const std::runtime_error& fault) {
         throw std::runtime_error(file + ": " + fault.what());
     }
 }
 
 } // namespace
+
+PageRows::PageRows(std::vector<Bitmap> levels) : levels_(std::move(levels)) {
+    finishedRows_ = std::make_unique<std::atomic<int>[]>(levels_.size());
+    for (std::size_t level = 0; level < levels_.size(); ++level)
+        publish(level, levels_[level].size.y);
+    hasBegun_ = true;
+    isFinished_ = true;
+}
+
+std::span<Bitmap> PageRows::begin(const std::vector<glm::ivec2>& sizes) {
+    for (const glm::ivec2 size : sizes)
+        levels_.emplace_back(size);
+    finishedRows_ = std::make_unique<std::atomic<int>[]>(levels_.size());
+    hasBegun_.store(true, std::memory_order_release);
+    return levels_;
+}
+
+std::optional<PageLoader::Delivery::Slice> PageLoader::Delivery::nextRows(std::size_t byteBudget) {
+    if (!rows->hasBegun())
+        return std::nullopt;
+    const std::span<Bitmap> levels = rows->levels();
+    handedOver.resize(levels.size());
+    // The levels take turns, so that the page's own rows, which come all the time, keep none waiting.
+    for (std::size_t turn = 0; turn < levels.size(); ++turn) {
+        const std::size_t level = std::exchange(nextLevel, (nextLevel + 1) % levels.size());
+        const int first = handedOver[level];
+        if (const int finished = rows->finishedRows(level); finished > first) {
+            const std::size_t count = std::clamp<std::size_t>(byteBudget / levels[level].rowBytes(), 1, finished - first);
+            return Slice{level, first, static_cast<int>(count)};
+        }
+    }
+    return std::nullopt;
+}
+
+void PageLoader::Delivery::handOver(const Slice& slice) {
+    handedOver[slice.level] = slice.first + slice.count;
+    rows->levels()[slice.level].forgetRowsAbove(handedOver[slice.level]);
+}
+
+bool PageLoader::Delivery::isHandedOver() const {
+    const std::span<Bitmap> levels = rows->levels();
+    return rows->isFinished() && handedOver.size() == levels.size() &&
+           std::ranges::equal(handedOver, levels, {}, {}, [](const Bitmap& level) { return level.size.y; });
+}
 
 PageId PageLoader::loadPage(const std::string& file, double sharpness, Shrinking shrinking) {
     const PageId page{++lastPage_};
@@ -53,7 +106,7 @@ void PageLoader::sharpen(PageId page, double sharpness) {
     source->second.scale = scale;
     // While the window is dragged larger, only the last size that a decoding has not begun for counts.
     const auto isWaiting = [page](const Job& job) {
-        return (job.page == page || job.replaces == page) && !job.levels.valid();
+        return (job.page == page || job.replaces == page) && !job.rows;
     };
     if (const auto waiting = std::ranges::find_if(jobs_, isWaiting); waiting != jobs_.end())
         waiting->scale = scale;
@@ -63,8 +116,9 @@ void PageLoader::sharpen(PageId page, double sharpness) {
 
 std::optional<Graphics::Picture> PageLoader::decodePage(std::string_view bytes, int maxSide) {
     try {
-        deliveries_.push_back({PageId{++lastPage_}, withMipmaps(decodePicture(bytes, maxSide))});
-        return Picture{deliveries_.back().page, deliveries_.back().levels.front().size};
+        auto rows = std::make_shared<PageRows>(withMipmaps(decodePicture(bytes, maxSide)));
+        const glm::ivec2 size = rows->levels().front().size;
+        return Picture{deliveries_.emplace_back(Delivery{PageId{++lastPage_}, std::move(rows)}).page, size};
     } catch (const std::runtime_error& fault) {
         logInfo("A picture was refused: {}", fault.what());
         return std::nullopt;
@@ -74,12 +128,13 @@ std::optional<Graphics::Picture> PageLoader::decodePage(std::string_view bytes, 
 void PageLoader::releasePage(PageId page) {
     if (page == PageId{})
         return;
-    // Dropping a job that has started would wait for its worker.
+    // Dropping a job that has started would wait for its worker, so it is only told to stop.
     sources_.erase(page);
     const auto isOf = [page](const auto& work) { return work.page == page || work.replaces == page; };
-    std::erase_if(jobs_, [&](const Job& job) { return isOf(job) && !job.levels.valid(); });
-    for (Job& job : jobs_)
-        job.isWanted &= !isOf(job);
+    std::erase_if(jobs_, [&](const Job& job) { return isOf(job) && !job.rows; });
+    for (const Job& job : jobs_)
+        if (isOf(job))
+            job.rows->cancel();
     // A sharper copy may be half handed over already.
     for (const Delivery& delivery : deliveries_)
         if (delivery.replaces == page)
@@ -97,21 +152,24 @@ bool PageLoader::isLoading() const {
 void PageLoader::update(bool wait) {
     const auto isCopy = [](const auto& work) { return work.replaces.has_value(); };
     do {
-        auto decoding = std::ranges::count_if(jobs_, [](const Job& job) { return job.levels.valid(); });
+        // A page is on its way until the renderer has taken it over, or, released, until its worker stops. The renderer
+        // takes nothing over meanwhile when it waits.
+        const auto isRunning = [&](const Job& job) { return job.rows && (wait || !job.rows->isWanted()); };
+        auto onTheirWay = std::ranges::count_if(jobs_, isRunning) + (wait ? 0 : std::ssize(deliveries_));
         bool isCopying = std::ranges::any_of(deliveries_, isCopy) ||
-                         std::ranges::any_of(jobs_, [&](const Job& job) { return isCopy(job) && job.levels.valid(); });
+                         std::ranges::any_of(jobs_, [&](const Job& job) { return isCopy(job) && job.rows; });
         for (Job& job : jobs_) {
-            if (std::cmp_greater_equal(decoding, DECODING_AT_ONCE) || (!wait && !deliveries_.empty()))
+            if (std::cmp_greater_equal(onTheirWay, DECODING_AT_ONCE))
                 break;
-            if (!job.levels.valid() && (!isCopy(job) || !isCopying || wait)) {
-                job.levels = std::async(std::launch::async, decodeFile, job.file, job.scale, job.shrinking);
-                ++decoding;
+            if (!job.rows && (!isCopy(job) || !isCopying || wait)) {
+                start(job);
+                ++onTheirWay;
                 isCopying |= isCopy(job);
             }
         }
         for (auto job = jobs_.begin(); job != jobs_.end();) {
-            const bool isDone = job->levels.valid() &&
-                                (wait || job->levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+            const bool isDone =
+                job->rows && (wait || job->worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
             if (isDone)
                 collect(*job);
             job = isDone ? jobs_.erase(job) : std::next(job);
@@ -123,13 +181,20 @@ std::vector<PageId> PageLoader::takeReleased() {
     return std::exchange(released_, {});
 }
 
+void PageLoader::start(Job& job) {
+    job.rows = std::make_shared<PageRows>();
+    job.worker = std::async(std::launch::async, decodeFile, job.file, job.scale, job.shrinking, job.rows);
+    deliveries_.push_back({job.page, job.rows, job.replaces});
+}
+
+/// A page that fails on its way goes whole, with what the renderer has taken of it: none of it is ever drawn.
 void PageLoader::collect(Job& job) {
     try {
-        std::vector<Bitmap> levels = job.levels.get();
-        if (job.isWanted)
-            deliveries_.push_back({job.page, std::move(levels), 0, 0, job.replaces});
+        job.worker.get();
     } catch (const std::runtime_error& fault) {
         logError("A page of pictures cannot be loaded: {}", fault.what());
+        if (std::erase_if(deliveries_, [&](const Delivery& delivery) { return delivery.rows == job.rows; }) > 0)
+            released_.push_back(job.page);
     }
 }
 

@@ -4,23 +4,74 @@
 #include "platform/Graphics.h"
 #include "platform/desktop/Bitmap.h"
 
+#include <atomic>
 #include <future>
 #include <list>
+#include <memory>
 #include <unordered_map>
 
 namespace tormalo {
 
+/// A page's levels on their way from the worker thread that decodes them to the renderer. The worker writes each level's
+/// rows in order and tells how many are finished; the renderer copies those to the driver and hands their memory back.
+/// So a page on its way holds little more than its rows that have been decoded and not yet taken over.
+class PageRows {
+public:
+    PageRows() = default;
+
+    /// A page decoded whole already.
+    explicit PageRows(std::vector<Bitmap> levels);
+
+    /// For the worker: makes room for levels of these sizes, which takes no memory until their rows are written.
+    std::span<Bitmap> begin(const std::vector<glm::ivec2>& sizes);
+    /// The rows of the level above `rows` are written, and the worker touches them no more.
+    void publish(std::size_t level, int rows) { finishedRows_[level].store(rows, std::memory_order_release); }
+    /// Every row of every level is written.
+    void finish() { isFinished_.store(true, std::memory_order_release); }
+    bool isWanted() const { return isWanted_.load(std::memory_order_relaxed); }
+
+    /// For the renderer: its levels are there once they have begun, and their rows as they are published.
+    bool hasBegun() const { return hasBegun_.load(std::memory_order_acquire); }
+    std::span<Bitmap> levels() { return levels_; }
+    int finishedRows(std::size_t level) const { return finishedRows_[level].load(std::memory_order_acquire); }
+    bool isFinished() const { return isFinished_.load(std::memory_order_acquire); }
+    /// The worker stops at its next row.
+    void cancel() { isWanted_.store(false, std::memory_order_relaxed); }
+
+private:
+    std::vector<Bitmap> levels_;
+    std::unique_ptr<std::atomic<int>[]> finishedRows_;
+    std::atomic<bool> hasBegun_ = false;
+    std::atomic<bool> isFinished_ = false;
+    std::atomic<bool> isWanted_ = true;
+};
+
 /// Does no work until a renderer asks for pages, so a game that is never drawn pays nothing for its pictures.
 class PageLoader : public Graphics {
 public:
-    /// A decoded page, which the renderer takes over a few rows at a time.
+    /// A page on its way, whose rows the renderer takes over as they come.
     struct Delivery {
+        /// Rows of one level, from `first` on.
+        struct Slice {
+            std::size_t level;
+            int first;
+            int count;
+        };
+
         PageId page;
-        std::vector<Bitmap> levels; ///< The picture, and its mipmaps if it has any.
-        std::size_t level = 0;      ///< With `row`: how far the renderer has got.
-        int row = 0;
+        std::shared_ptr<PageRows> rows;
         /// A sharper copy of this page, which takes its place once it has arrived whole.
         std::optional<PageId> replaces;
+        std::vector<int> handedOver; ///< The rows of each level that the renderer has taken over, from the top.
+        std::size_t nextLevel = 0;
+
+        /// The next rows that have been decoded, as many as `byteBudget` holds but at least one, if there are any: the
+        /// mipmaps' rows go along with the page's, rather than wait for all of it.
+        std::optional<Slice> nextRows(std::size_t byteBudget);
+        /// The driver holds the rows now, so ours go back.
+        void handOver(const Slice& slice);
+        /// Every row of every level has been handed over.
+        bool isHandedOver() const;
     };
 
     PageId loadPage(const std::string& file, double sharpness, Shrinking shrinking) override;
@@ -29,13 +80,13 @@ public:
     void releasePage(PageId page) override;
     bool isLoading() const override;
 
-    /// Starts the workers that are due, and collects what they have finished: everything, if it is to `wait`.
+    /// Starts the workers that are due, and collects those that have ended: all of them, if it is to `wait`.
     void update(bool wait);
 
     /// The renderer removes each one that it has taken over.
     std::list<Delivery>& deliveries() { return deliveries_; }
 
-    /// The pages that were released since the last call.
+    /// The pages that were released since the last call, or that failed on their way.
     std::vector<PageId> takeReleased();
 
 private:
@@ -45,8 +96,8 @@ private:
         double scale;
         Shrinking shrinking;
         std::optional<PageId> replaces;
-        std::future<std::vector<Bitmap>> levels; ///< Not valid until the decoding begins.
-        bool isWanted = true;
+        std::shared_ptr<PageRows> rows; ///< Null until the decoding begins.
+        std::future<void> worker;
     };
 
     /// What a page was loaded from, and at what scale it is held or on its way.
@@ -56,6 +107,7 @@ private:
         Shrinking shrinking;
     };
 
+    void start(Job& job);
     void collect(Job& job);
 
     std::uint32_t lastPage_ = 0;

@@ -109,14 +109,19 @@ private:
 };
 
 template <class Decoder>
-Bitmap decodeWith(std::string_view bytes, int maxSide, double scale) {
+void readWith(std::string_view bytes, int maxSide, const std::function<RowSink(glm::ivec2 size)>& start) {
     Decoder decoder(bytes);
     const glm::ivec2 size = decoder.readHeader();
     if (std::max(size.x, size.y) > maxSide)
         throw std::runtime_error(fmt::format("{}x{} is larger than {} a side", size.x, size.y, maxSide));
     decoder.start();
-    const glm::ivec2 reduced = glm::clamp(glm::ivec2(glm::round(glm::dvec2(size) * scale)), {1, 1}, size);
-    return readReduced([&](std::span<std::uint8_t> row) { decoder.readRow(row); }, size, reduced);
+    const RowSink takeRow = start(size);
+    std::vector<std::uint8_t> row(Bitmap::CHANNELS * size.x);
+    for (int y = 0; y < size.y; ++y) {
+        decoder.readRow(row);
+        if (!takeRow(row))
+            return;
+    }
 }
 
 } // namespace
@@ -125,9 +130,29 @@ bool isJpeg(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8");
 }
 
+void readPicture(std::string_view bytes, int maxSide, const std::function<RowSink(glm::ivec2 size)>& start) {
+    if (isJpeg(bytes))
+        readWith<JpegDecoder>(bytes, maxSide, start);
+    else
+        readWith<PngDecoder>(bytes, maxSide, start);
+}
+
+glm::ivec2 scaledSize(glm::ivec2 size, double scale) {
+    return glm::clamp(glm::ivec2(glm::round(glm::dvec2(size) * scale)), {1, 1}, size);
+}
+
 Bitmap decodePicture(std::string_view bytes, int maxSide, double scale) {
-    return isJpeg(bytes) ? decodeWith<JpegDecoder>(bytes, maxSide, scale)
-                         : decodeWith<PngDecoder>(bytes, maxSide, scale);
+    Bitmap picture;
+    std::optional<LevelWriter> writer;
+    readPicture(bytes, maxSide, [&](glm::ivec2 size) -> RowSink {
+        picture = Bitmap(scaledSize(size, scale));
+        writer.emplace(size, std::span(&picture, 1));
+        return [&](std::span<const std::uint8_t> row) {
+            writer->push(row);
+            return true;
+        };
+    });
+    return picture;
 }
 
 void writePng(const Bitmap& bitmap, const std::string& path) {

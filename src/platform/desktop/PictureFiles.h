@@ -3,6 +3,7 @@
 
 #include "platform/desktop/Bitmap.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,17 @@ namespace tormalo {
 
 bool isJpeg(std::string_view bytes);
 
-/// Throws when the bytes are no whole picture, or when its header tells of a side longer than `maxSide`. A `scale`
-/// below 1 makes it smaller.
+/// Takes a picture's rows in order from the top, and returns false to have no more of them.
+using RowSink = std::function<bool(std::span<const std::uint8_t> row)>;
+
+/// Reads a picture a row at a time: `start` is told its size once its header has been read, and returns what takes the
+/// rows. Throws when the bytes are no whole picture, or when the header tells of a side longer than `maxSide`.
+void readPicture(std::string_view bytes, int maxSide, const std::function<RowSink(glm::ivec2 size)>& start);
+
+/// The size of a picture held at `scale`, which is never larger than the picture itself.
+glm::ivec2 scaledSize(glm::ivec2 size, double scale);
+
+/// Throws as `readPicture` does. A `scale` below 1 makes it smaller.
 Bitmap decodePicture(std::string_view bytes, int maxSide, double scale = 1);
 
 /// Writes the bytes as they are, premultiplied or not. Throws an error that names the file.

@@ -6,6 +6,7 @@
 #include "platform/desktop/PictureFiles.h"
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -147,6 +148,8 @@ TEST_F(Renderer, DrawsAPageWithoutSmallerCopiesAlikeDownToHalfItsSize) {
 TEST_F(Renderer, DrawsNothingFromPagesThatAreBrokenOrReleased) {
     ProblemCollector problems;
     std::ofstream(folder + "/broken.jpg") << "\xFF\xD8 and no more";
+    const std::string whole = readFile(pictureFile(64, [](int, int) { return BLUE; }));
+    std::ofstream(folder + "/cut.png", std::ios::binary) << whole.substr(0, whole.size() / 2);
     const PageId released = plainPage(RED);
     renderer.render(list);
     graphics.releasePage(released);
@@ -154,7 +157,8 @@ TEST_F(Renderer, DrawsNothingFromPagesThatAreBrokenOrReleased) {
     beginBatch(PageId{});
     addQuad(SCREEN, BLUE);
     for (const PageId page : {released, graphics.loadPage(folder + "/absent.png", 1, Shrinking::MUCH),
-                              graphics.loadPage(folder + "/broken.jpg", 1, Shrinking::MUCH)}) {
+                              graphics.loadPage(folder + "/broken.jpg", 1, Shrinking::MUCH),
+                              graphics.loadPage(folder + "/cut.png", 1, Shrinking::MUCH)}) {
         beginBatch(page, {.opaque = true});
         addQuad(SCREEN);
     }
@@ -162,7 +166,7 @@ TEST_F(Renderer, DrawsNothingFromPagesThatAreBrokenOrReleased) {
     renderer.render(list);
 
     EXPECT_EQ(renderer.pixelAt(10, 10), 0x0000FF);
-    EXPECT_THAT(problems.take(), ElementsAre(HasSubstr("absent.png"), HasSubstr("broken.jpg")));
+    EXPECT_THAT(problems.take(), ElementsAre(HasSubstr("absent.png"), HasSubstr("broken.jpg"), HasSubstr("cut.png")));
 }
 
 TEST_F(Renderer, TakesOnlyWholePicturesOfAModestSizeFromOutside) {
@@ -336,10 +340,143 @@ TEST_F(Renderer, MakesOneSharperCopyAtATimeAndTheNextOnceItHasBeenHandedOver) {
     };
     ASSERT_EQ(delivered(), 1);
     EXPECT_EQ(loader.deliveries().front().replaces, pages[0]);
-    EXPECT_EQ(loader.deliveries().front().levels.front().size, glm::ivec2(64, 64));
+    EXPECT_EQ(loader.deliveries().front().rows->levels().front().size, glm::ivec2(64, 64));
     loader.deliveries().clear();
     ASSERT_EQ(delivered(), 1);
     EXPECT_EQ(loader.deliveries().front().replaces, pages[1]);
+}
+
+/// Hands over a page's rows as they come, as the renderer does, without a driver to take them.
+class Streaming : public Renderer {
+protected:
+    using Slice = PageLoader::Delivery::Slice;
+
+    static constexpr int SIDE = 1600;
+
+    /// Large enough that decoding it takes many rounds of handing over.
+    std::string largePicture() {
+        return pictureFile(SIDE, [](int x, int y) {
+            return Rgba{static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(x ^ y),
+                        static_cast<std::uint8_t>(y * 3), 255};
+        });
+    }
+
+    /// Until nothing is loading. `look` sees each slice before it is handed over.
+    void handOverAll(const std::function<void(PageLoader::Delivery&, Slice)>& look) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (loader.isLoading() && std::chrono::steady_clock::now() < deadline) {
+            loader.update(false);
+            for (auto delivery = loader.deliveries().begin(); delivery != loader.deliveries().end();) {
+                while (const auto slice = delivery->nextRows(1 << 20)) {
+                    look(*delivery, *slice);
+                    delivery->handOver(*slice);
+                }
+                delivery = delivery->isHandedOver() ? loader.deliveries().erase(delivery) : std::next(delivery);
+            }
+        }
+        ASSERT_FALSE(loader.isLoading());
+    }
+
+    PageLoader loader;
+};
+
+/// The memory of a bitmap that is in main memory, in whole pages of memory.
+std::size_t residentBytes(const Bitmap& bitmap) {
+    const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bitmap.bytes.data()) / pageBytes * pageBytes;
+    const auto end = reinterpret_cast<std::uintptr_t>(bitmap.bytes.data() + bitmap.bytes.size());
+    std::vector<unsigned char> pages((end - start + pageBytes - 1) / pageBytes);
+    EXPECT_EQ(mincore(reinterpret_cast<void*>(start), end - start, pages.data()), 0); // NOLINT(performance-no-int-to-ptr)
+    return std::ranges::count_if(pages, [](unsigned char page) { return page & 1U; }) * pageBytes;
+}
+
+/// In memory are only the rows that have been decoded and not handed over, the one that is being written in each level,
+/// and the pages of memory that they share with others; and the smallest levels, a few dozen KiB, which may lie in
+/// memory that was used before.
+TEST_F(Streaming, HoldsOnlyTheRowsThatWaitForTheDriverWhileAPageIsHandedOver) {
+    const PageId page = loader.loadPage(largePicture(), 1, Shrinking::MUCH);
+    const auto pageBytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<int> rows;
+    handOverAll([&](PageLoader::Delivery& delivery, Slice slice) {
+        ASSERT_EQ(delivery.page, page);
+        const std::span<Bitmap> levels = delivery.rows->levels();
+        std::size_t held = 0;
+        for (const Bitmap& level : levels)
+            held += residentBytes(level);
+        std::size_t waiting = 64 << 10;
+        for (std::size_t level = 0; level < levels.size(); ++level)
+            waiting += (delivery.rows->finishedRows(level) - delivery.handedOver[level] + 1) * levels[level].rowBytes() +
+                       2 * pageBytes;
+        ASSERT_LE(held, waiting) << "before rows " << slice.first << " of level " << slice.level;
+        rows.resize(levels.size());
+        rows[slice.level] += slice.count;
+    });
+    EXPECT_THAT(rows, testing::SizeIs(mipmapSizes({SIDE, SIDE}).size()));
+    EXPECT_EQ(rows.front(), SIDE);
+}
+
+TEST_F(Streaming, StopsDecodingAPageReleasedOnItsWayAndHandsNoMoreOfItOver) {
+    const PageId page = loader.loadPage(largePicture(), 1, Shrinking::MUCH);
+    for (bool isOnItsWay = false; !isOnItsWay;) {
+        loader.update(false);
+        ASSERT_THAT(loader.deliveries(), testing::SizeIs(1));
+        if (const auto slice = loader.deliveries().front().nextRows(1 << 20)) {
+            loader.deliveries().front().handOver(*slice);
+            isOnItsWay = true;
+        }
+    }
+    loader.releasePage(page);
+    EXPECT_THAT(loader.deliveries(), testing::IsEmpty());
+    handOverAll([](PageLoader::Delivery&, Slice) { ADD_FAILURE() << "a released page is handed over"; });
+
+    EXPECT_THAT(loader.takeReleased(), ElementsAre(page));
+}
+
+TEST_F(Streaming, DropsAPageDamagedHalfWayWithTheRowsThatWereHandedOver) {
+    ProblemCollector problems;
+    const std::string whole = readFile(largePicture());
+    std::ofstream(folder + "/cut.png", std::ios::binary) << whole.substr(0, whole.size() / 2);
+    const PageId page = loader.loadPage(folder + "/cut.png", 1, Shrinking::MUCH);
+    int rows = 0;
+    handOverAll([&](PageLoader::Delivery&, Slice slice) { rows += slice.level == 0 ? slice.count : 0; });
+
+    EXPECT_THAT(rows, testing::AllOf(testing::Gt(0), testing::Lt(SIDE)));
+    EXPECT_THAT(loader.takeReleased(), ElementsAre(page));
+    EXPECT_THAT(problems.take(), ElementsAre(HasSubstr("cut.png")));
+}
+
+TEST(Bitmap, MakesTheSameMipmapsFromRowsAsTheyComeAsFromTheWholePicture) {
+    const std::vector<std::pair<glm::ivec2, glm::ivec2>> sizes{
+        {{37, 23}, {37, 23}}, {{64, 64}, {64, 64}}, {{90, 61}, {37, 23}}, {{1, 9}, {1, 9}}, {{300, 7}, {41, 3}}};
+    for (const auto& [from, held] : sizes) {
+        std::vector<std::uint8_t> row(Bitmap::CHANNELS * from.x);
+        std::vector<Bitmap> levels;
+        for (const glm::ivec2 size : mipmapSizes(held))
+            levels.emplace_back(size);
+        // What each level's rows are when they are said to be finished, which they stay.
+        std::vector<Bitmap> finished = levels;
+        std::vector<int> taken(levels.size(), 0);
+        LevelWriter writer(from, levels);
+        for (int y = 0; y < from.y; ++y) {
+            for (std::size_t index = 0; index < row.size(); ++index)
+                row[index] = static_cast<std::uint8_t>(index % 4 == 3 ? 255 - y % 7 * 30 : (index * 31 + y * 17) % 70);
+            writer.push(row);
+            // Each level is as far as its rows can be made: a row of a half takes the two rows that it covers.
+            const double part = static_cast<double>(y + 1) / from.y;
+            for (std::size_t level = 0; level < levels.size(); ++level)
+                ASSERT_GE(writer.finishedRows(level), static_cast<int>(part * levels[level].size.y) - 3) << level;
+            for (std::size_t level = 0; level < levels.size(); ++level)
+                for (; taken[level] < writer.finishedRows(level); ++taken[level])
+                    std::ranges::copy(levels[level].row(taken[level]), finished[level].row(taken[level]).begin());
+        }
+        const std::vector<Bitmap> whole = withMipmaps(levels.front());
+        ASSERT_EQ(whole.size(), levels.size());
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            EXPECT_EQ(writer.finishedRows(level), levels[level].size.y);
+            EXPECT_EQ(levels[level].bytes, whole[level].bytes) << from.x << "x" << from.y << ", level " << level;
+            EXPECT_EQ(finished[level].bytes, whole[level].bytes) << from.x << "x" << from.y << ", level " << level;
+        }
+    }
 }
 
 TEST(Bitmap, ForgetsOnlyRowsThatHaveBeenHandedOver) {
