@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <numeric>
 
@@ -97,32 +98,35 @@ std::vector<Shrinker::Taps> Shrinker::tapsBetween(int from, int to, Reduction re
     return all;
 }
 
-/// Each row of the copy is made as soon as the last row that it takes from has come: the rows it takes from are the
-/// last few, all still in the ring.
-void Shrinker::push(std::span<const std::uint8_t> row, Bitmap& copy) {
+void Shrinker::push(std::span<const std::uint8_t> row) {
     std::ranges::copy(row, recent_.row(taken_ % recent_.size.y).begin());
     ++taken_;
-    for (; made_ < copy.size.y; ++made_) {
-        const Taps& taps = rows_[made_];
-        if (taps.first + std::ssize(taps.weights) > taken_)
-            return;
-        std::ranges::fill(blended_, 0.F);
-        int source = taps.first;
-        for (const float weight : taps.weights)
-            addWeighted(recent_.row(source++ % recent_.size.y), weight, blended_.data());
+}
 
-        std::uint8_t* reduced = copy.row(made_).data();
-        for (const Taps& column : columns_) {
-            std::array<float, CHANNELS> sum{0.5F, 0.5F, 0.5F, 0.5F};
-            const float* value = &blended_[CHANNELS * column.first];
-            for (const float weight : column.weights)
-                for (float& channel : sum)
-                    channel += weight * *value++;
-            // The filter overshoots at edges, and a premultiplied colour above its alpha would glow.
-            const int alpha = std::clamp(static_cast<int>(sum[ALPHA]), 0, 255);
-            for (const float channel : sum)
-                *reduced++ = static_cast<std::uint8_t>(std::clamp(static_cast<int>(channel), 0, alpha));
-        }
+/// A row of the copy is made once the last row that it takes from has come: the rows it takes from are the last few,
+/// all still in the ring.
+bool Shrinker::canMakeRow() const {
+    return made_ < std::ssize(rows_) && rows_[made_].first + std::ssize(rows_[made_].weights) <= taken_;
+}
+
+void Shrinker::makeRow(std::span<std::uint8_t> target) {
+    const Taps& taps = rows_[made_++];
+    std::ranges::fill(blended_, 0.F);
+    int source = taps.first;
+    for (const float weight : taps.weights)
+        addWeighted(recent_.row(source++ % recent_.size.y), weight, blended_.data());
+
+    std::uint8_t* reduced = target.data();
+    for (const Taps& column : columns_) {
+        std::array<float, CHANNELS> sum{0.5F, 0.5F, 0.5F, 0.5F};
+        const float* value = &blended_[CHANNELS * column.first];
+        for (const float weight : column.weights)
+            for (float& channel : sum)
+                channel += weight * *value++;
+        // The filter overshoots at edges, and a premultiplied colour above its alpha would glow.
+        const int alpha = std::clamp(static_cast<int>(sum[ALPHA]), 0, 255);
+        for (const float channel : sum)
+            *reduced++ = static_cast<std::uint8_t>(std::clamp(static_cast<int>(channel), 0, alpha));
     }
 }
 
@@ -131,24 +135,41 @@ LevelWriter::LevelWriter(glm::ivec2 from, std::span<Bitmap> levels) : levels_(le
         reducing_.emplace(from, levels.front().size, Reduction::SHARP);
     for (std::size_t level = 1; level < levels.size(); ++level)
         halving_.emplace_back(levels[level - 1].size, levels[level].size, Reduction::HALVING);
+    if (levels.front().texels != Texels::RGBA)
+        wide_.resize(CHANNELS * levels.front().size.x);
 }
 
 void LevelWriter::push(std::span<const std::uint8_t> row) {
-    if (reducing_)
-        reducing_->push(row, levels_.front());
-    else if (copied_ < levels_.front().size.y)
-        std::ranges::copy(row, levels_.front().row(copied_++).begin());
+    if (reducing_) {
+        reducing_->push(row);
+        for (; reducing_->canMakeRow(); finishFirstLevelRow())
+            reducing_->makeRow(firstLevelRow());
+    } else if (firstRows_ < levels_.front().size.y) {
+        std::ranges::copy(row, firstLevelRow().begin());
+        finishFirstLevelRow();
+    }
     for (std::size_t level = 1; level < levels_.size(); ++level) {
         Shrinker& halving = halving_[level - 1];
-        while (halving.rowsTaken() < finishedRows(level - 1))
-            halving.push(levels_[level - 1].row(halving.rowsTaken()), levels_[level]);
+        while (halving.rowsTaken() < finishedRows(level - 1)) {
+            halving.push(levels_[level - 1].row(halving.rowsTaken()));
+            while (halving.canMakeRow())
+                halving.makeRow(levels_[level].row(halving.rowsMade()));
+        }
     }
 }
 
+std::span<std::uint8_t> LevelWriter::firstLevelRow() {
+    return wide_.empty() ? levels_.front().row(firstRows_) : wide_;
+}
+
+void LevelWriter::finishFirstLevelRow() {
+    if (!wide_.empty())
+        packRgb565(wide_, firstRows_, levels_.front().row(firstRows_));
+    ++firstRows_;
+}
+
 int LevelWriter::finishedRows(std::size_t level) const {
-    if (level > 0)
-        return halving_[level - 1].rowsMade();
-    return reducing_ ? reducing_->rowsMade() : copied_;
+    return level > 0 ? halving_[level - 1].rowsMade() : firstRows_;
 }
 
 std::vector<glm::ivec2> mipmapSizes(glm::ivec2 size) {
@@ -166,7 +187,8 @@ std::vector<Bitmap> withMipmaps(Bitmap bitmap) {
         Bitmap smaller(glm::max(larger.size / 2, 1));
         Shrinker shrinker(larger.size, smaller.size, Reduction::HALVING);
         for (int y = 0; shrinker.rowsMade() < smaller.size.y; ++y)
-            shrinker.push(larger.row(y), smaller);
+            for (shrinker.push(larger.row(y)); shrinker.canMakeRow();)
+                shrinker.makeRow(smaller.row(shrinker.rowsMade()));
         levels.push_back(std::move(smaller));
     }
     return levels;
@@ -176,6 +198,24 @@ void premultiply(std::span<std::uint8_t> row) {
     for (std::uint8_t *texel = row.data(), *end = texel + row.size(); texel != end; texel += CHANNELS)
         for (std::size_t channel = 0; channel < ALPHA; ++channel)
             texel[channel] = static_cast<std::uint8_t>((texel[channel] * texel[ALPHA] + 127) / 255);
+}
+
+/// Each texel of a 4x4 tile rounds at its own threshold, so that a gradient's steps average out over a few texels.
+void packRgb565(std::span<const std::uint8_t> row, int y, std::span<std::uint8_t> packed) {
+    static constexpr std::array<std::array<int, 4>, 4> BAYER{
+        {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+    const std::array<int, 4>& thresholds = BAYER[y % 4];
+    const auto quantize = [](int value, int levels, int threshold) {
+        return (value * levels * 32 + threshold * 255 * 2 + 255) / (255 * 32);
+    };
+    for (std::size_t x = 0; x < packed.size() / 2; ++x) {
+        const std::uint8_t* texel = &row[CHANNELS * x];
+        const int threshold = thresholds[x % 4];
+        const auto value =
+            static_cast<std::uint16_t>(quantize(texel[0], 31, threshold) << 11 |
+                                       quantize(texel[1], 63, threshold) << 5 | quantize(texel[2], 31, threshold));
+        std::memcpy(&packed[2 * x], &value, sizeof value);
+    }
 }
 
 } // namespace tormalo

@@ -31,17 +31,26 @@ struct UnwrittenAllocator {
     bool operator==(const UnwrittenAllocator& /*other*/) const = default;
 };
 
-/// Rows from top to bottom of red, green, blue and alpha bytes, the colours premultiplied by alpha.
+/// How a bitmap holds its texels.
+enum class Texels {
+    RGBA,   ///< A byte for each channel.
+    RGB565, ///< 16 bits, in the machine's byte order, of an opaque picture: red and blue with 5, green with 6.
+};
+
+/// Rows from top to bottom of red, green, blue and alpha bytes, the colours premultiplied by alpha; or of 16-bit
+/// texels.
 struct Bitmap {
     static constexpr std::size_t CHANNELS = 4;
 
     glm::ivec2 size{0, 0};
+    Texels texels = Texels::RGBA;
     std::vector<std::uint8_t, UnwrittenAllocator<std::uint8_t>> bytes;
 
     Bitmap() = default;
-    explicit Bitmap(glm::ivec2 dimensions) : size(dimensions), bytes(rowBytes() * size.y) {}
+    explicit Bitmap(glm::ivec2 dimensions, Texels kind = Texels::RGBA)
+        : size(dimensions), texels(kind), bytes(rowBytes() * size.y) {}
 
-    std::size_t rowBytes() const { return CHANNELS * size.x; }
+    std::size_t rowBytes() const { return (texels == Texels::RGBA ? CHANNELS : 2) * size.x; }
     std::span<std::uint8_t> row(int y) { return {&bytes[rowBytes() * y], rowBytes()}; }
     std::span<const std::uint8_t> row(int y) const { return {&bytes[rowBytes() * y], rowBytes()}; }
 
@@ -56,14 +65,19 @@ enum class Reduction {
     HALVING, ///< For mipmaps: neighbours on a page stay apart.
 };
 
-/// Makes a smaller copy of a picture, at most its size, from the picture's rows as they come from the top. It holds only
-/// the few rows that the copy's next row is made from.
+/// Makes a smaller copy of a picture, at most its size, from the picture's rows as they come from the top. It holds
+/// only the few rows that the copy's next row is made from.
 class Shrinker {
 public:
     Shrinker(glm::ivec2 from, glm::ivec2 to, Reduction reduction);
 
-    /// Takes the picture's next row, and writes to `copy` each row of its own that can be made now.
-    void push(std::span<const std::uint8_t> row, Bitmap& copy);
+    /// Takes the picture's next row.
+    void push(std::span<const std::uint8_t> row);
+
+    /// Whether the copy's next row can be made from the rows taken so far.
+    bool canMakeRow() const;
+    /// Writes the copy's next row.
+    void makeRow(std::span<std::uint8_t> target);
 
     int rowsTaken() const { return taken_; }
     int rowsMade() const { return made_; }
@@ -89,7 +103,7 @@ private:
 /// and each further one the half of the one before. So the mipmaps' rows are finished along with the picture's.
 class LevelWriter {
 public:
-    /// The levels must have their sizes already.
+    /// The levels must have their sizes already. Only a first level of 16-bit texels has none after it.
     LevelWriter(glm::ivec2 from, std::span<Bitmap> levels);
 
     /// Takes the picture's next row.
@@ -99,10 +113,14 @@ public:
     int finishedRows(std::size_t level) const;
 
 private:
+    std::span<std::uint8_t> firstLevelRow();
+    void finishFirstLevelRow();
+
     std::span<Bitmap> levels_;
     std::optional<Shrinker> reducing_; ///< To the first level, when it is smaller than the picture.
     std::vector<Shrinker> halving_;    ///< To each level after the first.
-    int copied_ = 0;                   ///< The first level's rows, when it is the picture itself.
+    int firstRows_ = 0;
+    std::vector<std::uint8_t> wide_; ///< A row of the first level before it is made 16-bit.
 };
 
 /// The sizes of a picture's mipmaps: its own, then ever smaller halves of it, down to one texel.
@@ -112,5 +130,8 @@ std::vector<glm::ivec2> mipmapSizes(glm::ivec2 size);
 std::vector<Bitmap> withMipmaps(Bitmap bitmap);
 
 void premultiply(std::span<std::uint8_t> row);
+
+/// Writes row `y` of an opaque picture in 16-bit texels, with an ordered dither that keeps its gradients smooth.
+void packRgb565(std::span<const std::uint8_t> row, int y, std::span<std::uint8_t> packed);
 
 } // namespace tormalo

@@ -193,6 +193,8 @@ GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize, bool surfaceKee
     glClearColor(0, 0, 0, 1);
     glDisable(GL_DITHER);
     glActiveTexture(GL_TEXTURE0);
+    // Rows of 16-bit texels may have an odd width.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
 }
 
 void GlRenderer::uploadSome() {
@@ -304,11 +306,14 @@ std::size_t GlRenderer::uploadRows(PageLoader::Delivery& delivery, std::size_t b
                 texture = makeTexture(canMipmap_ && levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
             glBindTexture(GL_TEXTURE_2D, texture);
             const auto level = static_cast<GLint>(slice->level);
+            const bool isRgba = bitmap.texels == Texels::RGBA;
+            const GLenum format = isRgba ? GL_RGBA : GL_RGB;
+            const GLenum type = isRgba ? GL_UNSIGNED_BYTE : GL_UNSIGNED_SHORT_5_6_5;
             if (slice->first == 0)
-                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
-                             GL_UNSIGNED_BYTE, nullptr);
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, slice->first, bitmap.size.x, slice->count, GL_RGBA,
-                            GL_UNSIGNED_BYTE, bitmap.row(slice->first).data());
+                glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), bitmap.size.x, bitmap.size.y, 0, format,
+                             type, nullptr);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, slice->first, bitmap.size.x, slice->count, format, type,
+                            bitmap.row(slice->first).data());
         }
         delivery.handOver(*slice);
         spent += slice->count * bitmap.rowBytes();

@@ -29,9 +29,13 @@ void decodeFile(const std::string& file, double scale, Shrinking shrinking, cons
         std::optional<LevelWriter> writer;
         readPicture(bytes, MAX_PAGE_SIDE, [&](glm::ivec2 size) -> RowSink {
             const glm::ivec2 held = scaledSize(size, scale);
-            // A page draws faster without mipmaps, too. The JPEG pages are backdrops, which are never shown small.
-            const bool withMipmaps = shrinking == Shrinking::MUCH && !isJpeg(bytes);
-            writer.emplace(size, rows->begin(withMipmaps ? mipmapSizes(held) : std::vector{held}));
+            // The JPEG pages are opaque backdrops, which are never shown small and hold no sharp edges: 16-bit texels,
+            // dithered, look the same and take half the memory. A page draws faster without mipmaps, too.
+            if (isJpeg(bytes))
+                writer.emplace(size, rows->begin({held}, Texels::RGB565));
+            else
+                writer.emplace(size, rows->begin(shrinking == Shrinking::MUCH ? mipmapSizes(held) : std::vector{held},
+                                                 Texels::RGBA));
             return [&](std::span<const std::uint8_t> row) {
                 writer->push(row);
                 for (std::size_t level = 0; level < rows->levels().size(); ++level)
@@ -55,9 +59,9 @@ PageRows::PageRows(std::vector<Bitmap> levels) : levels_(std::move(levels)) {
     isFinished_ = true;
 }
 
-std::span<Bitmap> PageRows::begin(const std::vector<glm::ivec2>& sizes) {
+std::span<Bitmap> PageRows::begin(const std::vector<glm::ivec2>& sizes, Texels texels) {
     for (const glm::ivec2 size : sizes)
-        levels_.emplace_back(size);
+        levels_.emplace_back(size, texels);
     finishedRows_ = std::make_unique<std::atomic<int>[]>(levels_.size());
     hasBegun_.store(true, std::memory_order_release);
     return levels_;
@@ -73,7 +77,8 @@ std::optional<PageLoader::Delivery::Slice> PageLoader::Delivery::nextRows(std::s
         const std::size_t level = std::exchange(nextLevel, (nextLevel + 1) % levels.size());
         const int first = handedOver[level];
         if (const int finished = rows->finishedRows(level); finished > first) {
-            const std::size_t count = std::clamp<std::size_t>(byteBudget / levels[level].rowBytes(), 1, finished - first);
+            const std::size_t count =
+                std::clamp<std::size_t>(byteBudget / levels[level].rowBytes(), 1, finished - first);
             return Slice{level, first, static_cast<int>(count)};
         }
     }
@@ -105,9 +110,7 @@ void PageLoader::sharpen(PageId page, double sharpness) {
         return;
     source->second.scale = scale;
     // While the window is dragged larger, only the last size that a decoding has not begun for counts.
-    const auto isWaiting = [page](const Job& job) {
-        return (job.page == page || job.replaces == page) && !job.rows;
-    };
+    const auto isWaiting = [page](const Job& job) { return (job.page == page || job.replaces == page) && !job.rows; };
     if (const auto waiting = std::ranges::find_if(jobs_, isWaiting); waiting != jobs_.end())
         waiting->scale = scale;
     else

@@ -12,9 +12,9 @@
 
 namespace tormalo {
 
-/// A page's levels on their way from the worker thread that decodes them to the renderer. The worker writes each level's
-/// rows in order and tells how many are finished; the renderer copies those to the driver and hands their memory back.
-/// So a page on its way holds little more than its rows that have been decoded and not yet taken over.
+/// A page's levels on their way from the worker thread that decodes them to the renderer. The worker writes each
+/// level's rows in order and tells how many are finished; the renderer copies those to the driver and hands their
+/// memory back. So a page on its way holds little more than its rows that have been decoded and not yet taken over.
 class PageRows {
 public:
     PageRows() = default;
@@ -23,7 +23,7 @@ public:
     explicit PageRows(std::vector<Bitmap> levels);
 
     /// For the worker: makes room for levels of these sizes, which takes no memory until their rows are written.
-    std::span<Bitmap> begin(const std::vector<glm::ivec2>& sizes);
+    std::span<Bitmap> begin(const std::vector<glm::ivec2>& sizes, Texels texels);
     /// The rows of the level above `rows` are written, and the worker touches them no more.
     void publish(std::size_t level, int rows) { finishedRows_[level].store(rows, std::memory_order_release); }
     /// Every row of every level is written.

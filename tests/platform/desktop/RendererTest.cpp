@@ -6,6 +6,7 @@
 #include "platform/desktop/PictureFiles.h"
 
 #include <gmock/gmock.h>
+#include <jpeglib.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -167,6 +168,76 @@ TEST_F(Renderer, DrawsNothingFromPagesThatAreBrokenOrReleased) {
 
     EXPECT_EQ(renderer.pixelAt(10, 10), 0x0000FF);
     EXPECT_THAT(problems.take(), ElementsAre(HasSubstr("absent.png"), HasSubstr("broken.jpg"), HasSubstr("cut.png")));
+}
+
+std::string jpegOf(const Bitmap& bitmap) {
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &buffer, &size);
+    jpeg.image_width = bitmap.size.x;
+    jpeg.image_height = bitmap.size.y;
+    jpeg.input_components = Bitmap::CHANNELS;
+    jpeg.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 95, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        std::vector<std::uint8_t> row(bitmap.row(y).begin(), bitmap.row(y).end());
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&jpeg, &rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    std::string bytes(reinterpret_cast<const char*>(buffer), size);
+    free(buffer); // NOLINT(cppcoreguidelines-no-malloc)
+    jpeg_destroy_compress(&jpeg);
+    return bytes;
+}
+
+/// A backdrop is held in 16-bit texels, each within a step of its colour; dithered, so that a gentle gradient keeps its
+/// shades within two levels of a byte on average over each tile of 4x4, where rounding alone would be four off.
+TEST_F(Renderer, DrawsABackdropInCoarserTexelsWithoutBandsOfColour) {
+    constexpr glm::ivec2 SIZE{256, 32};
+    Bitmap gradient(SIZE);
+    for (int y = 0; y < SIZE.y; ++y)
+        for (int x = 0; x < SIZE.x; ++x)
+            std::ranges::copy(Rgba{static_cast<std::uint8_t>(x / 4), static_cast<std::uint8_t>(100 + y),
+                                   static_cast<std::uint8_t>(200 - x / 8), 255},
+                              &gradient.row(y)[Bitmap::CHANNELS * x]);
+    const std::string file = folder + "/backdrop.jpg";
+    std::ofstream(file, std::ios::binary) << jpegOf(gradient);
+    const Bitmap expected = decodePicture(readFile(file), SIZE.x);
+    OffscreenRenderer wide(SIZE);
+    list = {};
+    beginBatch(wide.graphics().loadPage(file, 1, Shrinking::LITTLE), {.opaque = true});
+    addQuad({0, 0, SIZE.x, SIZE.y});
+    wide.render(list);
+
+    const std::array<int, 3> step{8, 4, 8};
+    int coarse = 0;
+    for (int tileY = 0; tileY < SIZE.y; tileY += 4) {
+        for (int tileX = 0; tileX < SIZE.x; tileX += 4) {
+            std::array<int, 3> error{};
+            for (int y = tileY; y < tileY + 4; ++y) {
+                for (int x = tileX; x < tileX + 4; ++x) {
+                    const std::uint32_t pixel = wide.pixelAt(x, y);
+                    for (std::size_t channel = 0; channel < 3; ++channel) {
+                        const int drawn = static_cast<int>(pixel >> (16 - 8 * channel) & 0xFF);
+                        const int difference = drawn - expected.row(y)[Bitmap::CHANNELS * x + channel];
+                        ASSERT_LE(std::abs(difference), step[channel]) << x << "," << y << " channel " << channel;
+                        coarse += difference != 0 ? 1 : 0;
+                        error[channel] += difference;
+                    }
+                }
+            }
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                ASSERT_LE(std::abs(error[channel]), 2 * 16) << "the tile at " << tileX << "," << tileY;
+        }
+    }
+    EXPECT_GT(coarse, SIZE.x * SIZE.y) << "the texels are coarser";
 }
 
 TEST_F(Renderer, TakesOnlyWholePicturesOfAModestSizeFromOutside) {
@@ -386,7 +457,8 @@ std::size_t residentBytes(const Bitmap& bitmap) {
     const auto start = reinterpret_cast<std::uintptr_t>(bitmap.bytes.data()) / pageBytes * pageBytes;
     const auto end = reinterpret_cast<std::uintptr_t>(bitmap.bytes.data() + bitmap.bytes.size());
     std::vector<unsigned char> pages((end - start + pageBytes - 1) / pageBytes);
-    EXPECT_EQ(mincore(reinterpret_cast<void*>(start), end - start, pages.data()), 0); // NOLINT(performance-no-int-to-ptr)
+    EXPECT_EQ(mincore(reinterpret_cast<void*>(start), end - start, pages.data()),
+              0); // NOLINT(performance-no-int-to-ptr)
     return std::ranges::count_if(pages, [](unsigned char page) { return page & 1U; }) * pageBytes;
 }
 
@@ -405,8 +477,9 @@ TEST_F(Streaming, HoldsOnlyTheRowsThatWaitForTheDriverWhileAPageIsHandedOver) {
             held += residentBytes(level);
         std::size_t waiting = 64 << 10;
         for (std::size_t level = 0; level < levels.size(); ++level)
-            waiting += (delivery.rows->finishedRows(level) - delivery.handedOver[level] + 1) * levels[level].rowBytes() +
-                       2 * pageBytes;
+            waiting +=
+                (delivery.rows->finishedRows(level) - delivery.handedOver[level] + 1) * levels[level].rowBytes() +
+                2 * pageBytes;
         ASSERT_LE(held, waiting) << "before rows " << slice.first << " of level " << slice.level;
         rows.resize(levels.size());
         rows[slice.level] += slice.count;
