@@ -5,7 +5,12 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
@@ -168,6 +173,73 @@ bool hasExtension(std::string_view name) {
     return std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find(name) != std::string::npos;
 }
 
+/// A quad as the painter makes it, a parallelogram in the frame's pixels with its page's texels laid straight across
+/// it, and what a box of the frame takes of it.
+class QuadShape {
+public:
+    /// None for a quad that is not a parallelogram, or has no area.
+    static std::optional<QuadShape> of(const Vertex* corners, glm::vec2 scale) {
+        const auto at = [&](int corner) { return glm::vec2(corners[corner].x, corners[corner].y) * scale; };
+        const auto uvAt = [&](int corner) { return glm::vec2(corners[corner].u, corners[corner].v); };
+        const glm::mat2 sides(at(1) - at(0), at(2) - at(0));
+        const glm::mat2 uvSides(uvAt(1) - uvAt(0), uvAt(2) - uvAt(0));
+        constexpr float TOLERANCE = 1e-3F;
+        const float area = glm::determinant(sides);
+        if (std::abs(area) < TOLERANCE || glm::length(at(3) - at(1) - at(2) + at(0)) > TOLERANCE ||
+            glm::length(uvAt(3) - uvAt(1) - uvAt(2) + uvAt(0)) > TOLERANCE)
+            return std::nullopt;
+        return QuadShape{at(0), glm::inverse(sides), uvAt(0), uvSides};
+    }
+
+    /// Whether the box lies wholly within the quad.
+    bool holds(const PixelBox& box) const {
+        return std::ranges::all_of(cornersOf(box), [](glm::vec2 share) {
+            return glm::all(glm::greaterThanEqual(share, glm::vec2(0))) &&
+                   glm::all(glm::lessThanEqual(share, glm::vec2(1)));
+        });
+    }
+
+    /// The texels of a page of `size` that the quad samples within the box, a texel a side more for the filtering.
+    TexelBox texelsWithin(const PixelBox& box, glm::ivec2 size) const {
+        glm::vec2 low(1);
+        glm::vec2 high(0);
+        for (const glm::vec2 share : cornersOf(box)) {
+            low = glm::min(low, share);
+            high = glm::max(high, share);
+        }
+        low = glm::clamp(low, 0.F, 1.F);
+        high = glm::clamp(high, 0.F, 1.F);
+        glm::vec2 uvLow(std::numeric_limits<float>::max());
+        glm::vec2 uvHigh(std::numeric_limits<float>::lowest());
+        for (const glm::vec2 share : {low, high, glm::vec2(low.x, high.y), glm::vec2(high.x, low.y)}) {
+            const glm::vec2 uv = uvCorner_ + uvSides_ * share;
+            uvLow = glm::min(uvLow, uv);
+            uvHigh = glm::max(uvHigh, uv);
+        }
+        const glm::vec2 texels(size);
+        return {glm::ivec2(glm::floor(uvLow * texels)) - 1, glm::ivec2(glm::ceil(uvHigh * texels)) + 1};
+    }
+
+private:
+    QuadShape(glm::vec2 corner, glm::mat2 toShare, glm::vec2 uvCorner, glm::mat2 uvSides)
+        : corner_(corner), toShare_(toShare), uvCorner_(uvCorner), uvSides_(uvSides) {}
+
+    /// Where the box's corners lie across and down the quad, from 0 to 1 within it.
+    std::array<glm::vec2, VERTICES_PER_QUAD> cornersOf(const PixelBox& box) const {
+        const glm::vec2 low(box.low);
+        const glm::vec2 high(box.high);
+        std::array<glm::vec2, VERTICES_PER_QUAD> shares{low, {high.x, low.y}, {low.x, high.y}, high};
+        for (glm::vec2& share : shares)
+            share = toShare_ * (share - corner_);
+        return shares;
+    }
+
+    glm::vec2 corner_;
+    glm::mat2 toShare_;
+    glm::vec2 uvCorner_;
+    glm::mat2 uvSides_;
+};
+
 } // namespace
 
 GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize, bool surfaceKeepsFrame)
@@ -297,13 +369,18 @@ std::size_t GlRenderer::uploadRows(PageLoader::Delivery& delivery, std::size_t b
 
     Bitmap& bitmap = delivery.levels[delivery.level];
     const auto level = static_cast<GLint>(delivery.level);
+    std::optional<PageCoverage>& coverage = pages_[delivery.page].coverage;
     if (delivery.row == 0)
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
+    if (delivery.row == 0 && delivery.levels.size() == 1)
+        coverage.emplace(bitmap.size);
     const std::size_t rowBytes = bitmap.rowBytes();
     const int rows = static_cast<int>(std::clamp<std::size_t>(byteBudget / rowBytes, 1, bitmap.size.y - delivery.row));
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, delivery.row, bitmap.size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.row(delivery.row).data());
+    for (int row = delivery.row; coverage && row < delivery.row + rows; ++row)
+        coverage->addRow(bitmap.row(row));
     delivery.row += rows;
     // The driver holds these rows now. Ours go back at once rather than with the whole level, so that a large page is
     // not held twice for the frames that its hand-over takes.
@@ -340,21 +417,33 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
     const std::vector<PixelBox>& boxes = damage_.changed();
 
     // The draw calls of each box in turn, and the indices of their quads, which count from their batch's first.
+    // A quad is left out of a box where it would draw only clear texels, or where a solid one hides it.
     passes_.clear();
     indices_.clear();
+    const glm::vec2 scale(damage_.scale());
     for (std::size_t box = 0; box < boxes.size(); ++box) {
+        const std::size_t lowest = lowestSeen(boxes[box]);
         for (std::size_t batch = 0, quad = 0, vertex = 0; batch < list.batches.size(); ++batch) {
             const PixelBox scissor = boxes[box].intersectedWith(clipBoxes[batch]);
+            const PageCoverage* coverage = coverageOf(list.batches[batch].page);
             const std::size_t firstIndex = indices_.size();
-            for (std::size_t index = 0; index < list.batches[batch].quadCount; ++index, ++quad)
-                if (!quadBoxes[quad].intersectedWith(scissor).isEmpty())
-                    for (const GLushort corner : QUAD_CORNERS)
-                        indices_.push_back(static_cast<GLushort>(index * VERTICES_PER_QUAD + corner));
+            for (std::size_t index = 0; index < list.batches[batch].quadCount; ++index, ++quad) {
+                if (quad < lowest || quadBoxes[quad].intersectedWith(scissor).isEmpty())
+                    continue;
+                if (coverage) {
+                    const auto shape = QuadShape::of(&list.vertices[quad * VERTICES_PER_QUAD], scale);
+                    if (shape && coverage->isClear(shape->texelsWithin(scissor, coverage->size())))
+                        continue;
+                }
+                for (const GLushort corner : QUAD_CORNERS)
+                    indices_.push_back(static_cast<GLushort>(index * VERTICES_PER_QUAD + corner));
+            }
             if (indices_.size() > firstIndex)
                 passes_.push_back({box, scissor, batch, vertex, firstIndex, indices_.size() - firstIndex});
             vertex += list.batches[batch].quadCount * VERTICES_PER_QUAD;
         }
     }
+    quadsDrawn_ = indices_.size() / QUAD_CORNERS.size();
 
     const glm::ivec2 size = damage_.size();
     glViewport(corner.x, targetHeight - corner.y - size.y, size.x, size.y);
@@ -391,6 +480,35 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
                            reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
         }
     }
+}
+
+/// The first quad that can be seen in the box: the last to cover all of it with solid texels, or the first of all.
+std::size_t GlRenderer::lowestSeen(const PixelBox& box) const {
+    const DrawList& list = damage_.shown();
+    const std::vector<PixelBox>& quadBoxes = damage_.quadBoxes();
+    const glm::vec2 scale(damage_.scale());
+    constexpr std::uint8_t OPAQUE = 255;
+    std::size_t lowest = 0;
+    for (std::size_t batch = 0, quad = 0; batch < list.batches.size(); ++batch) {
+        const PageCoverage* coverage = coverageOf(list.batches[batch].page);
+        const bool isUnclipped = damage_.clipBoxes()[batch].intersectedWith(box) == box;
+        for (const std::size_t end = quad + list.batches[batch].quadCount; quad < end; ++quad) {
+            const Vertex* corners = &list.vertices[quad * VERTICES_PER_QUAD];
+            if (!coverage || !isUnclipped || corners[0].color[3] != OPAQUE ||
+                quadBoxes[quad].intersectedWith(box) != box)
+                continue;
+            const auto shape = QuadShape::of(corners, scale);
+            if (shape && shape->holds(box) && coverage->isSolid(shape->texelsWithin(box, coverage->size())))
+                lowest = quad;
+        }
+    }
+    return lowest;
+}
+
+const PageCoverage* GlRenderer::coverageOf(PageId page) const {
+    const auto found = pages_.find(page);
+    return found != pages_.end() && found->second.hasArrived && found->second.coverage ? &*found->second.coverage
+                                                                                       : nullptr;
 }
 
 /// Copies the kept frame to its place on the surface, between black bars.

@@ -2,6 +2,7 @@
 /// Draws a frame's quads with OpenGL ES 2, one call for each batch, again only where they have changed.
 
 #include "platform/desktop/FrameDamage.h"
+#include "platform/desktop/PageCoverage.h"
 #include "platform/desktop/PageLoader.h"
 
 #include <unordered_map>
@@ -42,10 +43,15 @@ public:
     /// The pixels of the surface that the last frame drawn has changed.
     std::vector<PixelBox> changedOnSurface() const;
 
+    /// How many quads the last frame drawn has drawn, once for each box of it that they reach.
+    std::size_t quadsDrawn() const { return quadsDrawn_; }
+
 private:
     struct Page {
         unsigned texture = 0;
         bool hasArrived = false;
+        /// Only of pages without mipmaps: a smaller copy would blur what is clear into what is not.
+        std::optional<PageCoverage> coverage;
     };
 
     /// One draw call: the quads of a batch that reach a box of the damage.
@@ -63,6 +69,8 @@ private:
     std::size_t uploadRows(PageLoader::Delivery& delivery, std::size_t byteBudget);
     void keepFrameOfSize(glm::ivec2 size);
     void drawChanges(glm::ivec2 corner, int targetHeight);
+    std::size_t lowestSeen(const PixelBox& box) const;
+    const PageCoverage* coverageOf(PageId page) const;
     void copyFrameTo(const Rect& area);
 
     PageLoader& loader_;
@@ -83,6 +91,7 @@ private:
     unsigned framebuffer_ = 0;
     std::vector<Pass> passes_;
     std::vector<std::uint16_t> indices_; ///< Of the quads that each pass draws.
+    std::size_t quadsDrawn_ = 0;
 };
 
 } // namespace tormalo
