@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -10,17 +11,41 @@
 
 namespace tormalo {
 
+/// The functions of libcurl that the client calls, found in the library once it is loaded.
+struct CurlHttp::Library {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_multi_poll) multiPoll;
+    decltype(&curl_multi_cleanup) multiCleanup;
+};
+
 struct CurlHttp::Transfer {
-    CURL* easy = nullptr;
+    const Library& curl;
+    CURL* easy = curl.easyInit();
     curl_slist* headerList = nullptr;
     HttpRequest request;
     Handler handler;
     HttpAnswer answer;
     bool isTooLong = false;
 
+    explicit Transfer(const Library& library) : curl(library) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
     ~Transfer() {
-        curl_slist_free_all(headerList);
-        curl_easy_cleanup(easy);
+        curl.slistFreeAll(headerList);
+        curl.easyCleanup(easy);
     }
 };
 
@@ -55,23 +80,66 @@ std::size_t receiveHeader(char* data, std::size_t size, std::size_t count, void*
     return size * count;
 }
 
-void initialiseOnce() {
+/// Null, and what is missing in `fault`, if the library or one of its functions is not there.
+std::unique_ptr<const CurlHttp::Library> openLibrary(const std::string& name, std::string& fault) {
+    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        fault = dlerror();
+        return nullptr;
+    }
+    auto library = std::make_unique<CurlHttp::Library>();
+    const auto find = [&]<class Function>(Function*& function, const char* symbol) {
+        function = reinterpret_cast<Function*>(dlsym(handle, symbol));
+        if (!function && fault.empty())
+            fault = fmt::format("{} has no {}", name, symbol);
+    };
+    find(library->globalInit, "curl_global_init");
+    find(library->easyInit, "curl_easy_init");
+    find(library->easySetopt, "curl_easy_setopt");
+    find(library->easyGetinfo, "curl_easy_getinfo");
+    find(library->easyStrerror, "curl_easy_strerror");
+    find(library->easyCleanup, "curl_easy_cleanup");
+    find(library->slistAppend, "curl_slist_append");
+    find(library->slistFreeAll, "curl_slist_free_all");
+    find(library->multiInit, "curl_multi_init");
+    find(library->multiAddHandle, "curl_multi_add_handle");
+    find(library->multiRemoveHandle, "curl_multi_remove_handle");
+    find(library->multiPerform, "curl_multi_perform");
+    find(library->multiInfoRead, "curl_multi_info_read");
+    find(library->multiPoll, "curl_multi_poll");
+    find(library->multiCleanup, "curl_multi_cleanup");
+    if (!fault.empty()) {
+        dlclose(handle);
+        return nullptr;
+    }
+    // The library stays loaded for the rest of the run: its global state is set up once, for every client.
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [&] { library->globalInit(CURL_GLOBAL_DEFAULT); });
+    return library;
 }
 
 } // namespace
 
-CurlHttp::CurlHttp() {
-    initialiseOnce();
-    multi_ = curl_multi_init();
-}
+CurlHttp::CurlHttp(std::string library) : libraryName_(std::move(library)) {}
 
 CurlHttp::~CurlHttp() {
+    if (!curl_)
+        return;
     for (auto& [id, transfer] : transfers_)
-        curl_multi_remove_handle(multi_, transfer->easy);
+        curl_->multiRemoveHandle(multi_, transfer->easy);
     transfers_.clear();
-    curl_multi_cleanup(multi_);
+    curl_->multiCleanup(multi_);
+}
+
+bool CurlHttp::load() {
+    if (!curl_ && fault_.empty()) {
+        curl_ = openLibrary(libraryName_, fault_);
+        if (curl_)
+            multi_ = curl_->multiInit();
+        else
+            logWarning("Nothing can be sent over HTTP: {}", fault_);
+    }
+    return curl_ != nullptr;
 }
 
 Http::RequestId CurlHttp::send(HttpRequest request, Handler handler) {
@@ -80,43 +148,46 @@ Http::RequestId CurlHttp::send(HttpRequest request, Handler handler) {
         refused_.emplace(id, std::pair(std::move(handler), "only https, or http on the loopback, is spoken"));
         return id;
     }
-    auto transfer = std::make_unique<Transfer>();
-    transfer->easy = curl_easy_init();
+    if (!load()) {
+        refused_.emplace(id, std::pair(std::move(handler), fault_));
+        return id;
+    }
+    auto transfer = std::make_unique<Transfer>(*curl_);
     transfer->request = std::move(request);
     transfer->handler = std::move(handler);
     CURL* easy = transfer->easy;
     const HttpRequest& sent = transfer->request;
 
-    curl_easy_setopt(easy, CURLOPT_URL, sent.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, sent.followRedirects ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(sent.timeoutSeconds * 1000));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(sent.timeoutSeconds, 5.0) * 1000));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tormalo");
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receiveBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &receiveHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_->easySetopt(easy, CURLOPT_URL, sent.url.c_str());
+    curl_->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_->easySetopt(easy, CURLOPT_FOLLOWLOCATION, sent.followRedirects ? 1L : 0L);
+    curl_->easySetopt(easy, CURLOPT_MAXREDIRS, 3L);
+    curl_->easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(sent.timeoutSeconds * 1000));
+    curl_->easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(sent.timeoutSeconds, 5.0) * 1000));
+    curl_->easySetopt(easy, CURLOPT_USERAGENT, "Tormalo");
+    curl_->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_->easySetopt(easy, CURLOPT_WRITEFUNCTION, &receiveBody);
+    curl_->easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_->easySetopt(easy, CURLOPT_HEADERFUNCTION, &receiveHeader);
+    curl_->easySetopt(easy, CURLOPT_HEADERDATA, transfer.get());
     if (sent.method == "GET")
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_->easySetopt(easy, CURLOPT_HTTPGET, 1L);
     else {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, sent.method.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(sent.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, sent.body.c_str());
+        curl_->easySetopt(easy, CURLOPT_CUSTOMREQUEST, sent.method.c_str());
+        curl_->easySetopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(sent.body.size()));
+        curl_->easySetopt(easy, CURLOPT_POSTFIELDS, sent.body.c_str());
     }
     // curl would otherwise wait a second for a "100 Continue" before a larger body.
-    transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
+    transfer->headerList = curl_->slistAppend(transfer->headerList, "Expect:");
     for (const auto& [name, value] : sent.headers)
-        transfer->headerList = curl_slist_append(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+        transfer->headerList = curl_->slistAppend(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
+    curl_->easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
 
-    curl_multi_add_handle(multi_, easy);
+    curl_->multiAddHandle(multi_, easy);
     transfers_.emplace(id, std::move(transfer));
     return id;
 }
@@ -124,7 +195,7 @@ Http::RequestId CurlHttp::send(HttpRequest request, Handler handler) {
 void CurlHttp::cancel(RequestId id) {
     refused_.erase(id);
     if (const auto found = transfers_.find(id); found != transfers_.end()) {
-        curl_multi_remove_handle(multi_, found->second->easy);
+        curl_->multiRemoveHandle(multi_, found->second->easy);
         transfers_.erase(found);
     }
 }
@@ -137,9 +208,9 @@ void CurlHttp::poll() {
     if (transfers_.empty())
         return;
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl_->multiPerform(multi_, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* message = curl_->multiInfoRead(multi_, &left)) {
         if (message->msg != CURLMSG_DONE)
             continue;
         const auto found = std::ranges::find_if(
@@ -148,17 +219,17 @@ void CurlHttp::poll() {
             continue;
         std::unique_ptr<Transfer> transfer = std::move(found->second);
         transfers_.erase(found);
-        curl_multi_remove_handle(multi_, transfer->easy);
+        curl_->multiRemoveHandle(multi_, transfer->easy);
 
         HttpAnswer answer = std::move(transfer->answer);
         if (message->data.result == CURLE_OK) {
             long status = 0;
-            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+            curl_->easyGetinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
             answer.status = static_cast<int>(status);
         } else {
             answer.status = 0;
             answer.body.clear();
-            answer.error = transfer->isTooLong ? "the answer is too long" : curl_easy_strerror(message->data.result);
+            answer.error = transfer->isTooLong ? "the answer is too long" : curl_->easyStrerror(message->data.result);
         }
         transfer->handler(answer);
     }
@@ -168,7 +239,7 @@ void CurlHttp::wait(double seconds) {
     if (transfers_.empty())
         return;
     int events = 0;
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(seconds * 1000), &events);
+    curl_->multiPoll(multi_, nullptr, 0, static_cast<int>(seconds * 1000), &events);
 }
 
 } // namespace tormalo

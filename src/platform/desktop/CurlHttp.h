@@ -5,13 +5,16 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace tormalo {
 
-/// Certificates are checked against the system's, and nothing but http and https is spoken.
+/// Certificates are checked against the system's, and nothing but http and https is spoken. libcurl is loaded with the
+/// first request, so that a game that never goes online maps neither it nor the two dozen libraries that it brings.
 class CurlHttp : public Http {
 public:
-    CurlHttp();
+    /// Without that library, or with one that lacks a function, every request fails as an unreachable server does.
+    explicit CurlHttp(std::string library = "libcurl.so.4");
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
@@ -24,10 +27,17 @@ public:
     /// Waits at most that long for any transfer to move, for a caller that has nothing else to do.
     void wait(double seconds);
 
+    struct Library;
     struct Transfer;
 
 private:
-    void* multi_;
+    /// Loads the library at the first request; after a failure `fault_` says why.
+    bool load();
+
+    std::string libraryName_;
+    std::unique_ptr<const Library> curl_;
+    std::string fault_;
+    void* multi_ = nullptr;
     RequestId lastId_ = 0;
     std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
     /// Requests that were never sent, answered at the next poll.

@@ -37,6 +37,9 @@ public:
     /// Of the picture that the last frame was compared for.
     glm::ivec2 size() const { return size_; }
 
+    /// Takes the screen to that picture's pixels.
+    Point scale() const { return scale_; }
+
     /// The pixels that each quad of the last frame can reach.
     const std::vector<PixelBox>& quadBoxes() const { return shown_.quads; }
 

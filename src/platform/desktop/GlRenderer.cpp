@@ -5,7 +5,12 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
@@ -16,6 +21,12 @@ namespace {
 constexpr std::size_t UPLOAD_BYTES_PER_FRAME = 6 << 20;
 constexpr std::size_t VERTICES_PER_QUAD = 4;
 constexpr std::array<GLushort, 6> QUAD_CORNERS{0, 1, 2, 2, 1, 3};
+
+/// A box is drawn again in cells of this many pixels a side, the software renderer's tiles, so that each cell leaves
+/// out what it does not show; neighbouring cells that draw the same quads are drawn together.
+constexpr int CELL = 64;
+
+constexpr std::uint8_t OPAQUE_TINT = 255;
 
 struct Attribute {
     const char* name;
@@ -170,6 +181,54 @@ bool hasExtension(std::string_view name) {
 
 } // namespace
 
+std::optional<QuadShape> QuadShape::of(const Vertex* corners, glm::vec2 scale) {
+    const auto at = [&](int corner) { return glm::vec2(corners[corner].x, corners[corner].y) * scale; };
+    const auto uvAt = [&](int corner) { return glm::vec2(corners[corner].u, corners[corner].v); };
+    const glm::mat2 sides(at(1) - at(0), at(2) - at(0));
+    constexpr float TOLERANCE = 1e-3F;
+    if (std::abs(glm::determinant(sides)) < TOLERANCE || glm::length(at(3) - at(1) - at(2) + at(0)) > TOLERANCE ||
+        glm::length(uvAt(3) - uvAt(1) - uvAt(2) + uvAt(0)) > TOLERANCE)
+        return std::nullopt;
+    return QuadShape{at(0), glm::inverse(sides), uvAt(0), glm::mat2(uvAt(1) - uvAt(0), uvAt(2) - uvAt(0))};
+}
+
+bool QuadShape::holds(const PixelBox& box) const {
+    return std::ranges::all_of(sharesOf(box), [](glm::vec2 share) {
+        return glm::all(glm::greaterThanEqual(share, glm::vec2(0))) &&
+               glm::all(glm::lessThanEqual(share, glm::vec2(1)));
+    });
+}
+
+TexelBox QuadShape::texelsWithin(const PixelBox& box, glm::ivec2 size) const {
+    glm::vec2 low(1);
+    glm::vec2 high(0);
+    for (const glm::vec2 share : sharesOf(box)) {
+        low = glm::min(low, share);
+        high = glm::max(high, share);
+    }
+    low = glm::clamp(low, 0.F, 1.F);
+    high = glm::clamp(high, 0.F, 1.F);
+    glm::vec2 uvLow(std::numeric_limits<float>::max());
+    glm::vec2 uvHigh(std::numeric_limits<float>::lowest());
+    for (const glm::vec2 share : {low, high, glm::vec2(low.x, high.y), glm::vec2(high.x, low.y)}) {
+        const glm::vec2 uv = uvCorner_ + uvSides_ * share;
+        uvLow = glm::min(uvLow, uv);
+        uvHigh = glm::max(uvHigh, uv);
+    }
+    const glm::vec2 texels(size);
+    return {glm::ivec2(glm::floor(uvLow * texels)) - 1, glm::ivec2(glm::ceil(uvHigh * texels)) + 1};
+}
+
+/// Where the box's corners lie across and down the quad, from 0 to 1 within it.
+std::array<glm::vec2, VERTICES_PER_QUAD> QuadShape::sharesOf(const PixelBox& box) const {
+    const glm::vec2 low(box.low);
+    const glm::vec2 high(box.high);
+    std::array<glm::vec2, VERTICES_PER_QUAD> shares{low, {high.x, low.y}, {low.x, high.y}, high};
+    for (glm::vec2& share : shares)
+        share = toShare_ * (share - corner_);
+    return shares;
+}
+
 GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize, bool surfaceKeepsFrame)
     : loader_(pages),
       screenSize_(screenSize),
@@ -314,11 +373,31 @@ std::size_t GlRenderer::uploadRows(PageLoader::Delivery& delivery, std::size_t b
                              type, nullptr);
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, slice->first, bitmap.size.x, slice->count, format, type,
                             bitmap.row(slice->first).data());
+            addToCoverage(delivery, *slice);
         }
         delivery.handOver(*slice);
         spent += slice->count * bitmap.rowBytes();
     }
     return spent;
+}
+
+/// The rows come in order, since a page with a map of its coverage has no mipmaps.
+void GlRenderer::addToCoverage(const PageLoader::Delivery& delivery, const PageLoader::Delivery::Slice& slice) {
+    const Bitmap& bitmap = delivery.rows->levels()[slice.level];
+    std::optional<PageCoverage>& coverage = pages_[delivery.page].coverage;
+    if (delivery.rows->levels().size() > 1)
+        return;
+    if (slice.first == 0)
+        coverage.emplace(bitmap.size);
+    if (bitmap.texels == Texels::RGBA) {
+        for (int row = slice.first; row < slice.first + slice.count; ++row)
+            coverage->addRow(bitmap.row(row));
+        return;
+    }
+    // 16-bit texels are opaque.
+    const std::vector<std::uint8_t> solid(Bitmap::CHANNELS * bitmap.size.x, 255);
+    for (int row = 0; row < slice.count; ++row)
+        coverage->addRow(solid);
 }
 
 void GlRenderer::keepFrameOfSize(glm::ivec2 size) {
@@ -337,29 +416,25 @@ void GlRenderer::keepFrameOfSize(glm::ivec2 size) {
     damage_.redrawAll();
 }
 
-/// Each box of the damage is cleared and drawn again, by the quads that reach it.
+/// Each box of the damage is cleared and drawn again, cell by cell, by the quads that can be seen there.
 void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
     const DrawList& list = damage_.shown();
-    const std::vector<PixelBox>& quadBoxes = damage_.quadBoxes();
-    const std::vector<PixelBox>& clipBoxes = damage_.clipBoxes();
     const std::vector<PixelBox>& boxes = damage_.changed();
 
-    // The draw calls of each box in turn, and the indices of their quads, which count from their batch's first.
+    firstVertices_.clear();
+    for (std::size_t batch = 0, vertex = 0; batch < list.batches.size(); ++batch) {
+        firstVertices_.push_back(vertex);
+        vertex += list.batches[batch].quadCount * VERTICES_PER_QUAD;
+    }
+    regionQuads_.clear();
+    regions_.clear();
+    for (const PixelBox& box : boxes)
+        divide(box);
     passes_.clear();
     indices_.clear();
-    for (std::size_t box = 0; box < boxes.size(); ++box) {
-        for (std::size_t batch = 0, quad = 0, vertex = 0; batch < list.batches.size(); ++batch) {
-            const PixelBox scissor = boxes[box].intersectedWith(clipBoxes[batch]);
-            const std::size_t firstIndex = indices_.size();
-            for (std::size_t index = 0; index < list.batches[batch].quadCount; ++index, ++quad)
-                if (!quadBoxes[quad].intersectedWith(scissor).isEmpty())
-                    for (const GLushort corner : QUAD_CORNERS)
-                        indices_.push_back(static_cast<GLushort>(index * VERTICES_PER_QUAD + corner));
-            if (indices_.size() > firstIndex)
-                passes_.push_back({box, scissor, batch, vertex, firstIndex, indices_.size() - firstIndex});
-            vertex += list.batches[batch].quadCount * VERTICES_PER_QUAD;
-        }
-    }
+    for (std::size_t region = 0; region < regions_.size(); ++region)
+        addPasses(regions_[region], region);
+    quadsDrawn_ = indices_.size() / QUAD_CORNERS.size();
 
     const glm::ivec2 size = damage_.size();
     glViewport(corner.x, targetHeight - corner.y - size.y, size.x, size.y);
@@ -376,16 +451,16 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
     std::optional<bool> isBlending;
     std::optional<std::size_t> firstVertex;
     auto pass = passes_.begin();
-    for (std::size_t box = 0; box < boxes.size(); ++box) {
-        setScissor(*(scissor = boxes[box]), corner, targetHeight);
+    for (std::size_t region = 0; region < regions_.size(); ++region) {
+        setScissor(*(scissor = regions_[region].area), corner, targetHeight);
         glClear(GL_COLOR_BUFFER_BIT);
-        for (; pass != passes_.end() && pass->box == box; ++pass) {
+        for (; pass != passes_.end() && pass->region == region; ++pass) {
             const DrawBatch& batch = list.batches[pass->batch];
             const auto page = pages_.find(batch.page);
             const bool isThere = page != pages_.end() && page->second.hasArrived;
             if (const GLuint wanted = isThere ? page->second.texture : blankTexture_; wanted != texture)
                 glBindTexture(GL_TEXTURE_2D, *(texture = wanted));
-            if (const bool wanted = !batch.opaque || !isThere; wanted != isBlending)
+            if (const bool wanted = !pass->isSolid && (!batch.opaque || !isThere); wanted != isBlending)
                 setEnabled(GL_BLEND, *(isBlending = wanted));
             if (pass->scissor != scissor)
                 setScissor(*(scissor = pass->scissor), corner, targetHeight);
@@ -396,6 +471,123 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
                            reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
         }
     }
+}
+
+const PageCoverage* GlRenderer::coverageOf(PageId page) const {
+    const auto found = pages_.find(page);
+    return found != pages_.end() && found->second.hasArrived && found->second.coverage ? &*found->second.coverage
+                                                                                       : nullptr;
+}
+
+/// The quads that reach the box, in their order.
+void GlRenderer::findReaches(const PixelBox& box) {
+    const DrawList& list = damage_.shown();
+    const std::vector<PixelBox>& quadBoxes = damage_.quadBoxes();
+    const glm::vec2 scale(damage_.scale());
+    reaches_.clear();
+    for (std::size_t batch = 0, quad = 0; batch < list.batches.size(); ++batch) {
+        const PageCoverage* coverage = coverageOf(list.batches[batch].page);
+        const PixelBox reachable = box.intersectedWith(damage_.clipBoxes()[batch]);
+        for (const std::size_t end = quad + list.batches[batch].quadCount; quad < end; ++quad) {
+            if (quadBoxes[quad].intersectedWith(reachable).isEmpty())
+                continue;
+            const Vertex* corners = &list.vertices[quad * VERTICES_PER_QUAD];
+            std::optional<QuadShape> shape = coverage ? QuadShape::of(corners, scale) : std::nullopt;
+            const bool canHide = shape && corners[0].color[3] == OPAQUE_TINT;
+            reaches_.push_back({quad, batch, shape ? coverage : nullptr, shape, canHide});
+        }
+    }
+}
+
+/// The last quad that hides all of the cell with solid texels.
+std::optional<std::size_t> GlRenderer::hiderOf(const PixelBox& cell) const {
+    std::optional<std::size_t> hider;
+    for (std::size_t index = 0; index < reaches_.size(); ++index) {
+        const Reach& reach = reaches_[index];
+        if (reach.canHide && damage_.clipBoxes()[reach.batch].intersectedWith(cell) == cell &&
+            reach.shape->holds(cell) &&
+            reach.coverage->isSolid(reach.shape->texelsWithin(cell, reach.coverage->size())))
+            hider = index;
+    }
+    return hider;
+}
+
+/// Cuts the box into cells, and joins neighbouring ones in which the same quad hides the rest, or none does: a cell to
+/// the one on its left, and a run of them to the same run above.
+void GlRenderer::divide(const PixelBox& box) {
+    findReaches(box);
+    pieces_.clear();
+    for (int top = box.low.y; top < box.high.y;) {
+        const int bottom = std::min(box.high.y, (top / CELL + 1) * CELL);
+        const std::size_t firstOfRow = pieces_.size();
+        for (int left = box.low.x; left < box.high.x;) {
+            const int right = std::min(box.high.x, (left / CELL + 1) * CELL);
+            const std::optional<std::size_t> hider = hiderOf({{left, top}, {right, bottom}});
+            if (pieces_.size() > firstOfRow && pieces_.back().hider == hider)
+                pieces_.back().area.high.x = right;
+            else
+                pieces_.push_back({{{left, top}, {right, bottom}}, hider});
+            left = right;
+        }
+        for (std::size_t run = firstOfRow; run < pieces_.size();) {
+            const auto rowsAbove = std::span(pieces_).first(firstOfRow);
+            const auto above = std::ranges::find_if(rowsAbove, [&](const Piece& piece) {
+                return piece.area.high.y == top && piece.hider == pieces_[run].hider &&
+                       piece.area.low.x == pieces_[run].area.low.x && piece.area.high.x == pieces_[run].area.high.x;
+            });
+            if (above == rowsAbove.end()) {
+                ++run;
+                continue;
+            }
+            above->area.high.y = bottom;
+            pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(run));
+        }
+        top = bottom;
+    }
+    for (const Piece& piece : pieces_)
+        addRegion(piece);
+}
+
+/// The quads that can be seen in the piece: from the one that hides the rest, leaving out those that draw only clear
+/// texels there.
+void GlRenderer::addRegion(const Piece& piece) {
+    Region region{piece.area, regionQuads_.size(), 0, piece.hider.has_value()};
+    for (std::size_t index = piece.hider.value_or(0); index < reaches_.size(); ++index) {
+        const Reach& reach = reaches_[index];
+        const PixelBox seen = piece.area.intersectedWith(damage_.clipBoxes()[reach.batch])
+                                  .intersectedWith(damage_.quadBoxes()[reach.quad]);
+        if (seen.isEmpty() ||
+            (reach.coverage && reach.coverage->isClear(reach.shape->texelsWithin(seen, reach.coverage->size()))))
+            continue;
+        regionQuads_.push_back(reach.quad);
+        ++region.count;
+    }
+    regions_.push_back(region);
+}
+
+/// A draw call for each run of the region's quads from one batch; the quad that hides the rest has one of its own.
+void GlRenderer::addPasses(const Region& region, std::size_t index) {
+    const DrawList& list = damage_.shown();
+    std::optional<std::size_t> batch;
+    const auto batchOf = [&](std::size_t quad) {
+        return static_cast<std::size_t>(std::ranges::upper_bound(firstVertices_, quad * VERTICES_PER_QUAD) -
+                                        firstVertices_.begin() - 1);
+    };
+    for (std::size_t position = 0; position < region.count; ++position) {
+        const std::size_t quad = regionQuads_[region.first + position];
+        const std::size_t quadBatch = batchOf(quad);
+        const bool isSolid = region.isFirstSolid && position == 0;
+        if (batch != quadBatch || isSolid || (region.isFirstSolid && position == 1)) {
+            batch = quadBatch;
+            passes_.push_back({index, region.area.intersectedWith(damage_.clipBoxes()[quadBatch]), quadBatch,
+                               firstVertices_[quadBatch], indices_.size(), 0, isSolid});
+        }
+        const std::size_t first = quad * VERTICES_PER_QUAD - firstVertices_[quadBatch];
+        for (const GLushort corner : QUAD_CORNERS)
+            indices_.push_back(static_cast<GLushort>(first + corner));
+        passes_.back().indexCount += QUAD_CORNERS.size();
+    }
+    (void)list;
 }
 
 /// Copies the kept frame to its place on the surface, between black bars.

@@ -2,11 +2,40 @@
 /// Draws a frame's quads with OpenGL ES 2, one call for each batch, again only where they have changed.
 
 #include "platform/desktop/FrameDamage.h"
+#include "platform/desktop/PageCoverage.h"
 #include "platform/desktop/PageLoader.h"
 
+#include <glm/mat2x2.hpp>
+
+#include <optional>
 #include <unordered_map>
 
 namespace tormalo {
+
+/// A quad as the painter makes it, a parallelogram in the frame's pixels with its page's texels laid straight across
+/// it, and what a box of the frame takes of it.
+class QuadShape {
+public:
+    /// None for a quad that is not a parallelogram, or has no area.
+    static std::optional<QuadShape> of(const Vertex* corners, glm::vec2 scale);
+
+    /// Whether the box lies wholly within the quad.
+    bool holds(const PixelBox& box) const;
+
+    /// The texels of a page of `size` that the quad samples within the box, a texel a side more for the filtering.
+    TexelBox texelsWithin(const PixelBox& box, glm::ivec2 size) const;
+
+private:
+    QuadShape(glm::vec2 corner, glm::mat2 toShare, glm::vec2 uvCorner, glm::mat2 uvSides)
+        : corner_(corner), toShare_(toShare), uvCorner_(uvCorner), uvSides_(uvSides) {}
+
+    std::array<glm::vec2, 4> sharesOf(const PixelBox& box) const;
+
+    glm::vec2 corner_;
+    glm::mat2 toShare_;
+    glm::vec2 uvCorner_;
+    glm::mat2 uvSides_;
+};
 
 /// Each frame, only what has changed in it is drawn again: a software renderer, which fills every pixel on the
 /// processor, then fills few. The frame is kept on the surface where the surface keeps what was drawn on it from one
@@ -42,27 +71,64 @@ public:
     /// The pixels of the surface that the last frame drawn has changed.
     std::vector<PixelBox> changedOnSurface() const;
 
+    /// How many quads the last frame drawn has drawn, once for each box of it that they reach.
+    std::size_t quadsDrawn() const { return quadsDrawn_; }
+
 private:
     struct Page {
         unsigned texture = 0;
         bool hasArrived = false;
+        /// Only of pages without mipmaps: a smaller copy would blur what is clear into what is not.
+        std::optional<PageCoverage> coverage;
     };
 
-    /// One draw call: the quads of a batch that reach a box of the damage.
+    /// A quad that reaches a box of the damage, and what tells where within the box it can be seen.
+    struct Reach {
+        std::size_t quad;
+        std::size_t batch;
+        const PageCoverage* coverage; ///< None where it is not known.
+        std::optional<QuadShape> shape;
+        bool canHide; ///< Its tint is opaque: where its texels are solid, nothing under it shows.
+    };
+
+    /// A part of a box in which the same quad hides all under it, or none does.
+    struct Piece {
+        PixelBox area;
+        std::optional<std::size_t> hider; ///< In `reaches_`.
+    };
+
+    /// A part of a box and the quads that draw it, from `first` in `regionQuads_`. The first is drawn without blending
+    /// where it hides everything under it.
+    struct Region {
+        PixelBox area;
+        std::size_t first;
+        std::size_t count;
+        bool isFirstSolid;
+    };
+
+    /// One draw call: the quads of a batch that a region draws.
     struct Pass {
-        std::size_t box;
+        std::size_t region;
         PixelBox scissor;
         std::size_t batch;
         std::size_t firstVertex;
         std::size_t firstIndex;
         std::size_t indexCount;
+        bool isSolid;
     };
 
     void upload(std::size_t byteBudget);
     void takeOver(PageId page, PageId copy);
     std::size_t uploadRows(PageLoader::Delivery& delivery, std::size_t byteBudget);
+    void addToCoverage(const PageLoader::Delivery& delivery, const PageLoader::Delivery::Slice& slice);
     void keepFrameOfSize(glm::ivec2 size);
     void drawChanges(glm::ivec2 corner, int targetHeight);
+    void findReaches(const PixelBox& box);
+    std::optional<std::size_t> hiderOf(const PixelBox& cell) const;
+    void divide(const PixelBox& box);
+    void addRegion(const Piece& piece);
+    void addPasses(const Region& region, std::size_t index);
+    const PageCoverage* coverageOf(PageId page) const;
     void copyFrameTo(const Rect& area);
 
     PageLoader& loader_;
@@ -81,8 +147,14 @@ private:
     glm::ivec2 frameSize_{0, 0};
     unsigned frameTexture_ = 0;
     unsigned framebuffer_ = 0;
+    std::vector<Reach> reaches_; ///< Of the box being divided.
+    std::vector<Piece> pieces_;
+    std::vector<std::size_t> firstVertices_; ///< Of each batch of the frame being drawn.
+    std::vector<std::size_t> regionQuads_;
+    std::vector<Region> regions_;
     std::vector<Pass> passes_;
     std::vector<std::uint16_t> indices_; ///< Of the quads that each pass draws.
+    std::size_t quadsDrawn_ = 0;
 };
 
 } // namespace tormalo

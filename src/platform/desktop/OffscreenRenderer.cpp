@@ -142,6 +142,10 @@ std::vector<PixelBox> OffscreenRenderer::redrawn() const {
     return state_->renderer ? state_->renderer->redrawn() : std::vector<PixelBox>{};
 }
 
+std::size_t OffscreenRenderer::quadsDrawn() const {
+    return state_->renderer ? state_->renderer->quadsDrawn() : 0;
+}
+
 std::uint32_t OffscreenRenderer::pixelAt(int x, int y) const {
     const Bitmap& frame = state_->frame;
     if (x < 0 || y < 0 || x >= frame.size.x || y >= frame.size.y)

@@ -28,6 +28,9 @@ public:
     /// Where the last frame was drawn again, in its pixels: nothing if it did not differ from the one before.
     std::vector<PixelBox> redrawn() const;
 
+    /// How many quads the last frame drew, once for each place that it was drawn again in.
+    std::size_t quadsDrawn() const;
+
     /// A pixel of the last frame, as 0xRRGGBB.
     std::uint32_t pixelAt(int x, int y) const;
 

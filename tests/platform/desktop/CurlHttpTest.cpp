@@ -1,13 +1,34 @@
 #include "platform/desktop/CurlHttp.h"
 
+#include "platform/Log.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <link.h>
 
 #include <chrono>
 #include <thread>
 
 namespace tormalo {
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Whether a library whose file is named so is mapped into this process.
+bool isLoaded(std::string_view fileName) {
+    std::pair<std::string_view, bool> search{fileName, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& [name, isFound] = *static_cast<std::pair<std::string_view, bool>*>(data);
+            isFound = std::string_view(info->dlpi_name).ends_with(name);
+            return isFound ? 1 : 0;
+        },
+        &search);
+    return search.second;
+}
 
 TEST(Http, OnlyHttpsAndTheLoopbackAreReachable) {
     const std::pair<std::string_view, bool> addresses[] = {
@@ -102,6 +123,38 @@ TEST_F(CurlHttpTest, ACancelledRequestIsNeverAnswered) {
     }
     EXPECT_FALSE(isAnswered);
     EXPECT_EQ(http.pending(), 0);
+}
+
+TEST_F(CurlHttpTest, LoadsLibcurlWithTheFirstRequestThatItSends) {
+    // Any test before this one could have loaded it; ctest runs each test in a process of its own.
+    if (testing::UnitTest::GetInstance()->test_to_run_count() > 1)
+        GTEST_SKIP() << "Only a process of its own shows when libcurl is loaded";
+    EXPECT_FALSE(isLoaded("/libcurl.so.4")) << "The tests link libcurl, or making a client loads it";
+    EXPECT_EQ(await({.url = "http://example.com/"}).status, 0);
+    EXPECT_FALSE(isLoaded("/libcurl.so.4")) << "A request that is refused loads it";
+
+    // A connection left open would hold up the server's end by seconds.
+    EXPECT_EQ(await({.method = "GET", .url = url("/long"), .headers = {{"Connection", "close"}}}).body.size(), 10000);
+    EXPECT_TRUE(isLoaded("/libcurl.so.4"));
+}
+
+TEST(CurlHttp, WithoutItsLibraryEveryRequestFailsAndThatIsToldOnce) {
+    // One that is not there, and one that is but has nothing of curl's.
+    for (const std::string library : {"libtormalo-absent.so.4", "libz.so.1"}) {
+        ProblemCollector problems;
+        CurlHttp http(library);
+        std::vector<HttpAnswer> answers;
+        for (int request = 0; request < 2; ++request)
+            http.send({.url = "http://127.0.0.1:9/"}, [&](const HttpAnswer& answer) { answers.push_back(answer); });
+        http.poll();
+        ASSERT_EQ(answers.size(), 2) << library;
+        for (const HttpAnswer& answer : answers) {
+            EXPECT_EQ(answer.status, 0);
+            EXPECT_THAT(answer.error, HasSubstr(library));
+        }
+        EXPECT_EQ(http.pending(), 0);
+        EXPECT_THAT(problems.take(), ElementsAre(AllOf(HasSubstr("HTTP"), HasSubstr(library))));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 #include "platform/desktop/Letterbox.h"
 #include "platform/desktop/OffscreenRenderer.h"
+#include "platform/desktop/PageCoverage.h"
 #include "platform/desktop/PageLoader.h"
 #include "platform/desktop/PictureFiles.h"
 
@@ -256,8 +257,9 @@ TEST_F(Renderer, TakesOnlyWholePicturesOfAModestSizeFromOutside) {
     EXPECT_EQ(renderer.pixelAt(10, 10), 0xFF0000);
 }
 
-/// A backdrop, two figures, a shadow under one and a banner over both, and a clipped line of text; drawn on a surface
-/// that keeps its frame, and on one that needs it copied from a texture.
+/// A backdrop under a vignette, two figures, a shadow under one and a banner over both, a card with a figure on it and
+/// something hidden under it, and a clipped line of text; drawn on a surface that keeps its frame, and on one that
+/// needs it copied from a texture.
 class DrawingChanges : public Renderer, public testing::WithParamInterface<bool> {
 protected:
     struct Scene {
@@ -267,15 +269,26 @@ protected:
         int crowd = 0;
         Rgba body = RED;
         Rect clip{250, 10, 30, 10};
+        double cardBob = 0;
+        Rgba underCard = BLUE;
     };
 
     static constexpr glm::ivec2 SIZE{320, 180};
     static constexpr Rect FIGURE{40, 50, 24, 50};
+    static constexpr Rect CARD{110, 10, 80, 60};
 
     const DrawList& frameOf(const Scene& scene) {
         list = {};
         beginBatch(backdrop, {.opaque = true});
         addQuad({0, 0, SIZE.x, SIZE.y});
+        beginBatch(vignette);
+        addQuad({0, 0, SIZE.x, SIZE.y});
+        beginBatch(PageId{});
+        addQuad({140, 30, 10, 10}, scene.underCard);
+        beginBatch(card);
+        addQuad(CARD);
+        beginBatch(PageId{});
+        addQuad({140, 36 + scene.cardBob, 8, 8});
         beginBatch(halfRed);
         addQuad({36, 96, 32, 8});
         beginBatch(PageId{});
@@ -306,6 +319,19 @@ protected:
     OffscreenRenderer drawer{SIZE, GetParam()};
     PageId backdrop = drawer.graphics().loadPage(pictureFile(16, [](int x, int y) { return (x + y) % 3 ? RED : BLUE; }),
                                                  1, Shrinking::MUCH);
+    /// Clear but for a rim, as the screen's darkened edges are; and the card the other way round, with a solid face.
+    static bool isRim(int x, int y) { return std::min({x, y, 31 - x, 31 - y}) < PageCoverage::BLOCK; }
+    PageId vignette = drawer.graphics().loadPage(pictureFile(32,
+                                                             [](int x, int y) {
+                                                                 return isRim(x, y) ? Rgba{0, 0, 64, 64} : Rgba{};
+                                                             }),
+                                                 1, Shrinking::LITTLE);
+    PageId card = drawer.graphics().loadPage(pictureFile(32,
+                                                         [](int x, int y) {
+                                                             const auto blue = static_cast<std::uint8_t>(8 * x);
+                                                             return isRim(x, y) ? Rgba{} : Rgba{255, 255, blue, 255};
+                                                         }),
+                                             1, Shrinking::LITTLE);
     PageId halfRed = drawer.graphics().loadPage(pictureFile(3,
                                                             [](int, int) {
                                                                 return Rgba{128, 0, 0, 128};
@@ -322,6 +348,8 @@ TEST_P(DrawingChanges, ShowWhatAWholeFrameWould) {
          {.crowd = 40, .clip = {244, 12, 30, 10}}},
         {"a colour changes", {.body = GREEN}},
         {"a clip moves", {.clip = {244, 12, 30, 10}}},
+        {"a figure on a card bobs", {.cardBob = 1.5}},
+        {"what lies under a card's solid face changes", {.underCard = GREEN}},
     };
     for (const auto& [change, scene] : changes) {
         for (const bool isComing : {true, false}) {
@@ -351,6 +379,22 @@ TEST_P(DrawingChanges, ABobbingFigureIsDrawnAgainAloneAndAllIsDrawnAfterAResizeO
     drawer.redrawAll();
     drawer.render(frameOf({.bob = 0.5}));
     EXPECT_THAT(drawer.redrawn(), ElementsAre(PixelBox{{0, 0}, SIZE}));
+}
+
+TEST_P(DrawingChanges, LeavesOutWhatAClearPartOrASolidOneHidesWhereItDrawsAgain) {
+    drawer.render(frameOf({}));
+    drawer.render(frameOf({.crowd = 1}));
+    ASSERT_THAT(drawer.redrawn(), testing::SizeIs(1));
+    EXPECT_EQ(drawer.quadsDrawn(), 2) << "the backdrop and the newcomer, not the vignette's clear middle";
+
+    drawer.render(frameOf({}));
+    drawer.render(frameOf({.cardBob = 1}));
+    ASSERT_THAT(drawer.redrawn(), testing::SizeIs(1));
+    EXPECT_EQ(drawer.quadsDrawn(), 2) << "the card and its figure, which hide the rest";
+
+    drawer.render(frameOf({.cardBob = 1, .underCard = GREEN}));
+    ASSERT_THAT(drawer.redrawn(), testing::SizeIs(1));
+    EXPECT_EQ(drawer.quadsDrawn(), 2) << "the same, although the change lies under the card";
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, DrawingChanges, testing::Bool(), [](const testing::TestParamInfo<bool>& surface) {
