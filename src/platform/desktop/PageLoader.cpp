@@ -1,6 +1,5 @@
 #include "platform/desktop/PageLoader.h"
 
-#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/desktop/PictureFiles.h"
 
@@ -24,14 +23,13 @@ constexpr double RESHARPEN_STEP = 1.1;
 
 /// Writes a page into its rows, and its mipmaps with them, until it is no longer wanted.
 void decodeFile(const std::string& file, double scale, Shrinking shrinking, const std::shared_ptr<PageRows>& rows) {
-    const std::string bytes = readFile(file);
     try {
         std::optional<LevelWriter> writer;
-        readPicture(bytes, MAX_PAGE_SIDE, [&](glm::ivec2 size) -> RowSink {
+        readPictureFile(file, MAX_PAGE_SIDE, [&](glm::ivec2 size, bool isJpeg) -> RowSink {
             const glm::ivec2 held = scaledSize(size, scale);
             // The JPEG pages are opaque backdrops, which are never shown small and hold no sharp edges: 16-bit texels,
             // dithered, look the same and take half the memory. A page draws faster without mipmaps, too.
-            if (isJpeg(bytes))
+            if (isJpeg)
                 writer.emplace(size, rows->begin({held}, Texels::RGB565));
             else
                 writer.emplace(size, rows->begin(shrinking == Shrinking::MUCH ? mipmapSizes(held) : std::vector{held},

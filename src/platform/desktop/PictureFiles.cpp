@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace tormalo {
@@ -16,6 +20,7 @@ namespace {
 class PngDecoder {
 public:
     explicit PngDecoder(std::string_view bytes) : rest_(bytes) { png_set_read_fn(png_, &rest_, readBytes); }
+    explicit PngDecoder(FILE* file) { png_set_read_fn(png_, file, readFromFile); }
     ~PngDecoder() { png_destroy_read_struct(&png_, &info_, nullptr); }
     PngDecoder(const PngDecoder&) = delete;
     PngDecoder& operator=(const PngDecoder&) = delete;
@@ -60,6 +65,11 @@ private:
         rest.remove_prefix(rest.copy(reinterpret_cast<char*>(target), count));
     }
 
+    static void readFromFile(png_structp png, png_bytep target, std::size_t count) {
+        if (std::fread(target, 1, count, static_cast<FILE*>(png_get_io_ptr(png))) != count)
+            fail(png, "the picture is cut short");
+    }
+
     glm::ivec2 size() const { return {png_get_image_width(png_, info_), png_get_image_height(png_, info_)}; }
 
     std::string_view rest_;
@@ -71,13 +81,10 @@ private:
 
 class JpegDecoder {
 public:
-    explicit JpegDecoder(std::string_view bytes) {
-        jpeg_.err = jpeg_std_error(&errors_);
-        errors_.error_exit = fail;
-        errors_.output_message = fail; // Damaged data is only a warning, after which the rest would be grey.
-        jpeg_create_decompress(&jpeg_);
+    explicit JpegDecoder(std::string_view bytes) : JpegDecoder() {
         jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     }
+    explicit JpegDecoder(FILE* file) : JpegDecoder() { jpeg_stdio_src(&jpeg_, file); }
     ~JpegDecoder() { jpeg_destroy_decompress(&jpeg_); }
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
@@ -98,6 +105,13 @@ public:
     }
 
 private:
+    JpegDecoder() {
+        jpeg_.err = jpeg_std_error(&errors_);
+        errors_.error_exit = fail;
+        errors_.output_message = fail; // Damaged data is only a warning, after which the rest would be grey.
+        jpeg_create_decompress(&jpeg_);
+    }
+
     static void fail(j_common_ptr jpeg) {
         std::array<char, JMSG_LENGTH_MAX> fault{};
         jpeg->err->format_message(jpeg, fault.data());
@@ -108,14 +122,14 @@ private:
     jpeg_decompress_struct jpeg_{};
 };
 
-template <class Decoder>
-void readWith(std::string_view bytes, int maxSide, const std::function<RowSink(glm::ivec2 size)>& start) {
-    Decoder decoder(bytes);
+template <class Decoder, class Source>
+void readWith(Source source, int maxSide, bool isJpeg, const PictureStart& start) {
+    Decoder decoder(source);
     const glm::ivec2 size = decoder.readHeader();
     if (std::max(size.x, size.y) > maxSide)
         throw std::runtime_error(fmt::format("{}x{} is larger than {} a side", size.x, size.y, maxSide));
     decoder.start();
-    const RowSink takeRow = start(size);
+    const RowSink takeRow = start(size, isJpeg);
     std::vector<std::uint8_t> row(Bitmap::CHANNELS * size.x);
     for (int y = 0; y < size.y; ++y) {
         decoder.readRow(row);
@@ -130,11 +144,25 @@ bool isJpeg(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8");
 }
 
-void readPicture(std::string_view bytes, int maxSide, const std::function<RowSink(glm::ivec2 size)>& start) {
+void readPicture(std::string_view bytes, int maxSide, const PictureStart& start) {
     if (isJpeg(bytes))
-        readWith<JpegDecoder>(bytes, maxSide, start);
+        readWith<JpegDecoder>(bytes, maxSide, true, start);
     else
-        readWith<PngDecoder>(bytes, maxSide, start);
+        readWith<PngDecoder>(bytes, maxSide, false, start);
+}
+
+void readPictureFile(const std::string& path, int maxSide, const PictureStart& start) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file)
+        throw std::runtime_error(std::strerror(errno));
+    std::array<char, 2> opening{};
+    const bool isJpegFile = std::fread(opening.data(), 1, opening.size(), file.get()) == opening.size() &&
+                            isJpeg({opening.data(), opening.size()});
+    std::rewind(file.get());
+    if (isJpegFile)
+        readWith<JpegDecoder>(file.get(), maxSide, true, start);
+    else
+        readWith<PngDecoder>(file.get(), maxSide, false, start);
 }
 
 glm::ivec2 scaledSize(glm::ivec2 size, double scale) {
@@ -144,7 +172,7 @@ glm::ivec2 scaledSize(glm::ivec2 size, double scale) {
 Bitmap decodePicture(std::string_view bytes, int maxSide, double scale) {
     Bitmap picture;
     std::optional<LevelWriter> writer;
-    readPicture(bytes, maxSide, [&](glm::ivec2 size) -> RowSink {
+    readPicture(bytes, maxSide, [&](glm::ivec2 size, bool /*isJpeg*/) -> RowSink {
         picture = Bitmap(scaledSize(size, scale));
         writer.emplace(size, std::span(&picture, 1));
         return [&](std::span<const std::uint8_t> row) {

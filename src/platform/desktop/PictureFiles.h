@@ -14,9 +14,15 @@ bool isJpeg(std::string_view bytes);
 /// Takes a picture's rows in order from the top, and returns false to have no more of them.
 using RowSink = std::function<bool(std::span<const std::uint8_t> row)>;
 
-/// Reads a picture a row at a time: `start` is told its size once its header has been read, and returns what takes the
-/// rows. Throws when the bytes are no whole picture, or when the header tells of a side longer than `maxSide`.
-void readPicture(std::string_view bytes, int maxSide, const std::function<RowSink(glm::ivec2 size)>& start);
+/// Told a picture's size, and whether it is a JPEG, once its header has been read; returns what takes its rows.
+using PictureStart = std::function<RowSink(glm::ivec2 size, bool isJpeg)>;
+
+/// Reads a picture a row at a time. Throws when the bytes are no whole picture, or when the header tells of a side
+/// longer than `maxSide`.
+void readPicture(std::string_view bytes, int maxSide, const PictureStart& start);
+
+/// Reads a picture file as `readPicture` reads bytes, a little of the file at a time: a large one is never held whole.
+void readPictureFile(const std::string& path, int maxSide, const PictureStart& start);
 
 /// The size of a picture held at `scale`, which is never larger than the picture itself.
 glm::ivec2 scaledSize(glm::ivec2 size, double scale);
