@@ -50,7 +50,7 @@ void decodeFile(const std::string& file, double scale, Shrinking shrinking, cons
 } // namespace
 
 PageRows::PageRows(std::vector<Bitmap> levels) : levels_(std::move(levels)) {
-    finishedRows_ = std::make_unique<std::atomic<int>[]>(levels_.size());
+    finishedRows_ = std::vector<std::atomic<int>>(levels_.size());
     for (std::size_t level = 0; level < levels_.size(); ++level)
         publish(level, levels_[level].size.y);
     hasBegun_ = true;
@@ -60,7 +60,7 @@ PageRows::PageRows(std::vector<Bitmap> levels) : levels_(std::move(levels)) {
 std::span<Bitmap> PageRows::begin(const std::vector<glm::ivec2>& sizes, Texels texels) {
     for (const glm::ivec2 size : sizes)
         levels_.emplace_back(size, texels);
-    finishedRows_ = std::make_unique<std::atomic<int>[]>(levels_.size());
+    finishedRows_ = std::vector<std::atomic<int>>(levels_.size());
     hasBegun_.store(true, std::memory_order_release);
     return levels_;
 }

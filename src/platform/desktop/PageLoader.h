@@ -40,7 +40,7 @@ public:
 
 private:
     std::vector<Bitmap> levels_;
-    std::unique_ptr<std::atomic<int>[]> finishedRows_;
+    std::vector<std::atomic<int>> finishedRows_;
     std::atomic<bool> hasBegun_ = false;
     std::atomic<bool> isFinished_ = false;
     std::atomic<bool> isWanted_ = true;

@@ -16,6 +16,10 @@
 namespace tormalo {
 namespace {
 
+bool isJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8");
+}
+
 /// Both libraries ask for an error handler that does not return; ours throw.
 class PngDecoder {
 public:
@@ -139,10 +143,6 @@ void readWith(Source source, int maxSide, bool isJpeg, const PictureStart& start
 }
 
 } // namespace
-
-bool isJpeg(std::string_view bytes) {
-    return bytes.starts_with("\xFF\xD8");
-}
 
 void readPicture(std::string_view bytes, int maxSide, const PictureStart& start) {
     if (isJpeg(bytes))

@@ -9,8 +9,6 @@
 
 namespace tormalo {
 
-bool isJpeg(std::string_view bytes);
-
 /// Takes a picture's rows in order from the top, and returns false to have no more of them.
 using RowSink = std::function<bool(std::span<const std::uint8_t> row)>;
 
