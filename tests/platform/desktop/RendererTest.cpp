@@ -501,8 +501,8 @@ std::size_t residentBytes(const Bitmap& bitmap) {
     const auto start = reinterpret_cast<std::uintptr_t>(bitmap.bytes.data()) / pageBytes * pageBytes;
     const auto end = reinterpret_cast<std::uintptr_t>(bitmap.bytes.data() + bitmap.bytes.size());
     std::vector<unsigned char> pages((end - start + pageBytes - 1) / pageBytes);
-    EXPECT_EQ(mincore(reinterpret_cast<void*>(start), end - start, pages.data()),
-              0); // NOLINT(performance-no-int-to-ptr)
+    void* first = reinterpret_cast<void*>(start); // NOLINT(performance-no-int-to-ptr)
+    EXPECT_EQ(mincore(first, end - start, pages.data()), 0);
     return std::ranges::count_if(pages, [](unsigned char page) { return page & 1U; }) * pageBytes;
 }
 
@@ -576,7 +576,8 @@ TEST(Bitmap, MakesTheSameMipmapsFromRowsAsTheyComeAsFromTheWholePicture) {
         LevelWriter writer(from, levels);
         for (int y = 0; y < from.y; ++y) {
             for (std::size_t index = 0; index < row.size(); ++index)
-                row[index] = static_cast<std::uint8_t>(index % 4 == 3 ? 255 - y % 7 * 30 : (index * 31 + y * 17) % 70);
+                row[index] = static_cast<std::uint8_t>(
+                    index % 4 == 3 ? 255 - y % 7 * 30 : (index * 31 + static_cast<std::size_t>(y) * 17) % 70);
             writer.push(row);
             // Each level is as far as its rows can be made: a row of a half takes the two rows that it covers.
             const double part = static_cast<double>(y + 1) / from.y;
