@@ -368,9 +368,13 @@ std::size_t GlRenderer::uploadRows(PageLoader::Delivery& delivery, std::size_t b
             const bool isRgba = bitmap.texels == Texels::RGBA;
             const GLenum format = isRgba ? GL_RGBA : GL_RGB;
             const GLenum type = isRgba ? GL_UNSIGNED_BYTE : GL_UNSIGNED_SHORT_5_6_5;
-            if (slice->first == 0)
+            // The driver clears the room that it takes for a level, about as costly as filling it, so the room counts
+            // as spent: two pages begun in one frame would make a long one.
+            if (slice->first == 0) {
                 glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), bitmap.size.x, bitmap.size.y, 0, format,
                              type, nullptr);
+                spent += bitmap.bytes.size();
+            }
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, slice->first, bitmap.size.x, slice->count, format, type,
                             bitmap.row(slice->first).data());
             addToCoverage(delivery, *slice);
