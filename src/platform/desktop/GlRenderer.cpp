@@ -76,8 +76,8 @@ void main() {
 }
 )";
 
-/// For quads that are neither tinted nor cut out, from pages without mipmaps: the software renderer fills a tenth
-/// faster what it samples once and does nothing more with.
+/// For quads that are neither tinted nor cut out, from pages without mipmaps, and for the kept frame: the software
+/// renderer fills a tenth faster what it samples once and does nothing more with.
 constexpr const char* PLAIN_FRAGMENT_SOURCE = R"(
 precision highp float;
 uniform sampler2D page;
@@ -96,16 +96,6 @@ varying vec2 uv;
 void main() {
     gl_Position = vec4(positionAndUv.xy, 0.0, 1.0);
     uv = positionAndUv.zw;
-}
-)";
-
-constexpr const char* COPY_FRAGMENT_SOURCE = R"(
-precision highp float;
-uniform sampler2D page;
-varying vec2 uv;
-
-void main() {
-    gl_FragColor = texture2D(page, uv);
 }
 )";
 
@@ -249,7 +239,7 @@ GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize, bool surfaceKee
       blankTexture_(makePlainTexture(0)),
       quadProgram_(makeProgram(QUAD_VERTEX_SOURCE, QUAD_FRAGMENT_SOURCE)),
       plainProgram_(makeProgram(QUAD_VERTEX_SOURCE, PLAIN_FRAGMENT_SOURCE)),
-      copyProgram_(makeProgram(COPY_VERTEX_SOURCE, COPY_FRAGMENT_SOURCE)),
+      copyProgram_(makeProgram(COPY_VERTEX_SOURCE, PLAIN_FRAGMENT_SOURCE)),
       copyBuffer_(makeBuffer(GL_ARRAY_BUFFER)),
       vertexBuffer_(makeBuffer(GL_ARRAY_BUFFER)),
       indexBuffer_(makeBuffer(GL_ELEMENT_ARRAY_BUFFER)) {
