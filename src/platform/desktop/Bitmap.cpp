@@ -50,6 +50,8 @@ T* UnwrittenAllocator<T>::allocate(std::size_t count) {
     void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         throw std::bad_alloc();
+    // A huge page would take in 2 MiB at the first row written in it.
+    madvise(block, bytes, MADV_NOHUGEPAGE);
     return static_cast<T*>(block);
 }
 

@@ -76,6 +76,18 @@ void main() {
 }
 )";
 
+/// For quads that are neither tinted nor cut out, from pages without mipmaps, and for the kept frame: the software
+/// renderer fills a tenth faster what it samples once and does nothing more with.
+constexpr const char* PLAIN_FRAGMENT_SOURCE = R"(
+precision highp float;
+uniform sampler2D page;
+varying vec2 uv;
+
+void main() {
+    gl_FragColor = texture2D(page, uv);
+}
+)";
+
 /// Takes the kept frame to the surface texel for pixel.
 constexpr const char* COPY_VERTEX_SOURCE = R"(
 attribute vec4 positionAndUv;
@@ -84,16 +96,6 @@ varying vec2 uv;
 void main() {
     gl_Position = vec4(positionAndUv.xy, 0.0, 1.0);
     uv = positionAndUv.zw;
-}
-)";
-
-constexpr const char* COPY_FRAGMENT_SOURCE = R"(
-precision highp float;
-uniform sampler2D page;
-varying vec2 uv;
-
-void main() {
-    gl_FragColor = texture2D(page, uv);
 }
 )";
 
@@ -236,7 +238,8 @@ GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize, bool surfaceKee
       canMipmap_(hasExtension("GL_OES_texture_npot")),
       blankTexture_(makePlainTexture(0)),
       quadProgram_(makeProgram(QUAD_VERTEX_SOURCE, QUAD_FRAGMENT_SOURCE)),
-      copyProgram_(makeProgram(COPY_VERTEX_SOURCE, COPY_FRAGMENT_SOURCE)),
+      plainProgram_(makeProgram(QUAD_VERTEX_SOURCE, PLAIN_FRAGMENT_SOURCE)),
+      copyProgram_(makeProgram(COPY_VERTEX_SOURCE, PLAIN_FRAGMENT_SOURCE)),
       copyBuffer_(makeBuffer(GL_ARRAY_BUFFER)),
       vertexBuffer_(makeBuffer(GL_ARRAY_BUFFER)),
       indexBuffer_(makeBuffer(GL_ELEMENT_ARRAY_BUFFER)) {
@@ -245,9 +248,7 @@ GlRenderer::GlRenderer(PageLoader& pages, glm::ivec2 screenSize, bool surfaceKee
     glBufferData(GL_ARRAY_BUFFER, sizeof(COPY_CORNERS), COPY_CORNERS.data(), GL_STATIC_DRAW);
     for (GLuint index = 0; index < ATTRIBUTES.size(); ++index)
         glEnableVertexAttribArray(index);
-    glUseProgram(quadProgram_);
-    glUniform2f(glGetUniformLocation(quadProgram_, "screenSize"), static_cast<float>(screenSize.x),
-                static_cast<float>(screenSize.y));
+    setScreenSizeOfPrograms();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
     glDisable(GL_DITHER);
@@ -313,10 +314,16 @@ void GlRenderer::repaint(glm::ivec2 surfaceSize) {
 
 void GlRenderer::setScreenSize(glm::ivec2 screenSize) {
     screenSize_ = screenSize;
-    glUseProgram(quadProgram_);
-    glUniform2f(glGetUniformLocation(quadProgram_, "screenSize"), static_cast<float>(screenSize.x),
-                static_cast<float>(screenSize.y));
+    setScreenSizeOfPrograms();
     damage_.redrawAll();
+}
+
+void GlRenderer::setScreenSizeOfPrograms() {
+    for (const GLuint program : {quadProgram_, plainProgram_}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "screenSize"), static_cast<float>(screenSize_.x),
+                    static_cast<float>(screenSize_.y));
+    }
 }
 
 void GlRenderer::upload(std::size_t byteBudget) {
@@ -443,7 +450,6 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
     const glm::ivec2 size = damage_.size();
     glViewport(corner.x, targetHeight - corner.y - size.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
-    glUseProgram(quadProgram_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(list.vertices))), list.vertices.data(),
                  GL_STREAM_DRAW);
@@ -454,6 +460,7 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
     std::optional<GLuint> texture;
     std::optional<bool> isBlending;
     std::optional<std::size_t> firstVertex;
+    std::optional<GLuint> program;
     auto pass = passes_.begin();
     for (std::size_t region = 0; region < regions_.size(); ++region) {
         setScissor(*(scissor = regions_[region].area), corner, targetHeight);
@@ -466,6 +473,8 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
                 glBindTexture(GL_TEXTURE_2D, *(texture = wanted));
             if (const bool wanted = !pass->isSolid && (!batch.opaque || !isThere); wanted != isBlending)
                 setEnabled(GL_BLEND, *(isBlending = wanted));
+            if (const GLuint wanted = pass->isPlain ? plainProgram_ : quadProgram_; wanted != program)
+                glUseProgram(*(program = wanted));
             if (pass->scissor != scissor)
                 setScissor(*(scissor = pass->scissor), corner, targetHeight);
             if (pass->firstVertex != firstVertex)
@@ -569,10 +578,13 @@ void GlRenderer::addRegion(const Piece& piece) {
     regions_.push_back(region);
 }
 
-/// A draw call for each run of the region's quads from one batch; the quad that hides the rest has one of its own.
+/// A draw call for each run of the region's quads from one batch, and plain or not; the quad that hides the rest has
+/// one of its own.
 void GlRenderer::addPasses(const Region& region, std::size_t index) {
     const DrawList& list = damage_.shown();
+    constexpr std::array<std::uint8_t, 4> UNTINTED{255, 255, 255, 255};
     std::optional<std::size_t> batch;
+    bool wasPlain = false;
     const auto batchOf = [&](std::size_t quad) {
         return static_cast<std::size_t>(std::ranges::upper_bound(firstVertices_, quad * VERTICES_PER_QUAD) -
                                         firstVertices_.begin() - 1);
@@ -581,17 +593,20 @@ void GlRenderer::addPasses(const Region& region, std::size_t index) {
         const std::size_t quad = regionQuads_[region.first + position];
         const std::size_t quadBatch = batchOf(quad);
         const bool isSolid = region.isFirstSolid && position == 0;
-        if (batch != quadBatch || isSolid || (region.isFirstSolid && position == 1)) {
+        const Vertex& vertex = list.vertices[quad * VERTICES_PER_QUAD];
+        const bool isPlain =
+            vertex.color == UNTINTED && vertex.silhouette == 0 && coverageOf(list.batches[quadBatch].page) != nullptr;
+        if (batch != quadBatch || isSolid || (region.isFirstSolid && position == 1) || isPlain != wasPlain) {
             batch = quadBatch;
+            wasPlain = isPlain;
             passes_.push_back({index, region.area.intersectedWith(damage_.clipBoxes()[quadBatch]), quadBatch,
-                               firstVertices_[quadBatch], indices_.size(), 0, isSolid});
+                               firstVertices_[quadBatch], indices_.size(), 0, isSolid, isPlain});
         }
         const std::size_t first = quad * VERTICES_PER_QUAD - firstVertices_[quadBatch];
         for (const GLushort corner : QUAD_CORNERS)
             indices_.push_back(static_cast<GLushort>(first + corner));
         passes_.back().indexCount += QUAD_CORNERS.size();
     }
-    (void)list;
 }
 
 /// Copies the kept frame to its place on the surface, between black bars.

@@ -115,6 +115,7 @@ private:
         std::size_t firstIndex;
         std::size_t indexCount;
         bool isSolid;
+        bool isPlain; ///< Drawn with the plain program.
     };
 
     void upload(std::size_t byteBudget);
@@ -130,6 +131,7 @@ private:
     void addPasses(const Region& region, std::size_t index);
     const PageCoverage* coverageOf(PageId page) const;
     void copyFrameTo(const Rect& area);
+    void setScreenSizeOfPrograms();
 
     PageLoader& loader_;
     glm::ivec2 screenSize_;
@@ -139,6 +141,7 @@ private:
     unsigned blankTexture_;
     std::unordered_map<PageId, Page> pages_;
     unsigned quadProgram_ = 0;
+    unsigned plainProgram_ = 0;
     unsigned copyProgram_ = 0;
     unsigned copyBuffer_ = 0;
     unsigned vertexBuffer_ = 0;

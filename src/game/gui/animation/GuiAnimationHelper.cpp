@@ -6,7 +6,7 @@ namespace tormalo::GuiAnimationHelper {
 namespace {
 
 constexpr double OPEN_SECONDS = 0.2;
-constexpr double IDLE_BEATS_PER_SECOND = 10;
+constexpr double IDLE_BEATS_PER_SECOND = 1 / IDLE_BEAT_SECONDS;
 
 } // namespace
 
@@ -26,6 +26,11 @@ void fadeInAnimation(DisplayObject& displayObject, double seconds) {
 
 double idleBeat() {
     return std::floor(juggler(JugglerType::UI).elapsed() * IDLE_BEATS_PER_SECOND) / IDLE_BEATS_PER_SECOND;
+}
+
+double slowIdleBeat() {
+    constexpr double SLOW_BEATS_PER_SECOND = IDLE_BEATS_PER_SECOND / 2;
+    return std::floor(juggler(JugglerType::UI).elapsed() * SLOW_BEATS_PER_SECOND) / SLOW_BEATS_PER_SECOND;
 }
 
 } // namespace tormalo::GuiAnimationHelper

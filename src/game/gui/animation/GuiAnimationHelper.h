@@ -11,8 +11,15 @@ void openMenuAnimation(DisplayObject& displayObject);
 
 void fadeInAnimation(DisplayObject& displayObject, double seconds = 1);
 
-/// The menus' clock in the steps of their idle motion: all of it moves on one beat, ten times a second, so that the
-/// frames between two beats equal the one before and are not drawn again.
+/// Every eighth frame: few enough that a software renderer draws the menus' motion for under a tenth of a core at
+/// 1920x1080, and still nine steps to a breath of 1.2 s.
+constexpr double IDLE_BEAT_SECONDS = 8.0 / 60;
+
+/// The menus' clock in the steps of their idle motion: all of it moves on one beat, so that the frames between two
+/// beats equal the one before and are not drawn again.
 double idleBeat();
+
+/// Every other beat, for what sways slowly over a large part of the screen, and costs the most to draw again.
+double slowIdleBeat();
 
 } // namespace tormalo::GuiAnimationHelper

@@ -31,7 +31,8 @@ constexpr double TITLE_BESIDE_CAPTAIN = -40;
 constexpr double BREATH_PIXELS = 1.7;
 constexpr double BREATH_SECONDS = 1.2;
 constexpr double HEAD_LATE_SECONDS = 0.1;
-constexpr double BLINK_SECONDS = 0.13;
+/// A beat exactly, so that every blink is seen, and for as long as any other.
+constexpr double BLINK_SECONDS = GuiAnimationHelper::IDLE_BEAT_SECONDS;
 /// The waits between blinks lie between these, in steps of the golden ratio.
 constexpr double LEAST_BLINK_WAIT = 2.4;
 constexpr double BLINK_WAIT_SPAN = 3;

@@ -47,9 +47,10 @@ public:
         advanceTime(0);
     }
 
-    /// Moves on the idle beat, in steps of a pixel at its far end, so that a frame changes only where a step falls.
+    /// Moves on the slow idle beat, in steps of a pixel at its far end, so that a frame changes only where a step
+    /// falls.
     void advanceTime(double /*seconds*/) override {
-        const double time = GuiAnimationHelper::idleBeat() + phase_;
+        const double time = GuiAnimationHelper::slowIdleBeat() + phase_;
         const double wave = std::sin(2 * std::numbers::pi * time / sway_.seconds);
         const double slowWave = std::sin(2 * std::numbers::pi * time / (sway_.seconds * TURN_SLOWER));
         const double reach = std::max(texture().width, texture().height);
