@@ -53,6 +53,7 @@ private:
     glm::ivec2 screenSize_ = facts_.screenSize;
     GlRenderer renderer_{pages_, screenSize_, window_.keepsFrame()};
     std::optional<std::string> failure_;
+    bool hasDrawnWhole_ = false;
 };
 
 } // namespace tormalo

@@ -65,6 +65,11 @@ public:
     /// The game's screen has a new size: what comes next is drawn anew, all of it, at this size.
     void setScreenSize(glm::ivec2 screenSize);
 
+    /// Whether the last frame was drawn again whole: after a change of screen, a page's arrival or a resize.
+    bool drewWhole() const {
+        return !damage_.changed().empty() && damage_.changed().front() == PixelBox{{0, 0}, damage_.size()};
+    }
+
     /// Where the last frame drawn was drawn again, in pixels of the game's screen on the surface.
     const std::vector<PixelBox>& redrawn() const { return damage_.changed(); }
 
