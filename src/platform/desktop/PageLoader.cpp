@@ -15,8 +15,9 @@ constexpr int MAX_PAGE_SIDE = 4096;
 /// their way at once: that keeps the rows that wait for the driver few.
 constexpr std::size_t DECODING_AT_ONCE = 2;
 
-/// Sprites seldom lie on whole pixels, so a page with exactly the screen's resolution would look soft.
-constexpr double SPARE_SHARPNESS = 1.2;
+/// Sprites seldom lie on whole pixels, so a page with exactly the screen's resolution would look soft; a tenth more
+/// looks as sharp as a fifth more did, and takes a sixth less.
+constexpr double SPARE_SHARPNESS = 1.1;
 
 /// A page that is held nearly as sharp as a grown screen asks is not decoded again for it.
 constexpr double RESHARPEN_STEP = 1.1;
