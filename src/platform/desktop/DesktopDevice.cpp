@@ -84,9 +84,9 @@ void DesktopDevice::runInForeground(DeviceClient& client) {
         window_.setHandPointer(client.isPointerOnControl());
         if (renderer_.render(list, window_.surfaceSize()))
             window_.present(renderer_.changedOnSurface());
-        // What made a whole new picture, a new screen or a match's start, the graphics driver's compiling of its shaders
-        // among it, leaves memory freed in the midst of what is in use, which the C library keeps for itself. It goes
-        // back to the system once the screen draws only in parts again, in a frame that has time to spare.
+        // What made a whole new picture, a new screen or a match's start, the graphics driver's compiling of its
+        // shaders among it, leaves memory freed in the midst of what is in use, which the C library keeps for itself.
+        // It goes back to the system once the screen draws only in parts again, in a frame that has time to spare.
         if (hasDrawnWhole_ && !renderer_.drewWhole())
             malloc_trim(0);
         hasDrawnWhole_ = renderer_.drewWhole();

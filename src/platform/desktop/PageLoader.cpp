@@ -4,6 +4,8 @@
 #include "platform/desktop/PictureFiles.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace tormalo {
@@ -18,6 +20,10 @@ constexpr std::size_t DECODING_AT_ONCE = 2;
 /// Sprites seldom lie on whole pixels, so a page with exactly the screen's resolution would look soft; a tenth more
 /// looks as sharp as a fifth more did, and takes a sixth less.
 constexpr double SPARE_SHARPNESS = 1.1;
+
+/// The rows of a page that may wait for the renderer: when the driver clears the room for a large level, a frame's hand
+/// over is spent, and the decoding waits rather than holding a heap of rows.
+constexpr std::size_t ROOM_BYTES = 2 << 20;
 
 /// A page that is held nearly as sharp as a grown screen asks is not decoded again for it.
 constexpr double RESHARPEN_STEP = 1.1;
@@ -39,6 +45,7 @@ void decodeFile(const std::string& file, double scale, Shrinking shrinking, cons
                 writer->push(row);
                 for (std::size_t level = 0; level < rows->levels().size(); ++level)
                     rows->publish(level, writer->finishedRows(level));
+                rows->awaitRoom();
                 return rows->isWanted();
             };
         });
@@ -56,6 +63,19 @@ PageRows::PageRows(std::vector<Bitmap> levels) : levels_(std::move(levels)) {
         publish(level, levels_[level].size.y);
     hasBegun_ = true;
     isFinished_ = true;
+}
+
+void PageRows::publish(std::size_t level, int rows) {
+    const int before = finishedRows_[level].exchange(rows, std::memory_order_release);
+    if (rows > before)
+        waitingBytes_.fetch_add(static_cast<std::size_t>(rows - before) * levels_[level].rowBytes(),
+                                std::memory_order_relaxed);
+}
+
+void PageRows::awaitRoom() const {
+    while (waitingBytes_.load(std::memory_order_relaxed) > ROOM_BYTES && isWanted() &&
+           !isUnbounded_.load(std::memory_order_relaxed))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::span<Bitmap> PageRows::begin(const std::vector<glm::ivec2>& sizes, Texels texels) {
@@ -85,6 +105,7 @@ std::optional<PageLoader::Delivery::Slice> PageLoader::Delivery::nextRows(std::s
 }
 
 void PageLoader::Delivery::handOver(const Slice& slice) {
+    rows->takeOver(static_cast<std::size_t>(slice.count) * rows->levels()[slice.level].rowBytes());
     handedOver[slice.level] = slice.first + slice.count;
     rows->levels()[slice.level].forgetRowsAbove(handedOver[slice.level]);
 }
@@ -93,6 +114,12 @@ bool PageLoader::Delivery::isHandedOver() const {
     const std::span<Bitmap> levels = rows->levels();
     return rows->isFinished() && handedOver.size() == levels.size() &&
            std::ranges::equal(handedOver, levels, {}, {}, [](const Bitmap& level) { return level.size.y; });
+}
+
+PageLoader::~PageLoader() {
+    for (const Job& job : jobs_)
+        if (job.rows)
+            job.rows->cancel();
 }
 
 PageId PageLoader::loadPage(const std::string& file, double sharpness, Shrinking shrinking) {
@@ -170,6 +197,8 @@ void PageLoader::update(bool wait) {
             }
         }
         for (auto job = jobs_.begin(); job != jobs_.end();) {
+            if (wait && job->rows)
+                job->rows->unbound();
             const bool isDone =
                 job->rows && (wait || job->worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
             if (isDone)

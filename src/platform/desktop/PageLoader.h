@@ -25,7 +25,10 @@ public:
     /// For the worker: makes room for levels of these sizes, which takes no memory until their rows are written.
     std::span<Bitmap> begin(const std::vector<glm::ivec2>& sizes, Texels texels);
     /// The rows of the level above `rows` are written, and the worker touches them no more.
-    void publish(std::size_t level, int rows) { finishedRows_[level].store(rows, std::memory_order_release); }
+    void publish(std::size_t level, int rows);
+    /// Waits while the rows that wait for the renderer fill their room, unless the page is no longer wanted or the
+    /// renderer waits for all of it: a worker that decodes faster than the driver takes the rows holds no more.
+    void awaitRoom() const;
     /// Every row of every level is written.
     void finish() { isFinished_.store(true, std::memory_order_release); }
     bool isWanted() const { return isWanted_.load(std::memory_order_relaxed); }
@@ -37,6 +40,10 @@ public:
     bool isFinished() const { return isFinished_.load(std::memory_order_acquire); }
     /// The worker stops at its next row.
     void cancel() { isWanted_.store(false, std::memory_order_relaxed); }
+    /// So many bytes of published rows have been taken over.
+    void takeOver(std::size_t bytes) { waitingBytes_.fetch_sub(bytes, std::memory_order_relaxed); }
+    /// The worker no longer waits for room: the renderer takes nothing over until it has finished.
+    void unbound() { isUnbounded_.store(true, std::memory_order_relaxed); }
 
 private:
     std::vector<Bitmap> levels_;
@@ -44,6 +51,8 @@ private:
     std::atomic<bool> hasBegun_ = false;
     std::atomic<bool> isFinished_ = false;
     std::atomic<bool> isWanted_ = true;
+    std::atomic<bool> isUnbounded_ = false;
+    std::atomic<std::size_t> waitingBytes_ = 0; ///< Published and not yet taken over.
 };
 
 /// Does no work until a renderer asks for pages, so a game that is never drawn pays nothing for its pictures.
@@ -73,6 +82,12 @@ public:
         /// Every row of every level has been handed over.
         bool isHandedOver() const;
     };
+
+    PageLoader() = default;
+    /// Stops the workers, which may wait for room that nobody makes any more.
+    ~PageLoader() override;
+    PageLoader(const PageLoader&) = delete;
+    PageLoader& operator=(const PageLoader&) = delete;
 
     PageId loadPage(const std::string& file, double sharpness, Shrinking shrinking) override;
     void sharpen(PageId page, double sharpness) override;

@@ -532,6 +532,22 @@ TEST_F(Streaming, HoldsOnlyTheRowsThatWaitForTheDriverWhileAPageIsHandedOver) {
     EXPECT_EQ(rows.front(), SIDE);
 }
 
+TEST_F(Streaming, WaitsWithAFewRowsWhileNobodyTakesThemAndStopsWithItsLoader) {
+    auto waiting = std::make_unique<PageLoader>();
+    waiting->loadPage(largePicture(), 1, Shrinking::MUCH);
+    waiting->update(false);
+    ASSERT_THAT(waiting->deliveries(), testing::SizeIs(1));
+    const std::shared_ptr<PageRows> rows = waiting->deliveries().front().rows;
+    // Time enough to decode all of it, were it not held back.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::size_t published = 0;
+    for (std::size_t level = 0; level < rows->levels().size(); ++level)
+        published += rows->finishedRows(level) * rows->levels()[level].rowBytes();
+    EXPECT_LT(published, std::size_t{3} << 20) << "of " << SIDE * SIDE * Bitmap::CHANNELS << " bytes and its mipmaps";
+    EXPECT_FALSE(rows->isFinished());
+    waiting.reset();
+}
+
 TEST_F(Streaming, StopsDecodingAPageReleasedOnItsWayAndHandsNoMoreOfItOver) {
     const PageId page = loader.loadPage(largePicture(), 1, Shrinking::MUCH);
     for (bool isOnItsWay = false; !isOnItsWay;) {
