@@ -543,7 +543,8 @@ TEST_F(Streaming, WaitsWithAFewRowsWhileNobodyTakesThemAndStopsWithItsLoader) {
     std::size_t published = 0;
     for (std::size_t level = 0; level < rows->levels().size(); ++level)
         published += rows->finishedRows(level) * rows->levels()[level].rowBytes();
-    EXPECT_LT(published, std::size_t{3} << 20) << "of " << SIDE * SIDE * Bitmap::CHANNELS << " bytes and its mipmaps";
+    EXPECT_LT(published, std::size_t{3} << 20)
+        << "of " << std::size_t{SIDE} * SIDE * Bitmap::CHANNELS << " bytes and its mipmaps";
     EXPECT_FALSE(rows->isFinished());
     waiting.reset();
 }
