@@ -31,6 +31,9 @@ public:
     /// Where the last frame compared differs from the one before: a few boxes that do not overlap much, or none.
     const std::vector<PixelBox>& changed() const { return changed_; }
 
+    /// Whether all of the picture changed, as after a resize: then `changed` is the one box of all of it.
+    bool changedAll() const { return !changed_.empty() && changed_.front() == PixelBox{{0, 0}, size_}; }
+
     /// The last frame compared.
     const DrawList& shown() const { return shown_.list; }
 

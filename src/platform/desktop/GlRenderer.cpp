@@ -280,8 +280,7 @@ bool GlRenderer::render(const DrawList& list, glm::ivec2 surfaceSize) {
         return false;
     if (surfaceKeepsFrame_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        const bool isWhole = damage_.changed().front() == PixelBox{{0, 0}, areaSize};
-        if (isWhole && area != Rect::between({0, 0}, surfaceSize)) {
+        if (damage_.changedAll() && area != Rect::between({0, 0}, surfaceSize)) {
             glDisable(GL_SCISSOR_TEST);
             glClear(GL_COLOR_BUFFER_BIT);
         }
@@ -296,9 +295,8 @@ bool GlRenderer::render(const DrawList& list, glm::ivec2 surfaceSize) {
 
 std::vector<PixelBox> GlRenderer::changedOnSurface() const {
     const Rect area = Letterbox{screenSize_, surfaceSize_}.area();
-    const glm::ivec2 areaSize(area.size());
     const PixelBox whole{{0, 0}, surfaceSize_};
-    if (!surfaceKeepsFrame_ || damage_.changed().empty() || damage_.changed().front() == PixelBox{{0, 0}, areaSize})
+    if (!surfaceKeepsFrame_ || damage_.changed().empty() || damage_.changedAll())
         return damage_.changed().empty() ? std::vector<PixelBox>{} : std::vector{whole};
     std::vector<PixelBox> boxes;
     const glm::ivec2 corner(area.topLeft());
@@ -572,7 +570,7 @@ void GlRenderer::addRegion(const Piece& piece) {
         if (seen.isEmpty() ||
             (reach.coverage && reach.coverage->isClear(reach.shape->texelsWithin(seen, reach.coverage->size()))))
             continue;
-        regionQuads_.push_back(reach.quad);
+        regionQuads_.push_back({reach.quad, reach.batch});
         ++region.count;
     }
     regions_.push_back(region);
@@ -585,13 +583,8 @@ void GlRenderer::addPasses(const Region& region, std::size_t index) {
     constexpr std::array<std::uint8_t, 4> UNTINTED{255, 255, 255, 255};
     std::optional<std::size_t> batch;
     bool wasPlain = false;
-    const auto batchOf = [&](std::size_t quad) {
-        return static_cast<std::size_t>(std::ranges::upper_bound(firstVertices_, quad * VERTICES_PER_QUAD) -
-                                        firstVertices_.begin() - 1);
-    };
     for (std::size_t position = 0; position < region.count; ++position) {
-        const std::size_t quad = regionQuads_[region.first + position];
-        const std::size_t quadBatch = batchOf(quad);
+        const auto [quad, quadBatch] = regionQuads_[region.first + position];
         const bool isSolid = region.isFirstSolid && position == 0;
         const Vertex& vertex = list.vertices[quad * VERTICES_PER_QUAD];
         const bool isPlain =

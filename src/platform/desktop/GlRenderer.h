@@ -66,9 +66,7 @@ public:
     void setScreenSize(glm::ivec2 screenSize);
 
     /// Whether the last frame was drawn again whole: after a change of screen, a page's arrival or a resize.
-    bool drewWhole() const {
-        return !damage_.changed().empty() && damage_.changed().front() == PixelBox{{0, 0}, damage_.size()};
-    }
+    bool drewWhole() const { return damage_.changedAll(); }
 
     /// Where the last frame drawn was drawn again, in pixels of the game's screen on the surface.
     const std::vector<PixelBox>& redrawn() const { return damage_.changed(); }
@@ -76,7 +74,7 @@ public:
     /// The pixels of the surface that the last frame drawn has changed.
     std::vector<PixelBox> changedOnSurface() const;
 
-    /// How many quads the last frame drawn has drawn, once for each box of it that they reach.
+    /// How many quads the last frame drawn has drawn, once for each part of it drawn again that they reach.
     std::size_t quadsDrawn() const { return quadsDrawn_; }
 
 private:
@@ -100,6 +98,12 @@ private:
     struct Piece {
         PixelBox area;
         std::optional<std::size_t> hider; ///< In `reaches_`.
+    };
+
+    /// A quad of a region, and its batch.
+    struct RegionQuad {
+        std::size_t quad;
+        std::size_t batch;
     };
 
     /// A part of a box and the quads that draw it, from `first` in `regionQuads_`. The first is drawn without blending
@@ -158,7 +162,7 @@ private:
     std::vector<Reach> reaches_; ///< Of the box being divided.
     std::vector<Piece> pieces_;
     std::vector<std::size_t> firstVertices_; ///< Of each batch of the frame being drawn.
-    std::vector<std::size_t> regionQuads_;
+    std::vector<RegionQuad> regionQuads_;
     std::vector<Region> regions_;
     std::vector<Pass> passes_;
     std::vector<std::uint16_t> indices_; ///< Of the quads that each pass draws.
