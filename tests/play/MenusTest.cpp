@@ -1,8 +1,10 @@
+#include "base/layer/LayerModel.h"
 #include "framework/controls/PopupManager.h"
 #include "game/gameplay/formation/FormationModel.h"
 #include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/match/MatchSignals.h"
 #include "game/gameplay/team/TeamSignals.h"
+#include "game/gui/home/HomeScreenView.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
 #include "support/MenuShortcuts.h"
@@ -56,6 +58,56 @@ TEST_F(Menus, OnlyTheCentredTileIsLiveAndHomeRemembersItForTheRun) {
     game.skipSplash();
     goHome(game);
     EXPECT_TRUE(game.canPress("BUTTON_PLAY"));
+}
+
+/// The places on the screen of the stored parts of every picture within `object`, or of every button.
+void collect(DisplayObject& object, bool buttons, std::vector<Rect>& found) {
+    if (const auto* picture = dynamic_cast<const Image*>(&object); picture && !buttons)
+        found.push_back(object.transformToScreen()(picture->texture().region));
+    if (buttons && dynamic_cast<const Button*>(&object)) {
+        found.push_back(object.transformToScreen()(object.localBounds()));
+        return;
+    }
+    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
+        sprite->layOut();
+        for (const auto& child : sprite->children())
+            collect(*child, buttons, found);
+    }
+}
+
+TEST_F(Menus, NoButtonOfAModeTileCoversItsChildrenOrWhatTheyPlayWith) {
+    int kids = 0;
+    for (const auto& tile : game.get<LayerModel>().getLayer(LayerConstants::SCREENS).children()) {
+        std::vector<BasicTileMenuItemView*> tiles;
+        const std::function<void(DisplayObject&)> findTiles = [&](DisplayObject& object) {
+            if (auto* found = dynamic_cast<BasicTileMenuItemView*>(&object))
+                tiles.push_back(found);
+            else if (auto* sprite = dynamic_cast<Sprite*>(&object))
+                for (const auto& child : sprite->children())
+                    findTiles(*child);
+        };
+        findTiles(*tile);
+        for (BasicTileMenuItemView* card : tiles) {
+            std::vector<Rect> buttons;
+            collect(*card, true, buttons);
+            ASSERT_FALSE(buttons.empty());
+            for (const auto& child : card->children()) {
+                // A card's header is the sprite that holds its children.
+                auto* header = dynamic_cast<Sprite*>(child.get());
+                if (!header || std::ranges::none_of(header->children(), [](const auto& part) {
+                        return dynamic_cast<const CardKidView*>(part.get()) != nullptr;
+                    }))
+                    continue;
+                ++kids;
+                std::vector<Rect> art;
+                collect(*header, false, art);
+                for (const Rect& picture : art)
+                    for (const Rect& button : buttons)
+                        EXPECT_TRUE(picture.intersectedWith(button).isEmpty()) << typeid(*card).name();
+            }
+        }
+    }
+    EXPECT_EQ(kids, 3) << "the three cards' headers";
 }
 
 TEST_F(Menus, EachPickerChangesItsOwnSideAndTheMatchStartsAsChosen) {
