@@ -4,7 +4,6 @@
 #include "base/engine/RenderSystems.h"
 #include "base/layer/LayerModel.h"
 #include "base/layer/LayerSignals.h"
-#include "framework/display/Images.h"
 #include "game/engine/BallEntityModel.h"
 #include "game/engine/BoardComponents.h"
 #include "game/engine/BoardConstants.h"
@@ -66,30 +65,6 @@ Point cellOnScreen(GameHarness& game, OffsetCoord cell) {
     const Point topLeft = map->get<IWorldTransformation>().worldToPixel(Transformations::defaultHex().toCubePos(cell));
     const Point tile{map->get<TileMapComponent>().width, map->get<TileMapComponent>().height};
     return map->get<DisplayComponent>().displayObject->localToGlobal(topLeft + tile / 2.0);
-}
-
-std::optional<Point> uncoveredPoint(const Sprite& pictures, glm::ivec2 screen) {
-    std::vector<Rect> covered;
-    for (const auto& child : pictures.children())
-        if (const auto* picture = dynamic_cast<const Image*>(child.get());
-            picture && picture->visible && picture->texture().opaque) {
-            const Rect frame = child->localBounds();
-            covered.push_back(Rect::between(child->localToGlobal(frame.topLeft()),
-                                            child->localToGlobal(frame.topLeft() + frame.size())));
-        }
-    constexpr int STEP = 8;
-    const auto along = [](int length) {
-        std::vector<double> centres;
-        for (int pixel = 0; pixel < length; pixel += STEP)
-            centres.push_back(pixel + 0.5);
-        centres.push_back(length - 0.5);
-        return centres;
-    };
-    for (const double y : along(screen.y))
-        for (const double x : along(screen.x))
-            if (std::ranges::none_of(covered, [&](const Rect& rect) { return rect.contains({x, y}); }))
-                return Point{x, y};
-    return std::nullopt;
 }
 
 std::optional<OffsetCoord> meaningfulCell(GameHarness& game, std::mt19937_64& random) {

@@ -9,7 +9,6 @@
 namespace tormalo {
 
 struct PlayerNode;
-class Sprite;
 
 /// From any screen: a two-player match of these teams, laid out as its start lays it out, on a board that draws,
 /// sorts and takes taps, and that nothing else runs on. The screens are hidden, and no play begins.
@@ -20,10 +19,6 @@ void giveBall(GameHarness& game, PlayerNode& holder);
 
 /// Where the middle of a cell of the board shown is on the screen, in offset coordinates. Throws without a board.
 Point cellOnScreen(GameHarness& game, OffsetCoord cell);
-
-/// A point of the screen, on a grid of eight pixels and along its far edges, over which none of these children that
-/// are opaque pictures lies; none when they cover the screen.
-std::optional<Point> uncoveredPoint(const Sprite& pictures, glm::ivec2 screen);
 
 /// A cell of the board shown where a tap means something now: mostly a target of the selected player, in a shoot-out
 /// the goal, else a player who may be selected, or else one of the only cells that the board allows. None when there is

@@ -29,6 +29,7 @@
 #include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
+#include "support/ScreenCover.h"
 
 namespace tormalo {
 namespace {

@@ -4,8 +4,8 @@
 #include "base/ui/PanelSignals.h"
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/menu/popup/MessagePopups.h"
-#include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
+#include "support/ScreenCover.h"
 
 namespace tormalo {
 namespace {
