@@ -1,4 +1,3 @@
-#include "base/layer/LayerModel.h"
 #include "framework/controls/PopupManager.h"
 #include "game/gameplay/formation/FormationModel.h"
 #include "game/gameplay/historyMode/HistoryModeModel.h"
@@ -60,54 +59,41 @@ TEST_F(Menus, OnlyTheCentredTileIsLiveAndHomeRemembersItForTheRun) {
     EXPECT_TRUE(game.canPress("BUTTON_PLAY"));
 }
 
-/// The places on the screen of the stored parts of every picture within `object`, or of every button.
-void collect(DisplayObject& object, bool buttons, std::vector<Rect>& found) {
-    if (const auto* picture = dynamic_cast<const Image*>(&object); picture && !buttons)
-        found.push_back(object.transformToScreen()(picture->texture().region));
-    if (buttons && dynamic_cast<const Button*>(&object)) {
-        found.push_back(object.transformToScreen()(object.localBounds()));
-        return;
-    }
-    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
-        sprite->layOut();
+/// Every object of that class within `object`, itself included, but not those within one found.
+template <class T>
+std::vector<T*> within(DisplayObject& object) {
+    if (auto* found = dynamic_cast<T*>(&object))
+        return {found};
+    std::vector<T*> all;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
         for (const auto& child : sprite->children())
-            collect(*child, buttons, found);
-    }
+            std::ranges::copy(within<T>(*child), std::back_inserter(all));
+    return all;
 }
 
-TEST_F(Menus, NoButtonOfAModeTileCoversItsChildrenOrWhatTheyPlayWith) {
-    int kids = 0;
-    for (const auto& tile : game.get<LayerModel>().getLayer(LayerConstants::SCREENS).children()) {
-        std::vector<BasicTileMenuItemView*> tiles;
-        const std::function<void(DisplayObject&)> findTiles = [&](DisplayObject& object) {
-            if (auto* found = dynamic_cast<BasicTileMenuItemView*>(&object))
-                tiles.push_back(found);
-            else if (auto* sprite = dynamic_cast<Sprite*>(&object))
-                for (const auto& child : sprite->children())
-                    findTiles(*child);
-        };
-        findTiles(*tile);
-        for (BasicTileMenuItemView* card : tiles) {
-            std::vector<Rect> buttons;
-            collect(*card, true, buttons);
-            ASSERT_FALSE(buttons.empty());
-            for (const auto& child : card->children()) {
-                // A card's header is the sprite that holds its children.
-                auto* header = dynamic_cast<Sprite*>(child.get());
-                if (!header || std::ranges::none_of(header->children(), [](const auto& part) {
-                        return dynamic_cast<const CardKidView*>(part.get()) != nullptr;
-                    }))
-                    continue;
-                ++kids;
-                std::vector<Rect> art;
-                collect(*header, false, art);
-                for (const Rect& picture : art)
-                    for (const Rect& button : buttons)
-                        EXPECT_TRUE(picture.intersectedWith(button).isEmpty()) << typeid(*card).name();
-            }
+Rect onScreen(DisplayObject& object, const Rect& part) {
+    return object.transformToScreen()(part);
+}
+
+TEST_F(Menus, NoButtonOfAModeCardCoversItsChildrenOrTheirBall) {
+    game.game().draw(); // which lays the cards out
+    std::set<Sprite*> headers;
+    for (BasicTileMenuItemView* card : within<BasicTileMenuItemView>(game.get<Stage>())) {
+        std::vector<Rect> buttons;
+        for (Button* button : within<Button>(*card))
+            buttons.push_back(onScreen(*button, button->localBounds()));
+        ASSERT_FALSE(buttons.empty());
+        // A card's header is the sprite that holds its children, and what it shows is the stored part of its pictures.
+        for (const CardKidView* kid : within<CardKidView>(*card)) {
+            if (!headers.insert(kid->parent()).second)
+                continue;
+            for (Image* picture : within<Image>(*kid->parent()))
+                for (const Rect& button : buttons)
+                    EXPECT_TRUE(onScreen(*picture, picture->texture().region).intersectedWith(button).isEmpty())
+                        << typeid(*card).name();
         }
     }
-    EXPECT_EQ(kids, 3) << "the three cards' headers";
+    EXPECT_EQ(headers.size(), 3) << "the three cards' headers";
 }
 
 TEST_F(Menus, EachPickerChangesItsOwnSideAndTheMatchStartsAsChosen) {
