@@ -49,9 +49,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL loads these while the game runs, and the game loads libcurl when it first goes online, so no link shows them to
-# dpkg-shlibdeps. 7.85 is the first libcurl that takes the protocols that a transfer may speak by name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libegl-mesa0, libgl1-mesa-dri, libcurl4 (>= 7.85.0)")
+# SDL loads these while the game runs (libGL for GLX under X11, libEGL under Wayland, and Mesa's drivers behind both),
+# and the game loads libcurl when it first goes online, so no link shows them to dpkg-shlibdeps. 7.85 is the first
+# libcurl that takes the protocols that a transfer may speak by name.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libegl-mesa0, libgl1-mesa-dri, libcurl4 (>= 7.85.0)")
 # The online services' certificates, the opener of web links, and the fonts of the error box.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xdg-utils, xfonts-base")
 include(CPack)
