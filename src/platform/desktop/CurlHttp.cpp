@@ -118,7 +118,7 @@ Inflation inflateStream(std::string_view stream, int windowBits, std::size_t max
 }
 
 /// Runs on a worker thread. The body comes as it was sent; it leaves unpacked, or in its place an error.
-HttpAnswer unpacked(HttpAnswer answer, std::string encoding, std::size_t maxBytes) {
+HttpAnswer unpacked(HttpAnswer answer, const std::string& encoding, std::size_t maxBytes) {
     const std::string packed = std::exchange(answer.body, {});
     // zlib's window bits that also read a gzip header, and those of a deflate stream without zlib's.
     constexpr int GZIP = MAX_WBITS + 16;
