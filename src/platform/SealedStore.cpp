@@ -1,6 +1,5 @@
 #include "platform/SealedStore.h"
 
-#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/UserFiles.h"
 
@@ -74,7 +73,7 @@ std::string unseal(std::string_view secret, std::string_view key, std::string_vi
 std::string readSecret(const fs::path& path) {
     if (!fs::is_regular_file(path) || fs::file_size(path) != SECRET_SIZE)
         throw Damage("its secret is damaged");
-    return readFile(path);
+    return readUserFile(path);
 }
 
 std::string loadOrMakeSecret(const fs::path& folder) {
@@ -138,7 +137,7 @@ std::string setFilesAside(const std::vector<std::string>& renamed, const std::ve
         if (std::ranges::any_of(renamed, taken) || std::ranges::any_of(copied, taken))
             continue;
         for (const std::string& file : copied)
-            replaceFile(file + ending, readFile(file));
+            replaceFile(file + ending, readUserFile(file));
         for (const std::string& file : renamed)
             if (fs::exists(file))
                 moveFile(file, file + ending);
@@ -269,6 +268,10 @@ SealedStore::~SealedStore() = default;
 
 std::unique_ptr<SealedStore::Vault> SealedStore::open() const {
     const std::string draft = draftOf(path_);
+    // Nor is any file of the store set aside, moved or begun through a link.
+    for (const std::string& file :
+         {path_, path_ + "-journal", draft, draft + "-journal", (fs::path(folder_) / SECRET_NAME).string()})
+        refuseLink(file);
     if (!fs::exists(path_) && fs::exists(draft) && !fs::exists(draft + "-journal"))
         moveFile(draft, path_);
     try {
