@@ -100,7 +100,7 @@ using Entries = std::map<std::string, std::string, std::less<>>;
 Entries salvage(const fs::path& database, std::string_view secret) {
     Entries kept;
     sqlite3* handle = nullptr;
-    const int status = sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const int status = sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> owner(handle, &sqlite3_close);
     if (status != SQLITE_OK)
         return kept;
@@ -158,7 +158,9 @@ public:
     Vault(const fs::path& path, std::string secret) : path_(path), secret_(std::move(secret)) {
         keepPrivate(path);
         sqlite3* database = nullptr;
-        const int status = sqlite3_open(path.c_str(), &database);
+        // The link check above has a window before this open; SQLite closes it for the database itself.
+        const int status = sqlite3_open_v2(path.c_str(), &database,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
         database_.reset(database);
         if (status == SQLITE_CANTOPEN && fs::exists(path))
             throw Damage(sqlite3_errstr(status));
