@@ -15,6 +15,18 @@ bool isPlayerSide(const TeamComponent& team, const MatchModel& match) {
     return isHuman(&match.currentMatchVO.getTeamById(team.id));
 }
 
+/// Brings the missions up to a count of play. The result's save has gone by when the count lands after the decision; a
+/// star on the screen is kept at once, and the save at the match's end uploads it.
+void countedInPlay(const MatchModel& match, const MissionsModel& model, UpdateMissionProgressSignal& updateProgress,
+                   SaveMissionCountsSignal& save, KeepMissionCountsSignal& keep) {
+    const int stars = model.getTotalStars();
+    updateProgress.dispatch(false);
+    if (match.isResultKept)
+        save.dispatch();
+    else if (model.getTotalStars() > stars)
+        keep.dispatch();
+}
+
 } // namespace
 
 void MissionsInitMatchCommand::execute() {
@@ -30,7 +42,7 @@ void MissionsGoalShootCommand::execute() {
                              .rolePosition = goal.playerComponent.rolePosition});
     if (byPlayer)
         countSpecialGoals();
-    updateProgress.dispatch(false);
+    countedInPlay(match, model, updateProgress, save, keep);
 }
 
 void MissionsGoalShootCommand::countSpecialGoals() {
@@ -55,14 +67,14 @@ void MissionsGoalShootCommand::countSpecialGoals() {
 
 void MissionsShootFinishedCommand::execute() {
     model.addKick(isPlayerSide(players.getPlayerNodeById(kick.shooterPlayerId)->team, match), kick.shootResult);
-    updateProgress.dispatch(false);
+    countedInPlay(match, model, updateProgress, save, keep);
 }
 
 void MissionsClashFinishedCommand::execute() {
     const bool playerAttacks = isPlayerSide(players.getPlayerNodeById(clash.attackerId)->team, match);
     const PlayerNode& own = *players.getPlayerNodeById(playerAttacks ? clash.attackerId : clash.defenderId);
     model.addClash(clash.attackerWins == playerAttacks, own.player.rolePosition);
-    updateProgress.dispatch(false);
+    countedInPlay(match, model, updateProgress, save, keep);
 }
 
 void MissionsMatchDecidedCommand::execute() {
