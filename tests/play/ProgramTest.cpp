@@ -1,6 +1,7 @@
 /// The real program in a real window, on a virtual X display. The harness shows what it should look like.
 
 #include "platform/Files.h"
+#include "platform/SealedStore.h"
 #include "platform/desktop/Letterbox.h"
 #include "support/GameTest.h"
 
@@ -59,8 +60,8 @@ public:
         return status_ && WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -1;
     }
 
-    int terminate() {
-        kill(id_, SIGTERM);
+    int terminate(int signal = SIGTERM) {
+        kill(id_, signal);
         return exitCode();
     }
 
@@ -176,6 +177,29 @@ TEST_F(Program, ShowsBothSplashesAndEndsCleanlyOnSigterm) {
         EXPECT_THAT(game.output(), testing::Not(testing::ContainsRegex("warning|error")));
     }
     EXPECT_TRUE(hasShownBoth);
+}
+
+TEST_F(Program, SavesWhatItHoldsWhenItIsToldToEndOrItsSessionEnds) {
+    Look splash;
+    Look home;
+    {
+        // Saves on which the tutorial has been played, so that the program opens on the home screen.
+        TestGame rehearsal({.screenSize = SCREEN, .dataFolder = folder.path() + "/saves"});
+        rehearsal.step(3);
+        splash = lookOf(rehearsal);
+        rehearsal.skipSplash();
+        home = lookOf(rehearsal);
+    }
+    const std::string saves = fmt::format("{}/saves/{}", folder.path(), SealedStore::FILE_NAME);
+
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        Process game = launch(display);
+        // Once the start-up is over, the home screen writes nothing while nobody touches it.
+        ASSERT_TRUE(eventually([&] { return shows(home, splash); })) << game.output();
+        const fs::file_time_type written = fs::last_write_time(saves);
+        EXPECT_EQ(game.terminate(signal), 0) << strsignal(signal) << game.output();
+        EXPECT_GT(fs::last_write_time(saves), written) << strsignal(signal);
+    }
 }
 
 /// A place on the first screen where a tap leads to another picture.

@@ -23,7 +23,7 @@ public:
     /// Opens the window, or throws an error that says what is needed for it.
     explicit DesktopDevice(const DesktopOptions& options);
 
-    /// Drives the client until the window is closed or the process is told to end (SIGTERM and SIGINT reach SDL as a
+    /// Drives the client until the window is closed or the process is told to end (SIGTERM, SIGINT and SIGHUP come as a
     /// closing), and then lets it quit. After a `fail` it throws the reason instead.
     void run(DeviceClient& client);
 
