@@ -41,6 +41,11 @@ struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A fault of the secret, without which nothing of the store can be read.
+struct SecretDamage : Damage {
+    using Damage::Damage;
+};
+
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -73,7 +78,7 @@ std::string unseal(std::string_view secret, std::string_view key, std::string_vi
 
 std::string readSecret(const fs::path& path) {
     if (!fs::is_regular_file(path) || fs::file_size(path) != SECRET_SIZE)
-        throw Damage("its secret is damaged");
+        throw SecretDamage("it is damaged");
     return readFile(path);
 }
 
@@ -96,22 +101,32 @@ bool mayWrite(const fs::path& path) {
 /// Sealed bytes under their keys.
 using Entries = std::map<std::string, std::string, std::less<>>;
 
+/// What could be kept of a damaged database.
+struct Salvage {
+    Entries kept;
+    /// Every entry that it held is among them.
+    bool isWhole = false;
+};
+
 /// The entries of a damaged database whose seals still hold, as far as its pages can be read: in the order of the keys
 /// from both ends, so that a damaged page costs only the entries that lie beyond it.
-Entries salvage(const fs::path& database, std::string_view secret) {
-    Entries kept;
+Salvage salvage(const fs::path& database, std::string_view secret) {
+    Salvage salvage;
+    Entries& kept = salvage.kept;
     sqlite3* handle = nullptr;
     const int status = sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> owner(handle, &sqlite3_close);
     if (status != SQLITE_OK)
-        return kept;
+        return salvage;
     std::set<std::string, std::less<>> seen;
+    bool isAnyLost = false;
     for (const char* walk : {"SELECT key, sealed FROM entries ORDER BY key", //
                              "SELECT key, sealed FROM entries ORDER BY key DESC"}) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(handle, walk, -1, &statement, nullptr);
         const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
-        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        int step = SQLITE_ERROR;
+        while (statement && (step = sqlite3_step(statement)) == SQLITE_ROW) {
             const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
             std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
             const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement, 1));
@@ -123,10 +138,16 @@ Entries salvage(const fs::path& database, std::string_view secret) {
                 kept.emplace(std::move(key), std::move(sealed));
             } catch (const Damage&) {
                 // It stays in the damaged file only.
+                isAnyLost = true;
             }
         }
+        // A walk that reaches the end has seen them all.
+        if (step == SQLITE_DONE) {
+            salvage.isWhole = !isAnyLost;
+            break;
+        }
     }
-    return kept;
+    return salvage;
 }
 
 /// Gives the files the first ending that no earlier damage has taken, and returns it. Those in `copied` are copied
@@ -267,25 +288,28 @@ SealedStore::SealedStore(const std::string& folder) : folder_(folder), path_(fs:
 
 SealedStore::~SealedStore() = default;
 
-std::unique_ptr<SealedStore::Vault> SealedStore::open() const {
+std::unique_ptr<SealedStore::Vault> SealedStore::open() {
     const std::string draft = draftOf(path_);
     if (!fs::exists(path_) && fs::exists(draft) && !fs::exists(draft + "-journal"))
         moveFile(draft, path_);
     try {
         return std::make_unique<Vault>(path_, loadOrMakeSecret(folder_));
+    } catch (const SecretDamage& damage) {
+        return replaceDamaged(damage.what(), fs::path(folder_) / SECRET_NAME);
     } catch (const Damage& damage) {
-        return replaceDamaged(damage.what());
+        return replaceDamaged(damage.what(), path_);
     }
 }
 
-std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view fault) const {
+std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view fault, const std::string& damaged) {
     const std::string secretPath = fs::path(folder_) / SECRET_NAME;
     const std::string journal = path_ + "-journal";
     std::string secret;
-    Entries kept;
+    Salvage salvaged;
+    const Entries& kept = salvaged.kept;
     try {
         secret = readSecret(secretPath);
-        kept = salvage(path_, secret);
+        salvaged = salvage(path_, secret);
     } catch (const Damage&) {
         // Without its secret nothing in it can be read.
     }
@@ -304,8 +328,10 @@ std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view
         moveFile(draft, path_);
         vault = std::make_unique<Vault>(path_, secret);
     }
-    logError("{}: {}; it is kept with the ending {}, and a new one begun{}", path_, fault, ending,
+    logError("{}: {}; it is kept with the ending {}, and a new one begun{}", damaged, fault, ending,
              kept.empty() ? "" : fmt::format(" with the {} entries that could still be read", kept.size()));
+    if (!salvaged.isWhole && !keptAside_)
+        keptAside_ = damaged + ending;
     return vault;
 }
 
@@ -325,7 +351,7 @@ bool SealedStore::change(std::string_view key, Change change) {
             vault_.reset();
             unread_.clear();
             const FolderLock lock(folder_);
-            vault_ = replaceDamaged(damage.what());
+            vault_ = replaceDamaged(damage.what(), path_);
             change();
         }
         return true;
@@ -361,7 +387,8 @@ bool SealedStore::remove(std::string_view key) {
 void SealedStore::setAside(std::string_view key, std::string_view fault) {
     logError("{}: \"{}\" is set aside: {}", path_, key, fault);
     unread_.emplace(key);
-    change(key, [] {});
+    if (change(key, [] {}) && !keptAside_)
+        keptAside_ = path_;
 }
 
 } // namespace tormalo

@@ -18,6 +18,9 @@ public:
     /// Whether a save or a removal of this run has reached no store, so that what the player sees is not what is kept.
     virtual bool hasLostASave() const = 0;
 
+    /// Where saves that could not be read in this run were kept aside; none when nothing was lost.
+    virtual std::optional<std::string> keptAside() const = 0;
+
     /// An empty text counts as none.
     std::optional<std::string> loadString(std::string_view saveId) {
         std::optional<std::string> text;
