@@ -224,11 +224,12 @@ public:
         }
     }
 
-    void setAside(std::string_view key) {
+    void setAside(std::string_view key, bool isRemoved = true) {
         try {
             runScript(BEGIN_SETTING_ASIDE);
             run("INSERT INTO set_aside (key, sealed) SELECT key, sealed FROM entries WHERE key = ?1", key);
-            remove(key);
+            if (isRemoved)
+                remove(key);
             runScript("COMMIT");
         } catch (...) {
             sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -359,6 +360,11 @@ bool SealedStore::change(std::string_view key, Change change) {
         logError("{}: \"{}\" cannot be written: {}", path_, key, fault.what());
         return false;
     }
+}
+
+void SealedStore::keepCopy(std::string_view key) {
+    if (change(key, [&] { vault_->setAside(key, false); }))
+        logInfo("{}: a copy of \"{}\" is set aside", path_, key);
 }
 
 std::optional<std::string> SealedStore::read(std::string_view key) {

@@ -37,6 +37,9 @@ public:
     /// For an entry whose reader finds `fault` with its bytes.
     void setAside(std::string_view key, std::string_view fault);
 
+    /// Puts a copy of an entry into the table `set_aside`, where it outlives what is written over it.
+    void keepCopy(std::string_view key);
+
     /// Where saves that could not be read have been kept aside in this run, the first time: a damaged file under its
     /// new name, or this store, whose table `set_aside` holds a damaged entry. None when nothing was lost.
     const std::optional<std::string>& keptAside() const { return keptAside_; }

@@ -42,6 +42,7 @@ struct MemoryModule : ILocalStorageModule {
     }
     bool removeData(std::string_view saveId) override { return entries.erase(std::string(saveId)), true; }
     void setAside(std::string_view saveId, std::string_view) override { removeData(saveId); }
+    void keepCopy(std::string_view) override {}
     std::optional<std::string> keptAside() const override { return std::nullopt; }
 
     std::optional<std::string> loadData(std::string_view saveId) override {

@@ -44,9 +44,6 @@ struct MissionsGoalShootCommand {
     KeepMissionCountsSignal& keep;
 
     void execute();
-
-private:
-    void countSpecialGoals();
 };
 
 struct MissionsShootFinishedCommand {
@@ -86,6 +83,7 @@ struct MissionsMatchDecidedCommand {
 /// Saves what an abandoned match counted. Its result counts for nothing.
 struct MissionsEndMatchCommand {
     const EndMatchVO& end;
+    MissionsModel& model;
     SaveMissionCountsSignal& save;
 
     void execute();
