@@ -40,6 +40,11 @@ struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A fault of the secret, without which nothing of the store can be read.
+struct SecretDamage : Damage {
+    using Damage::Damage;
+};
+
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -72,7 +77,7 @@ std::string unseal(std::string_view secret, std::string_view key, std::string_vi
 
 std::string readSecret(const fs::path& path) {
     if (!fs::is_regular_file(path) || fs::file_size(path) != SECRET_SIZE)
-        throw Damage("its secret is damaged");
+        throw SecretDamage("it is damaged");
     return readUserFile(path);
 }
 
@@ -95,22 +100,32 @@ bool mayWrite(const fs::path& path) {
 /// Sealed bytes under their keys.
 using Entries = std::map<std::string, std::string, std::less<>>;
 
+/// What could be kept of a damaged database.
+struct Salvage {
+    Entries kept;
+    /// Every entry that it held is among them.
+    bool isWhole = false;
+};
+
 /// The entries of a damaged database whose seals still hold, as far as its pages can be read: in the order of the keys
 /// from both ends, so that a damaged page costs only the entries that lie beyond it.
-Entries salvage(const fs::path& database, std::string_view secret) {
-    Entries kept;
+Salvage salvage(const fs::path& database, std::string_view secret) {
+    Salvage salvage;
+    Entries& kept = salvage.kept;
     sqlite3* handle = nullptr;
     const int status = sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> owner(handle, &sqlite3_close);
     if (status != SQLITE_OK)
-        return kept;
+        return salvage;
     std::set<std::string, std::less<>> seen;
+    bool isAnyLost = false;
     for (const char* walk : {"SELECT key, sealed FROM entries ORDER BY key", //
                              "SELECT key, sealed FROM entries ORDER BY key DESC"}) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(handle, walk, -1, &statement, nullptr);
         const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
-        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        int step = SQLITE_ERROR;
+        while (statement && (step = sqlite3_step(statement)) == SQLITE_ROW) {
             const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
             std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
             const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement, 1));
@@ -122,10 +137,16 @@ Entries salvage(const fs::path& database, std::string_view secret) {
                 kept.emplace(std::move(key), std::move(sealed));
             } catch (const Damage&) {
                 // It stays in the damaged file only.
+                isAnyLost = true;
             }
         }
+        // A walk that reaches the end has seen them all.
+        if (step == SQLITE_DONE) {
+            salvage.isWhole = !isAnyLost;
+            break;
+        }
     }
-    return kept;
+    return salvage;
 }
 
 /// Gives the files the first ending that no earlier damage has taken, and returns it. Those in `copied` are copied
@@ -204,11 +225,12 @@ public:
         }
     }
 
-    void setAside(std::string_view key) {
+    void setAside(std::string_view key, bool isRemoved = true) {
         try {
             runScript(BEGIN_SETTING_ASIDE);
             run("INSERT INTO set_aside (key, sealed) SELECT key, sealed FROM entries WHERE key = ?1", key);
-            remove(key);
+            if (isRemoved)
+                remove(key);
             runScript("COMMIT");
         } catch (...) {
             sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -268,7 +290,7 @@ SealedStore::SealedStore(const std::string& folder) : folder_(folder), path_(fs:
 
 SealedStore::~SealedStore() = default;
 
-std::unique_ptr<SealedStore::Vault> SealedStore::open() const {
+std::unique_ptr<SealedStore::Vault> SealedStore::open() {
     const std::string draft = draftOf(path_);
     // Nor is any file of the store set aside, moved or begun through a link.
     for (const std::string& file :
@@ -278,19 +300,22 @@ std::unique_ptr<SealedStore::Vault> SealedStore::open() const {
         moveFile(draft, path_);
     try {
         return std::make_unique<Vault>(path_, loadOrMakeSecret(folder_));
+    } catch (const SecretDamage& damage) {
+        return replaceDamaged(damage.what(), fs::path(folder_) / SECRET_NAME);
     } catch (const Damage& damage) {
-        return replaceDamaged(damage.what());
+        return replaceDamaged(damage.what(), path_);
     }
 }
 
-std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view fault) const {
+std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view fault, const std::string& damaged) {
     const std::string secretPath = fs::path(folder_) / SECRET_NAME;
     const std::string journal = path_ + "-journal";
     std::string secret;
-    Entries kept;
+    Salvage salvaged;
+    const Entries& kept = salvaged.kept;
     try {
         secret = readSecret(secretPath);
-        kept = salvage(path_, secret);
+        salvaged = salvage(path_, secret);
     } catch (const Damage&) {
         // Without its secret nothing in it can be read.
     }
@@ -309,8 +334,10 @@ std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view
         moveFile(draft, path_);
         vault = std::make_unique<Vault>(path_, secret);
     }
-    logError("{}: {}; it is kept with the ending {}, and a new one begun{}", path_, fault, ending,
+    logError("{}: {}; it is kept with the ending {}, and a new one begun{}", damaged, fault, ending,
              kept.empty() ? "" : fmt::format(" with the {} entries that could still be read", kept.size()));
+    if (!salvaged.isWhole && !keptAside_)
+        keptAside_ = damaged + ending;
     return vault;
 }
 
@@ -330,7 +357,7 @@ bool SealedStore::change(std::string_view key, Change change) {
             vault_.reset();
             unread_.clear();
             const FolderLock lock(folder_);
-            vault_ = replaceDamaged(damage.what());
+            vault_ = replaceDamaged(damage.what(), path_);
             change();
         }
         return true;
@@ -338,6 +365,11 @@ bool SealedStore::change(std::string_view key, Change change) {
         logError("{}: \"{}\" cannot be written: {}", path_, key, fault.what());
         return false;
     }
+}
+
+void SealedStore::keepCopy(std::string_view key) {
+    if (change(key, [&] { vault_->setAside(key, false); }))
+        logInfo("{}: a copy of \"{}\" is set aside", path_, key);
 }
 
 std::optional<std::string> SealedStore::read(std::string_view key) {
@@ -366,7 +398,8 @@ bool SealedStore::remove(std::string_view key) {
 void SealedStore::setAside(std::string_view key, std::string_view fault) {
     logError("{}: \"{}\" is set aside: {}", path_, key, fault);
     unread_.emplace(key);
-    change(key, [] {});
+    if (change(key, [] {}) && !keptAside_)
+        keptAside_ = path_;
 }
 
 } // namespace tormalo

@@ -84,6 +84,14 @@ public:
         insist([&] { return ::flock(descriptor_, LOCK_EX); });
     }
 
+    /// False when another holds the lock.
+    bool tryLock() const {
+        return insist([&] {
+                   const int status = ::flock(descriptor_, LOCK_EX | LOCK_NB);
+                   return status < 0 && errno == EWOULDBLOCK ? 1 : status;
+               }) == 0;
+    }
+
     int release() { return std::exchange(descriptor_, -1); }
 
 private:
@@ -121,6 +129,21 @@ FolderLock::FolderLock(const fs::path& folder) {
 }
 
 FolderLock::~FolderLock() {
+    ::close(descriptor_);
+}
+
+FolderClaim::FolderClaim(const fs::path& folder) {
+    makeFolders(folder);
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).keepPrivate();
+    OpenFile file(folder / FILE_NAME, O_RDWR | O_CREAT);
+    file.keepPrivate();
+    if (!file.tryLock())
+        throw FolderTaken("Another copy of Tormalo is playing with the saves in " + folder.string() +
+                          ". Close it first, or start this one with a folder of its own: --data-dir FOLDER");
+    descriptor_ = file.release();
+}
+
+FolderClaim::~FolderClaim() {
     ::close(descriptor_);
 }
 

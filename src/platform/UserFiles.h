@@ -6,6 +6,7 @@
 /// symbolic link, which would lead to somebody else's; the folder itself may be one.
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,26 @@ public:
 
 private:
     int descriptor_;
+};
+
+/// Held for a whole run, so that a second copy of the game started on the same folder cannot write over the saves of
+/// the first. Its lock is on a file of its own, since the folder's own lock comes and goes with every save.
+class FolderClaim {
+public:
+    static constexpr std::string_view FILE_NAME = "running.lock";
+
+    /// Throws `FolderTaken` when another copy holds the folder.
+    explicit FolderClaim(const std::filesystem::path& folder);
+    ~FolderClaim();
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+
+private:
+    int descriptor_;
+};
+
+struct FolderTaken : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 /// Whatever interrupts it, the file is left with its old bytes or its new ones. Only the user may read it.
