@@ -1,6 +1,7 @@
 #include "bake/Checks.h"
 
 #include "base/loca/LocaFile.h"
+#include "framework/spriter/SpriterProject.h"
 #include "framework/tmx/Tmx.h"
 #include "game/application/config/MatchDataParsers.h"
 #include "game/gameplay/historyMode/HistoryModeParser.h"
@@ -35,6 +36,8 @@ void checkGameData(const Path& content) {
     const Path config = content / "config";
     for (const Path& file : filesIn(content / "locale", ".txt"))
         Loca::parseTexts(file.string(), readFile(file));
+    for (const Path& rig : filesIn(content / "animations", ".scml"))
+        spriter::Project(readDocument(rig).root());
     if (!is_directory(config)) {
         checkMaps(content, {});
         return;

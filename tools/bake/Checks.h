@@ -6,9 +6,9 @@
 
 namespace tormalo::bake {
 
-/// Reads the texts of every language as the game does, the players, teams, formations, pitches, rules and history
-/// events of config/, each event's saga map with the number of its games, and every other map. A folder without
-/// config/, such as a test's, is only checked for its texts and maps.
+/// Reads the texts of every language and the rigs as the game does, the players, teams, formations, pitches, rules and
+/// history events of config/, each event's saga map with the number of its games, and every other map. A folder without
+/// config/, such as a test's, is only checked for its texts, rigs and maps.
 void checkGameData(const Path& content);
 
 } // namespace tormalo::bake

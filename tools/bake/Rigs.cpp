@@ -3,7 +3,6 @@
 #include "bake/Atlas.h"
 #include "bake/Bake.h"
 #include "bake/Parallel.h"
-#include "framework/spriter/SpriterProject.h"
 #include "framework/util/Xml.h"
 
 #include <fmt/format.h>
@@ -44,8 +43,6 @@ std::map<std::string, Picture> readRigParts(const Path& content) {
     std::map<std::string, Picture> parts; ///< by file name
     for (const Path& rig : filesIn(content / "animations", ".scml")) {
         const std::string text = readFile(rig);
-        // As the game reads it, so that nothing else can be wrong with it.
-        spriter::Project(XmlDocument(rig.string(), text).root());
         const pugi::xml_document document = readXml(rig);
         for (const auto& found : document.select_nodes("/*/folder/file")) {
             const pugi::xml_node file = found.node();

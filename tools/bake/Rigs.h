@@ -7,8 +7,7 @@
 namespace tormalo::bake {
 
 /// The pictures that the rigs in `content`/animations name, by the file name that they give each. Throws a Fault with
-/// the rig and the line for a rig that the game cannot read, or that names a picture that the art lacks or gives one
-/// another size than its frame.
+/// the rig and the line for a rig that names a picture that the art lacks, or gives one another size than its frame.
 std::map<std::string, Picture> readRigParts(const Path& content);
 
 /// Every picture that a rig in `content`/animations names, by the file name that the rig gives it, drawn at one texel
