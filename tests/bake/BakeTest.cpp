@@ -121,6 +121,9 @@ TEST(Bake, NamesTheFaultySource) {
         std::string file, text, complaint;
     } cases[] = {
         {"art/default/a.svg", "<svg>\n<g></svg>", ":2: bad XML"},
+        {"art/default/a.svg", "<svg>\n<g fill='red>\n<g/>\n</g></svg>", ":2: bad XML"},
+        {"art/default/a.svg", "<svg>\n<!-- a comment\n<g/>\n</svg>", ":2: bad XML"},
+        {"art/default/a.svg", "<svg>\n<g>\n<g/>\n", ":2: bad XML"},
         {"art/default/a.svg", sheetWithPicture("<use href='#nowhere'/>"), "pic: unknown #nowhere"},
         {"art/default/a.svg", sheetWithPicture("<rect style='fill: url(#nowhere)'/>"), "unknown #nowhere"},
         {"art/default/a.svg", sheetWithPicture("<image href='flag:atlantis'/>"), "unknown flag:atlantis"},
@@ -214,7 +217,7 @@ TEST(Bake, RefusesWhatTheGameWouldRefuseInTheContentWithItsFileAndLine) {
          [](const std::string& text) {
              return redrawn(text, [](tmx::Map& tiles) {
                  for (tmx::Layer& layer : tiles.layers) {
-                     for (int row = layer.height; row > 0; --row)
+                     for (std::ptrdiff_t row = layer.height; row > 0; --row)
                          layer.cells.insert(layer.cells.begin() + row * layer.width, 0);
                      ++layer.width;
                  }

@@ -127,7 +127,7 @@ std::string describeTextureMemory(const Bundle& assets) {
         shares.push_back(fmt::format("{} {:.2f}", owner, share / 1e6));
     }
     const double mebibytes = bytes / (1 << 20);
-    const std::string line =
+    std::string line =
         fmt::format("Textures: {:.1f} MiB, {:.2f} M texels ({})", mebibytes, texels / 1e6, fmt::join(shares, ", "));
     if (mebibytes > textureMemoryLimit)
         throw Fault("the art and the fonts",

@@ -19,7 +19,8 @@ class TagWalk {
 public:
     explicit TagWalk(std::string_view text) : text_(text) {}
 
-    /// Where the walk meets a fault by the end of the tag at `offset`, or none.
+    /// Where the walk meets a fault, in the tags up to the one at `offset` or at the end of the text; none if it meets
+    /// none.
     std::optional<std::size_t> faultBy(std::size_t offset) {
         std::size_t at = 0;
         while ((at = text_.find('<', at)) != text_.npos && at <= offset)
@@ -28,7 +29,7 @@ public:
             else
                 return fault_;
         // The end of the text leaves the innermost element unclosed.
-        if (at == text_.npos && offset >= text_.size() && !open_.empty())
+        if (at == text_.npos && !open_.empty())
             return open_.back().start;
         return std::nullopt;
     }
@@ -115,8 +116,7 @@ XmlElement XmlDocument::root() const {
 }
 
 void XmlDocument::failAt(std::ptrdiff_t offset, std::string_view fault) const {
-    const auto before = std::string_view(text_).substr(0, static_cast<std::size_t>(offset));
-    throw std::runtime_error(fmt::format("{}:{}: {}", source_, std::ranges::count(before, '\n') + 1, fault));
+    throw std::runtime_error(fmt::format("{}:{}: {}", source_, lineAt(text_, static_cast<std::size_t>(offset)), fault));
 }
 
 std::string_view XmlElement::name() const {
