@@ -200,7 +200,7 @@ TEST(Bake, RefusesWhatTheGameWouldRefuseInTheContentWithItsFileAndLine) {
         Edit edit;
         std::string blamed, marker, fault; ///< the file and the text in its line that the fault names
     } cases[] = {
-        {"config/TeamConfig.xml", [](const std::string& text) { return text; }, "", "", ""},
+        {"", {}, "", "", ""}, // the content as it stands
         {map, [](const std::string& text) { return replaced(text, "\"StartNode\"", "\"Node\""); }, map, "<map ",
          "<map> has no start node"},
         {map,
@@ -230,7 +230,7 @@ TEST(Bake, RefusesWhatTheGameWouldRefuseInTheContentWithItsFileAndLine) {
         {map,
          [](const std::string& text) { return replaced(text, "name=\"Nodes\" tilewidth", "name=\"Trail\" tilewidth"); },
          map, "<map ", "<map> lacks the tileset \"Nodes\""},
-        {"config/HistoryModeConfig.xml",
+        {"config/HistoryModeConfig.xml", // the first event loses its first game
          [](const std::string& text) {
              return std::regex_replace(text, std::regex("<game>[^]*?</game>"), "",
                                        std::regex_constants::format_first_only);
@@ -254,19 +254,24 @@ TEST(Bake, RefusesWhatTheGameWouldRefuseInTheContentWithItsFileAndLine) {
     for (const auto& [file, edit, blamed, marker, fault] : cases) {
         remove_all(content);
         copy(CONTENT_FOLDER, content, std::filesystem::copy_options::recursive);
-        const std::string edited = edit(readFile(content / file));
-        writeFile(content / file, edited);
         const Cache cache(BAKE_CACHE_FOLDER);
-        if (blamed.empty()) {
-            EXPECT_NO_THROW(bakeContent(content, cache)) << "the content as it stands";
+        if (file.empty()) {
+            EXPECT_NO_THROW(describeTextureMemory(bakeContent(content, cache))) << "the content as it stands";
             continue;
         }
+        const std::string edited = edit(readFile(content / file));
+        writeFile(content / file, edited);
         const std::string where =
             fmt::format("{}:{}: ", blamed, lineOf(blamed == file ? edited : readFile(content / blamed), marker));
         EXPECT_THAT([&] { bakeContent(content, cache); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(where), HasSubstr(fault))))
             << file;
     }
+    EXPECT_THAT(
+        [] {
+            describeTextureMemory({{"textures/default.xml", "<atlas><page width='6000' height='6000'/></atlas>"}});
+        },
+        ThrowsMessage<Fault>(HasSubstr("take more than 128 MiB on the graphics card")));
 }
 
 TEST(Bake, RepeatsItsBytesAndRedoesOnlyWhatChanged) {
