@@ -6,6 +6,7 @@
 #include "bake/Parallel.h"
 #include "bake/Rigs.h"
 #include "bake/Sounds.h"
+#include "base/assets/AssetManager.h"
 
 #include <fmt/format.h>
 
@@ -123,7 +124,7 @@ std::string describeTextureMemory(const Bundle& assets) {
         const auto atlas = std::ranges::find(atlasFolders, owner, &AtlasFolder::name);
         constexpr double mipmapsToo = 4.0 / 3; // they add a third
         texels += share;
-        bytes += 4 * share * (atlas == atlasFolders.end() || atlas->isMipmapped ? mipmapsToo : 1);
+        bytes += 4 * share * (atlas == atlasFolders.end() || atlas->name == SHRUNK_ATLAS ? mipmapsToo : 1);
         shares.push_back(fmt::format("{} {:.2f}", owner, share / 1e6));
     }
     const double mebibytes = bytes / (1 << 20);

@@ -10,11 +10,10 @@ namespace tormalo::bake {
 struct AtlasFolder {
     const char* name;        ///< of the atlas, and of its folder of sheets in content/art
     const char* destination; ///< its folder among the assets
-    bool isMipmapped;        ///< as the game holds its pages: only the figures on the pitch shrink much
 };
 
 constexpr std::array<AtlasFolder, 3> atlasFolders{
-    {{"default", "textures", false}, {"player", "textures", true}, {"builtin", "builtin", false}}};
+    {{"default", "textures"}, {"player", "textures"}, {"builtin", "builtin"}}};
 
 /// What the pages of the atlases and fonts may take on the graphics card at the sharpest, in MiB.
 constexpr double textureMemoryLimit = 128;
