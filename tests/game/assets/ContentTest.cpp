@@ -98,6 +98,26 @@ TEST_F(Content, ShipsItsFiguresOf211StarsWith73FromMissions7Events40TeamsAndShot
         << "the texts of COUNT_GOALS_MAX_DISTANCE in content/locale say how far a field player shoots";
 }
 
+/// A level that its counter never reaches, or a star whose condition never happens, would stand in the menus for ever.
+TEST_F(Content, EveryMissionLevelAndEveryStarCanBeEarnedUnderTheRulesAsLoaded) {
+    const RulesModel& rules = game.get<RulesModel>();
+    std::vector<std::string> unearnable;
+    for (const MissionVO& mission : game.get<MissionsModel>().missions) {
+        const int reach = kindOf(mission.id).reach(rules);
+        for (const int level : mission.levels)
+            if (level > reach)
+                unearnable.push_back(
+                    fmt::format("{}: level {}, where its counter reaches {}", nameOf(mission.id), level, reach));
+    }
+    for (const HistoryModeEventVO& event : events)
+        for (int played = 0; played < event.getGameCount(); ++played)
+            for (const StarCondition& star : event.info.getGameById(played).starConditions)
+                if (star.condition == StarConditionEnum::WIN_IN_EXTRA_TIME && rules.unitsPerExtraTime == 0)
+                    unearnable.push_back(
+                        fmt::format("event {}, game {}: a win in extra time, which the rules lack", event.id, played));
+    EXPECT_THAT(unearnable, IsEmpty());
+}
+
 /// The skin slots of a rig and the size that every picture in them must have.
 std::map<std::string, Point> slotSizes(std::string_view project) {
     std::map<std::string, Point> sizes;
