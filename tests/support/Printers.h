@@ -5,17 +5,52 @@
 
 #include "framework/util/EnumNames.h"
 
-#include <iosfwd>
 #include <ostream>
+#include <type_traits>
 
 namespace tormalo {
 
+namespace printers {
+
+/// The enumerator's name as the compiler writes it into the function's name, as `EnumNames.h` reads it.
+template <auto Value>
+std::string_view spelling() {
+    const std::string_view signature = __PRETTY_FUNCTION__;
+    const std::string_view argument = signature.substr(signature.find("Value = "));
+    const std::string_view qualified = argument.substr(0, argument.find_first_of(";]"));
+    return qualified.substr(qualified.rfind("::") + 2);
+}
+
+/// Enumerators from 0 up to this are printed by name.
+inline constexpr int SPELLED = 64;
+
+template <class Enum>
+std::string_view spellingOf(Enum value) {
+    std::string_view found;
+    [&]<int... Index>(std::integer_sequence<int, Index...>) {
+        ((static_cast<int>(value) == Index && (found = spelling<static_cast<Enum>(Index)>(), true)) || ...);
+    }
+    (std::make_integer_sequence<int, SPELLED>());
+    return found;
+}
+
+} // namespace printers
+
 // NOLINTBEGIN(readability-identifier-naming): GoogleTest looks for this name.
 
-/// By its name.
-template <NamedEnum Enum>
-void PrintTo(const Enum& value, std::ostream* out) {
-    *out << nameOf(value);
+/// An enum of the game by the name of its enumerator, and one with a table of names by that name too.
+template <class Enum>
+requires(std::is_enum_v<Enum> &&
+         !std::is_convertible_v<Enum, std::underlying_type_t<Enum>>) void PrintTo(const Enum& value,
+                                                                                  std::ostream* out) {
+    const std::string_view spelled = printers::spellingOf(value);
+    if (spelled.empty() || spelled.starts_with('('))
+        *out << static_cast<std::underlying_type_t<Enum>>(value);
+    else
+        *out << spelled;
+    if constexpr (NamedEnum<Enum>)
+        if (static_cast<std::size_t>(value) < enumCount<Enum> && nameOf(value) != spelled)
+            *out << " \"" << nameOf(value) << '"';
 }
 
 struct CubePos;

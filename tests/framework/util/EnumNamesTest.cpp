@@ -1,5 +1,9 @@
 #include "framework/util/EnumNames.h"
 
+#include "game/gameplay/enum/MatchEnums.h"
+#include "game/gameplay/enum/PlayerEnums.h"
+#include "support/Printers.h"
+
 #include <gtest/gtest.h>
 
 namespace tormalo {
@@ -26,6 +30,13 @@ TEST(EnumNames, ReadBothWaysAndKnowNothingElse) {
     EXPECT_EQ(enumNamed<Weather>("rain"), Weather::RAIN);
     EXPECT_EQ(enumNamed<Weather>("RAIN"), std::nullopt);
     EXPECT_EQ(allOf<Surface>().size(), 2u);
+}
+
+TEST(EnumNames, AFailingTestPrintsTheGamesEnumsByTheirEnumeratorAndName) {
+    EXPECT_EQ(testing::PrintToString(SideEnum::LEFT), "LEFT \"left\"");
+    EXPECT_EQ(testing::PrintToString(GameModeEnum::HOTSEAT), "HOTSEAT");
+    EXPECT_EQ(testing::PrintToString(ShootResultEnum::INTERCEPTED), "INTERCEPTED") << "an enum without names";
+    EXPECT_EQ(testing::PrintToString(static_cast<ShootResultEnum>(70)), "70");
 }
 
 } // namespace

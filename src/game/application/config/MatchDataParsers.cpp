@@ -218,7 +218,7 @@ RulesModel parseRules(const XmlElement& rulesConfig) {
         .globalShootInterceptionModifier = factor("globalShootInterceptionModifier"),
         .globalPassInterceptionModifier = factor("globalPassInterceptionModifier"),
     };
-    // A shot from farther than the table reaches would have no chance at all.
+    // Each distance that a kick reaches has a factor of its own, so that no longer kick is weighed as a shorter one.
     const XmlElement table = rulesConfig.child("shotAccuracyByDistance");
     for (const XmlElement& element : table.children("factor"))
         if (const double share = element.as<double>(); share >= 0)

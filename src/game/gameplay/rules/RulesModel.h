@@ -63,10 +63,12 @@ struct RulesModel {
         return std::max(playerShootFields, keeperShootFields) + (shootMode == PlayerShootModeEnum::RING ? 1 : 0);
     }
 
-    /// The share of `shotAccuracyByDistance` for a shot over this many cells; none from where no kick reaches.
+    /// The share of `shotAccuracyByDistance` for a shot over this many cells. The rules file has one for every distance
+    /// that a kick reaches; a shot from farther, which only a test makes, takes the last.
     double shotAccuracyAt(int distance) const {
-        const auto index = static_cast<std::size_t>(distance - 1);
-        return distance >= 1 && index < shotAccuracyByDistance.size() ? shotAccuracyByDistance[index] : 0;
+        const std::size_t index = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(distance - 1, 0)), 0,
+                                                          shotAccuracyByDistance.size() - 1);
+        return shotAccuracyByDistance.empty() ? 0 : shotAccuracyByDistance[index];
     }
 
     /// The move radius of a position, in cells.

@@ -1,10 +1,10 @@
 #include "framework/amf/Codec.h"
 #include "game/application/sessionStats/SessionStatsModel.h"
 #include "game/backend/GameBackendModel.h"
-#include "game/gameplay/enum/MatchEnums.h"
 #include "game/gameplay/historyMode/HistoryModeProgressVO.h"
 #include "game/gameplay/missions/MissionCountsVO.h"
 #include "game/gameplay/tournament/TournamentVO.h"
+#include "support/Printers.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -156,7 +156,6 @@ TEST(StoredForm, IsWhatAFailingTestPrintsOfASavedObject) {
     EXPECT_EQ(testing::PrintToString(TOURNAMENT.rounds.front().games.front()),
               "team 100 against team 101: 5:4 on penalties");
     EXPECT_EQ(testing::PrintToString(ScoreVO{2, 1, true}), "2:1 after extra time");
-    EXPECT_EQ(testing::PrintToString(GameModeEnum::HOTSEAT), "HOTSEAT");
 }
 
 TEST(StoredForm, AHundredThousandMutatedSavesAreReadOrRejected) {

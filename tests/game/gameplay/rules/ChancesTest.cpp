@@ -93,15 +93,15 @@ TEST_F(Chances, AGoalWeighsTheShotsDistanceAgainstTheKeepers) {
         double realKeeper;
         double chance;
     };
-    // The shooter's factors are those of the rules file, which has one for each distance that a kick reaches; a shot
-    // from farther has no chance.
+    // The shooter's factors are those of the rules file, which has one for each distance that a kick reaches; beyond
+    // them its last factor holds.
     for (const auto [shooterDistance, keeperDistance, realAccuracy, realKeeper, chance] :
          {Case{2, 1, 64.8, 85, 64.8 / 149.8},
           {2, 0, 64.8, 1700, 64.8 / 1764.8},
           {1, 2, 81, 51, 81.0 / 132},
           {4, 1, 8.1, 85, 8.1 / 93.1},
           {5, 1, 8.1, 85, 8.1 / 93.1},
-          {6, 1, 0, 85, 0}}) {
+          {6, 1, 8.1, 85, 8.1 / 93.1}}) {
         const auto [aim, keeperCell] = aimAndKeeperAt(keeperDistance);
         PlayerNode& shooter = homePlayer(4);
         shooter.worldPosition.fromVector3D(cellAt(aim, shooterDistance));
