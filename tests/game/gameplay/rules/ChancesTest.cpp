@@ -25,6 +25,7 @@ struct Chances : GameTest {
 
     const FootballFieldVO& showBoard() {
         tormalo::showBoard(game, 1, 2);
+        kickByTestRules(game);
         return *match.footballField;
     }
 
@@ -93,8 +94,7 @@ TEST_F(Chances, AGoalWeighsTheShotsDistanceAgainstTheKeepers) {
         double realKeeper;
         double chance;
     };
-    // The shooter's factors are those of the rules file, which has one for each distance that a kick reaches; beyond
-    // them its last factor holds.
+    // The rules file has a shooter's factor for each distance that a kick reaches; beyond them the last one holds.
     for (const auto [shooterDistance, keeperDistance, realAccuracy, realKeeper, chance] :
          {Case{2, 1, 64.8, 85, 64.8 / 149.8},
           {2, 0, 64.8, 1700, 64.8 / 1764.8},
