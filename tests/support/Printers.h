@@ -5,8 +5,10 @@
 
 #include "framework/util/EnumNames.h"
 
+#include <array>
 #include <ostream>
 #include <type_traits>
+#include <utility>
 
 namespace tormalo {
 
@@ -24,14 +26,11 @@ std::string_view spelling() {
 /// Enumerators from 0 up to this are printed by name.
 inline constexpr int SPELLED = 64;
 
-template <class Enum>
-std::string_view spellingOf(Enum value) {
-    std::string_view found;
-    [&]<int... Index>(std::integer_sequence<int, Index...>) {
-        ((static_cast<int>(value) == Index && (found = spelling<static_cast<Enum>(Index)>(), true)) || ...);
-    }
-    (std::make_integer_sequence<int, SPELLED>());
-    return found;
+template <class Enum, int... Index>
+std::string_view spellingOf(Enum value, std::integer_sequence<int, Index...> /*values*/) {
+    static const std::array spellings{spelling<static_cast<Enum>(Index)>()...};
+    const auto index = static_cast<std::size_t>(value);
+    return index < spellings.size() ? spellings[index] : std::string_view();
 }
 
 } // namespace printers
@@ -43,7 +42,7 @@ template <class Enum>
 requires(std::is_enum_v<Enum> &&
          !std::is_convertible_v<Enum, std::underlying_type_t<Enum>>) void PrintTo(const Enum& value,
                                                                                   std::ostream* out) {
-    const std::string_view spelled = printers::spellingOf(value);
+    const std::string_view spelled = printers::spellingOf(value, std::make_integer_sequence<int, printers::SPELLED>());
     if (spelled.empty() || spelled.starts_with('('))
         *out << static_cast<std::underlying_type_t<Enum>>(value);
     else
