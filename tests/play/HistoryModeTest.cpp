@@ -97,7 +97,8 @@ TEST_F(HistoryMode, AFirstWinEarnsItsStarsWalksOnToTheNextGameAndOutlastsARestar
     EXPECT_EQ(firstEvent.getGameProgress(0).stars, std::vector<int>({1, 1, 1}));
     const int stars = game.get<StarsModel>().getTotalStars();
     EXPECT_EQ(stars, 3 + game.get<MissionsModel>().getTotalStars());
-    EXPECT_TRUE(game.shows(fmt::format("{}/211", stars))) << "the counter has the new stars";
+    EXPECT_TRUE(game.shows(fmt::format("{}/{}", stars, game.get<StarsModel>().getMaxStars())))
+        << "the counter has the new stars";
     EXPECT_TRUE(game.shows("Victory - Match 1/7"));
     EXPECT_EQ(figureCell(), mapOf(firstEvent).nodes[0].position) << "the figure waits on the game just won";
 
@@ -235,20 +236,17 @@ TEST_F(HistoryMode, TheListsDotsFadeInOverASecondAndAHalf) {
     EXPECT_EQ((*dots)->alpha, 1);
 }
 
-TEST(ShippedHistoryData, AddsUpTo211StarsWithAMapNodeForEveryGame) {
+TEST(ShippedHistoryData, HasAMapNodeForEveryGame) {
     TestGame game;
     game.skipSplash();
     HistoryModeModel& model = game.get<HistoryModeModel>();
-    int historyStars = 0;
     for (HistoryModeEventVO& event : model.events) {
-        historyStars += event.getMaxStars();
         event.open();
         game.get<OpenHistoryModeDetailScreenSignal>().dispatch({event, false});
         game.step(0.5);
         EXPECT_EQ(std::ssize(game.get<Engine>().nodes<SagaMapNodeNode>()), event.getGameCount()) << event.info.sagaMap;
         EXPECT_EQ(std::ssize(game.get<SagamapModel>().getSagamap(event).nodes), event.getGameCount());
     }
-    EXPECT_EQ(historyStars + game.get<MissionsModel>().getMissionLevels(), 211);
 }
 
 TEST(HistoryModeTexts, FitInEveryLanguage) {

@@ -2,6 +2,7 @@
 #include "game/gameplay/formation/FormationModel.h"
 #include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/match/MatchSignals.h"
+#include "game/gameplay/stars/StarsModel.h"
 #include "game/gameplay/team/TeamSignals.h"
 #include "game/gui/home/HomeScreenView.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
@@ -34,7 +35,7 @@ struct Menus : GameTest {
 
 TEST_F(Menus, OnlyTheCentredTileIsLiveAndHomeRemembersItForTheRun) {
     EXPECT_TRUE(game.canPress("BUTTON_PLAY"));
-    EXPECT_TRUE(game.shows("0/211"));
+    EXPECT_TRUE(game.shows(fmt::format("0/{}", game.get<StarsModel>().getMaxStars())));
     game.tap({900, 435});
     game.step(1);
     EXPECT_EQ(game.screen(), "HOME") << "a tap on the button of a side tile only centres the tile";

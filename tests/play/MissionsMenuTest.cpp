@@ -1,4 +1,5 @@
 #include "framework/controls/PopupManager.h"
+#include "game/gameplay/missions/MissionsModel.h"
 #include "game/gameplay/missions/MissionsSignals.h"
 #include "game/gameplay/team/FootballTeamModel.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
@@ -18,7 +19,8 @@ TEST(MissionsMenu, AStarEarnedInAMatchIsAnnouncedAndShownInTheMenu) {
     game.step(1);
     game.press("BUTTON_MISSIONS");
     game.step(1);
-    EXPECT_TRUE(game.shows("0/73"));
+    const int levels = game.get<MissionsModel>().getMissionLevels();
+    EXPECT_TRUE(game.shows(fmt::format("0/{}", levels)));
     EXPECT_TRUE(game.shows("0/1")) << "the first mission's bar";
     game.press("BUTTON_EXIT");
     game.step(1);
@@ -37,7 +39,7 @@ TEST(MissionsMenu, AStarEarnedInAMatchIsAnnouncedAndShownInTheMenu) {
     ASSERT_EQ(game.screen(), "HOME");
     game.press("BUTTON_MISSIONS");
     game.step(1);
-    EXPECT_TRUE(game.shows(fmt::format("{}/73", announced.size())));
+    EXPECT_TRUE(game.shows(fmt::format("{}/{}", announced.size(), levels)));
     EXPECT_TRUE(game.shows("1/5")) << "the won match counts towards the next level";
 }
 

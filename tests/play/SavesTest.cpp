@@ -216,7 +216,7 @@ TEST_F(Saves, WhenNothingCanBeSavedThePlayerIsToldOnceAndTheStarsStay) {
     ASSERT_EQ(game.screen(), "HOME");
     const int stars = game.get<StarsModel>().getTotalStars();
     EXPECT_EQ(game.get<MissionsModel>().lifetimeCounts.matchCountVO.matchesWon, 1U);
-    EXPECT_TRUE(game.shows(fmt::format("{}/211", stars)));
+    EXPECT_TRUE(game.shows(fmt::format("{}/{}", stars, game.get<StarsModel>().getMaxStars())));
     winAMatch();
     EXPECT_THAT(game.popups(), IsEmpty()) << "the player is told once a run";
     EXPECT_EQ(game.get<MissionsModel>().lifetimeCounts.matchCountVO.matchesWon, 2U);

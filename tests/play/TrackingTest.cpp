@@ -16,12 +16,6 @@
 #include <fstream>
 
 namespace tormalo {
-
-// NOLINTNEXTLINE(readability-identifier-naming): GoogleTest looks for this name.
-void PrintTo(const TrackEventVO& event, std::ostream* out) {
-    *out << event.eventID << ' ' << (event.properties ? toJson(*event.properties).dump() : "");
-}
-
 namespace {
 
 using nlohmann::json;

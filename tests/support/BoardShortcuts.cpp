@@ -20,6 +20,7 @@
 #include "game/gameplay/indicators/IndicatorSignals.h"
 #include "game/gameplay/match/MatchBuilder.h"
 #include "game/gameplay/match/MatchModel.h"
+#include "game/gameplay/rules/RulesModel.h"
 #include "game/gameplay/shoot/ShootSignals.h"
 
 namespace tormalo {
@@ -49,6 +50,17 @@ void showBoard(GameHarness& game, int homeTeamId, int guestTeamId) {
     game.get<ResumeEngineSignal>().dispatch();
     game.get<CreateMatchBoardSignal>().dispatch(match.currentMatchVO);
     game.step(GameHarness::FRAME_SECONDS);
+}
+
+void kickByTestRules(GameHarness& game) {
+    RulesModel& rules = game.get<RulesModel>();
+    rules.playerShootFields = 4;
+    rules.keeperShootFields = 5;
+    rules.shootMode = PlayerShootModeEnum::AREA;
+    rules.shotAccuracyByDistance = {1, 0.8, 0.5, 0.1, 0.1};
+    rules.passAccuracyIncreasePerTile = 5;
+    rules.shootInterceptionClashFactor = 0.5;
+    rules.passInterceptionClashFactor = 1;
 }
 
 void giveBall(GameHarness& game, PlayerNode& holder) {

@@ -14,6 +14,10 @@ struct PlayerNode;
 /// sorts and takes taps, and that nothing else runs on. The screens are hidden, and no play begins.
 void showBoard(GameHarness& game, int homeTeamId, int guestTeamId);
 
+/// Sets the ranges and odds of kicks to those that the tests of odds and markers work their figures out for, which are
+/// the shipped ones, so that those tests follow the code and not the rules file.
+void kickByTestRules(GameHarness& game);
+
 /// Hands the ball on the board shown to this player, from whoever held it.
 void giveBall(GameHarness& game, PlayerNode& holder);
 

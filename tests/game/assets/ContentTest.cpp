@@ -6,8 +6,11 @@
 #include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/missions/MissionsModel.h"
 #include "game/gameplay/player/FootballPlayerModel.h"
+#include "game/gameplay/rules/RulesModel.h"
 #include "game/gameplay/sagamap/SagamapModel.h"
+#include "game/gameplay/stars/StarsModel.h"
 #include "game/gameplay/team/FootballTeamModel.h"
+#include "game/gui/menu/teamSelection/PickerViews.h"
 #include "platform/Files.h"
 #include "support/GameTest.h"
 
@@ -83,6 +86,38 @@ struct Content : GameTest {
     }
 };
 
+/// The figures that the rest was written for: the README's star total, the texts of COUNT_GOALS_MAX_DISTANCE, which say
+/// "four spaces out" in every language, and the menus. The game derives them all from the content; a change of content
+/// that changes one of them changes this test and what its message names.
+TEST_F(Content, ShipsItsFiguresOf211StarsWith73FromMissions7Events40TeamsAndShotsOfFourCells) {
+    EXPECT_EQ(game.get<StarsModel>().getMaxStars(), 211) << "the README's total";
+    EXPECT_EQ(game.get<MissionsModel>().getMissionLevels(), 73);
+    EXPECT_EQ(events.size(), 7u);
+    EXPECT_EQ(teams.singlePlayerTeams().size(), 40u);
+    EXPECT_EQ(game.get<RulesModel>().playerShootFields, 4)
+        << "the texts of COUNT_GOALS_MAX_DISTANCE in content/locale say how far a field player shoots";
+}
+
+/// A level that its counter never reaches, or a star whose condition never happens, would stand in the menus for ever.
+TEST_F(Content, EveryMissionLevelAndEveryStarCanBeEarnedUnderTheRulesAsLoaded) {
+    const RulesModel& rules = game.get<RulesModel>();
+    std::vector<std::string> unearnable;
+    for (const MissionVO& mission : game.get<MissionsModel>().missions) {
+        const int reach = kindOf(mission.id).reach(rules);
+        for (const int level : mission.levels)
+            if (level > reach)
+                unearnable.push_back(
+                    fmt::format("{}: level {}, where its counter reaches {}", nameOf(mission.id), level, reach));
+    }
+    for (const HistoryModeEventVO& event : events)
+        for (int played = 0; played < event.getGameCount(); ++played)
+            for (const StarCondition& star : event.info.getGameById(played).starConditions)
+                if (star.condition == StarConditionEnum::WIN_IN_EXTRA_TIME && rules.unitsPerExtraTime == 0)
+                    unearnable.push_back(
+                        fmt::format("event {}, game {}: a win in extra time, which the rules lack", event.id, played));
+    EXPECT_THAT(unearnable, IsEmpty());
+}
+
 /// The skin slots of a rig and the size that every picture in them must have.
 std::map<std::string, Point> slotSizes(std::string_view project) {
     std::map<std::string, Point> sizes;
@@ -128,9 +163,11 @@ TEST_F(Content, EveryTeamShowsItsFlagAndDressesItsFiguresInPicturesOfTheirSlotsS
     EXPECT_THAT(missing, IsEmpty());
 }
 
-TEST_F(Content, FortyTeamsOverThreeLevelsOfStarsEachWithDefendersAndAttackers) {
+TEST_F(Content, TheTeamsOnOfferFillWholeRowsOfThePickerOverThreeLevelsOfStarsEachWithDefendersAndAttackers) {
     const std::vector<int> offered = teams.singlePlayerTeams();
-    EXPECT_EQ(std::set(offered.begin(), offered.end()).size(), 40u);
+    EXPECT_EQ(std::set(offered.begin(), offered.end()).size(), offered.size()) << "a team is offered twice";
+    EXPECT_EQ(offered.size() % TEAMS_PER_ROW, 0u) << offered.size() << " teams leave the picker's last row open";
+    EXPECT_GE(offered.size(), TEAMS_PER_ROW * TEAM_ROWS_IN_SIGHT) << "the picker shows empty rows";
     for (int id = 1; id <= 16; ++id)
         EXPECT_THAT(offered, Contains(id)) << "the menus draw their first teams from 1 to 16";
 
@@ -157,11 +194,9 @@ constexpr int BUSH = 27;
 
 TEST_F(Content, EveryEventHasItsHostCupTrophyAnimationTextsAndATrailWithANodeForEachGame) {
     const StringMap<std::string> english = readTexts("en_US").texts;
-    int games = 0;
     std::set<std::string> missing;
     for (const HistoryModeEventVO& event : events) {
         const HistoryModeEventInfoVO& info = event.info;
-        games += event.getGameCount();
         for (const std::string& texture :
              {"content_tileback_" + info.eventCountry, "icon_logo_team_" + lowerCased(info.eventCountry),
               "trophy_" + lowerCased(info.eventType)})
@@ -202,9 +237,6 @@ TEST_F(Content, EveryEventHasItsHostCupTrophyAnimationTextsAndATrailWithANodeFor
         EXPECT_LE(event.getGameCount(), 10) << "more games than the event's tile shows";
     }
     EXPECT_THAT(missing, IsEmpty());
-    EXPECT_EQ(events.size(), 7u);
-    EXPECT_EQ(games * STARS_PER_GAME + game.get<MissionsModel>().getMissionLevels(), 211)
-        << "the star counter's maximum";
 
     std::set<std::string> maps;
     for (const HistoryModeEventVO& event : events)

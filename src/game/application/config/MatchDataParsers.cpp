@@ -197,7 +197,7 @@ void parseFootballFields(const XmlElement& gameConfig, FootballFieldModel& field
 RulesModel parseRules(const XmlElement& rulesConfig) {
     const auto count = [&](std::string_view name, int least = 1) { return readAtLeast(rulesConfig, name, least); };
     const auto factor = [&](std::string_view name) { return readAtLeast(rulesConfig, name, 0.0); };
-    return {
+    RulesModel rules{
         .actionsPerTurn = count("actionsPerTurn"),
         .timeCountMode = rulesConfig.get<TimeCountEnum>("timeCountMode"),
         .unitsPerHalfTime = count("unitsPerHalfTime"),
@@ -218,6 +218,17 @@ RulesModel parseRules(const XmlElement& rulesConfig) {
         .globalShootInterceptionModifier = factor("globalShootInterceptionModifier"),
         .globalPassInterceptionModifier = factor("globalPassInterceptionModifier"),
     };
+    // Each distance that a kick reaches has a factor of its own, so that no longer kick is weighed as a shorter one.
+    const XmlElement table = rulesConfig.child("shotAccuracyByDistance");
+    for (const XmlElement& element : table.children("factor"))
+        if (const double share = element.as<double>(); share >= 0)
+            rules.shotAccuracyByDistance.push_back(share);
+        else
+            element.fail(fmt::format("is {}, which must be at least 0", share));
+    if (std::ssize(rules.shotAccuracyByDistance) < rules.longestKick())
+        table.fail(fmt::format("has {} factors, but a kick reaches {} cells", rules.shotAccuracyByDistance.size(),
+                               rules.longestKick()));
+    return rules;
 }
 
 } // namespace tormalo

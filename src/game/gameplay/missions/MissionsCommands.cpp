@@ -69,7 +69,7 @@ void ParseMissionCountsCommand::execute() {
 
 void UpdateMissionProgressCommand::execute() {
     for (MissionVO& mission : model.missions) {
-        mission.counter = model.getCounter(mission.id);
+        mission.counter = model.getCounter(mission.id, rules);
         if (mission.updateProgress() && !isInitialCheck)
             hasProgress.dispatch(mission);
     }

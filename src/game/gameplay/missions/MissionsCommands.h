@@ -39,6 +39,7 @@ struct ParseMissionCountsCommand {
 struct UpdateMissionProgressCommand {
     const bool& isInitialCheck;
     MissionsModel& model;
+    const RulesModel& rules;
     MissionHasProgressSignal& hasProgress;
 
     void execute();

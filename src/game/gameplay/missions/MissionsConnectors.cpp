@@ -5,7 +5,6 @@ namespace {
 
 /// A goal up to this time count is an early one.
 constexpr int ROCKET_START_UNITS = 5;
-constexpr Count HATTRICK_GOALS = 3;
 
 bool isHuman(const FootballTeamVO* team) {
     return team && team->playerController == PlayerControllerEnum::HUMAN;

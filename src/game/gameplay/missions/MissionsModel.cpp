@@ -5,39 +5,8 @@
 namespace tormalo {
 namespace {
 
-/// As far as a field player can shoot, in cells.
-constexpr int LONG_SHOT_DISTANCE = 4;
-
 void keepRecord(Count& record, Count thisMatch) {
     record = std::max(record, thisMatch);
-}
-
-std::int64_t counterOf(MissionEnum mission, const MissionCountsVO& counts) {
-    const ScoreCountListVO& scores = counts.globalScoreCountListVO;
-    const ShootCountVO& kicks = counts.globalShootCountListVO.playerShootCountVO;
-    switch (mission) {
-        using enum MissionEnum;
-    case COUNT_CLASHES_WON: return counts.globalClashCountVO.clashesWon;
-    case COUNT_INTERCEPTIONS: return kicks.interceptions;
-    case COUNT_MAX_INTERCEPTIONS_PER_MATCH: return kicks.maxInterceptionsPerMatch;
-    case COUNT_MISSED_PASSES: return kicks.missedPasses;
-    case COUNT_MAX_MISSED_PASSES_PER_MATCH: return kicks.maxMissedPassesPerMatch;
-    case COUNT_CAUGHT_BALLS: return kicks.caughtBalls;
-    case COUNT_MAX_CAUGHT_BALLS_PER_MATCH: return kicks.maxCaughtBallsPerMatch;
-    case COUNT_GOALS: return scores.playerScoreCountVO.goals;
-    case COUNT_GOALS_BY_DEF: return scores.playerScoreCountVO.getByRolePosition(RolePositionEnum::DEFENDER);
-    case COUNT_GOALS_MAX_DISTANCE: return scores.playerScoreCountVO.getGoalsByDistance(LONG_SHOT_DISTANCE);
-    case COUNT_MATCHES_PLAYED: return counts.matchCountVO.matchesPlayed;
-    case COUNT_MATCHES_WON: return counts.matchCountVO.matchesWon;
-    case ROCKET_START: return scores.rocketStart;
-    case LAST_MINUTE: return scores.lastMinute;
-    case HATTRICK: return scores.hattrick;
-    case TRUE_HATTRICK: return scores.trueHattrick;
-    case COUNT_TOURNAMENTS: return counts.tournamentCountVO.tournamentsWon;
-    case COUNT_CLASHES:
-    case COUNT_MAX_CLASHES_PER_MATCH: break; // No counter feeds these two.
-    }
-    return 0;
 }
 
 } // namespace
@@ -97,8 +66,8 @@ void MissionsModel::addClash(bool playerWon, RolePositionEnum rolePosition) {
     keepRecord(lifetime.maxClashesLostPerMatch, matchClashCountVO.clashesLost);
 }
 
-int MissionsModel::getCounter(MissionEnum mission) const {
-    const std::int64_t counter = counterOf(mission, lifetimeCounts);
+int MissionsModel::getCounter(MissionEnum mission, const RulesModel& rules) const {
+    const std::int64_t counter = kindOf(mission).counter({lifetimeCounts, rules});
     return static_cast<int>(std::clamp<std::int64_t>(counter, 0, std::numeric_limits<int>::max()));
 }
 

@@ -36,8 +36,8 @@ struct MissionsModel {
     void addKick(bool byPlayer, ShootResultEnum result);
     void addClash(bool playerWon, RolePositionEnum rolePosition);
 
-    /// The value of the lifetime counter that feeds a mission.
-    int getCounter(MissionEnum mission) const;
+    /// The value of the lifetime counter that feeds a mission, under these rules.
+    int getCounter(MissionEnum mission, const RulesModel& rules) const;
 
     /// How many stars there are to earn.
     int getMissionLevels() const;

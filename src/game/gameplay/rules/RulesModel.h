@@ -3,6 +3,9 @@
 
 #include "game/gameplay/enum/PlayerEnums.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace tormalo {
 
 /// What makes one unit of match time pass.
@@ -38,6 +41,10 @@ struct RulesModel {
     int keeperShootFields = 0;
     PlayerShootModeEnum shootMode = PlayerShootModeEnum::AREA;
 
+    /// The share of his shot accuracy that a shooter brings to bear from 1, 2, ... cells: one for each distance that a
+    /// kick can reach.
+    std::vector<double> shotAccuracyByDistance;
+
     /// Percent of the kicker's own accuracy, for each cell that a kick is shorter than `playerShootFields`.
     int passAccuracyIncreasePerTile = 0;
     double shootInterceptionClashFactor = 0;
@@ -50,6 +57,19 @@ struct RulesModel {
 
     double globalShootInterceptionModifier = 1;
     double globalPassInterceptionModifier = 1;
+
+    /// The farthest that any kick reaches, in cells: in the ring mode one beyond the radius.
+    int longestKick() const {
+        return std::max(playerShootFields, keeperShootFields) + (shootMode == PlayerShootModeEnum::RING ? 1 : 0);
+    }
+
+    /// The share of `shotAccuracyByDistance` for a shot over this many cells. The rules file has one for every distance
+    /// that a kick reaches; a shot from farther, which only a test makes, takes the last.
+    double shotAccuracyAt(int distance) const {
+        const std::size_t index = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(distance - 1, 0)), 0,
+                                                          shotAccuracyByDistance.size() - 1);
+        return shotAccuracyByDistance.empty() ? 0 : shotAccuracyByDistance[index];
+    }
 
     /// The move radius of a position, in cells.
     int moves(RolePositionEnum position) const {

@@ -14,15 +14,13 @@ namespace {
 
 constexpr int PERCENT = 100;
 
-/// From a distance of 1 cell on.
-constexpr std::array DISTANCE_SHOOTER_TO_TARGET_FACTOR{1.0, 0.8, 0.5, 0.1};
-
-/// From a distance of 0 on: a shot straight at the keeper is as good as caught.
+/// From a distance of 0 on: a shot straight at the keeper is as good as caught, and the last factor holds for a keeper
+/// farther away. The shooter's factors are a rule (`RulesModel::shotAccuracyByDistance`).
 constexpr std::array DISTANCE_KEEPER_TO_TARGET_FACTOR{20.0, 1.0, 0.6};
 
-/// The last factor holds for all that lies beyond the table, as for a shot from the outer ring of the ring mode.
-double factorAt(std::span<const double> table, int index) {
-    return table[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, table.size() - 1)];
+double keeperFactorAt(unsigned distance) {
+    return DISTANCE_KEEPER_TO_TARGET_FACTOR[std::min<std::size_t>(distance,
+                                                                  DISTANCE_KEEPER_TO_TARGET_FACTOR.size() - 1)];
 }
 
 int rollPercent() {
@@ -73,10 +71,9 @@ GoalChanceVO ShootRulesModel::getGoalChanceVO(const PlayerNode& shooter, CubePos
     GoalChanceVO goal{};
     goal.distanceShooterToTarget = HexCubeHelper::getHexDistanceByCubePos(shooter.cell(), target);
     goal.distanceKeeperToTarget = HexCubeHelper::getHexDistanceByCubePos(keeper.cell(), target);
-    goal.realAccuracyShot = shooter.stats.accuracyShot * factorAt(DISTANCE_SHOOTER_TO_TARGET_FACTOR,
-                                                                  static_cast<int>(goal.distanceShooterToTarget) - 1);
-    goal.realKeeperClashPower = keeper.stats.clashPower * factorAt(DISTANCE_KEEPER_TO_TARGET_FACTOR,
-                                                                   static_cast<int>(goal.distanceKeeperToTarget));
+    goal.realAccuracyShot =
+        shooter.stats.accuracyShot * rules_.shotAccuracyAt(static_cast<int>(goal.distanceShooterToTarget));
+    goal.realKeeperClashPower = keeper.stats.clashPower * keeperFactorAt(goal.distanceKeeperToTarget);
     goal.winChance = duelChance(goal.realAccuracyShot, goal.realKeeperClashPower);
     if (useModifier)
         goal.winChance *= match_.currentMatchVO.getTeamById(shooter.team.id).teamBoostVO.goalChanceModifier;

@@ -12,8 +12,9 @@ struct StarsModel {
 
     int getTotalStars() const;
 
-    /// What the history events and the missions offer together. Nothing caps the total at it.
-    static constexpr int getMaxStars() { return 211; }
+    /// What the history events and the missions offer together, as the content gives them. Nothing caps the total at
+    /// it.
+    int getMaxStars() const;
 };
 
 } // namespace tormalo

@@ -51,7 +51,7 @@ void StarCounterView::setStars(int stars, int maxStars) {
 }
 
 void StarCounterMediator::initialize() {
-    const auto update = [this] { view.setStars(stars.getTotalStars(), StarsModel::getMaxStars()); };
+    const auto update = [this] { view.setStars(stars.getTotalStars(), stars.getMaxStars()); };
     subscriptions += starsUpdated.connect(update);
     update();
 }

@@ -46,6 +46,7 @@ const std::string DATA = R"(<root>
   <keeperMoveFields>1</keeperMoveFields><defenderMoveFields>2</defenderMoveFields>
   <attackerMoveFields>3</attackerMoveFields><playerMoveMode>Ring</playerMoveMode>
   <playerShootFields>4</playerShootFields><keeperShootFields>5</keeperShootFields><shootMode>Area</shootMode>
+  <shotAccuracyByDistance><factor>1</factor><factor>.5</factor><factor>.2</factor><factor>.1</factor><factor>0</factor></shotAccuracyByDistance>
   <passAccuracyIncreasePerTile>5</passAccuracyIncreasePerTile>
   <shootInterceptionClashFactor>.5</shootInterceptionClashFactor>
   <passInterceptionClashFactor>1</passInterceptionClashFactor>
@@ -150,6 +151,9 @@ TEST(MatchDataParsers, BadDataIsNamedWithItsFileAndFault) {
         {"<id>0</id>", "<id>1</id>", "lacks the pitch 0"},
         {"<actionsPerTurn>3", "<actionsPerTurn>0", "at least 1"},
         {"<shootMode>Area</shootMode>", "", "shootMode"},
+        {"<factor>0</factor>", "", "has 4 factors, but a kick reaches 5 cells"},
+        {"<shootMode>Area", "<shootMode>Ring", "reaches 6 cells"},
+        {"<factor>.1</factor>", "<factor>-.1</factor>", "at least 0"},
     };
     for (const auto& entry : cases)
         EXPECT_THAT([&] { MatchData(replaced(DATA, entry.good, entry.bad)); },

@@ -4,6 +4,7 @@
 #include "game/gameplay/historyMode/HistoryModeProgressVO.h"
 #include "game/gameplay/missions/MissionCountsVO.h"
 #include "game/gameplay/tournament/TournamentVO.h"
+#include "support/Printers.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -147,6 +148,14 @@ void readMutationsOf(const T& object, int amount) {
     }
     EXPECT_GT(readable, amount / 100);
     EXPECT_GT(rejected, amount / 100);
+}
+
+TEST(StoredForm, IsWhatAFailingTestPrintsOfASavedObject) {
+    EXPECT_EQ(testing::PrintToString(MatchCountVO{.matchesPlayed = 3, .matchesWon = 2}),
+              "{matchesPlayed: 3, matchesWon: 2, matchesLost: 0, matchesTied: 0}");
+    EXPECT_EQ(testing::PrintToString(TOURNAMENT.rounds.front().games.front()),
+              "team 100 against team 101: 5:4 on penalties");
+    EXPECT_EQ(testing::PrintToString(ScoreVO{2, 1, true}), "2:1 after extra time");
 }
 
 TEST(StoredForm, AHundredThousandMutatedSavesAreReadOrRejected) {

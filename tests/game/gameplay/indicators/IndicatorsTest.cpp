@@ -26,6 +26,7 @@ struct Indicators : GameTest {
     const FootballFieldVO& showBoard() {
         using namespace SystemPriorities;
         tormalo::showBoard(game, 1, 2);
+        kickByTestRules(game);
         engine.addSystem<PlayerSelectableSystem>(INPUT);
         engine.addSystem<PlayerSelectedSystem>(INPUT);
         engine.addSystem<PlayerIsUsefulSystem>(INPUT);

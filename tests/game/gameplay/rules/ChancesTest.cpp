@@ -25,6 +25,7 @@ struct Chances : GameTest {
 
     const FootballFieldVO& showBoard() {
         tormalo::showBoard(game, 1, 2);
+        kickByTestRules(game);
         return *match.footballField;
     }
 
@@ -93,12 +94,13 @@ TEST_F(Chances, AGoalWeighsTheShotsDistanceAgainstTheKeepers) {
         double realKeeper;
         double chance;
     };
-    // Beyond the shooter's table its last factor holds.
+    // The rules file has a shooter's factor for each distance that a kick reaches; beyond them the last one holds.
     for (const auto [shooterDistance, keeperDistance, realAccuracy, realKeeper, chance] :
          {Case{2, 1, 64.8, 85, 64.8 / 149.8},
           {2, 0, 64.8, 1700, 64.8 / 1764.8},
           {1, 2, 81, 51, 81.0 / 132},
           {4, 1, 8.1, 85, 8.1 / 93.1},
+          {5, 1, 8.1, 85, 8.1 / 93.1},
           {6, 1, 8.1, 85, 8.1 / 93.1}}) {
         const auto [aim, keeperCell] = aimAndKeeperAt(keeperDistance);
         PlayerNode& shooter = homePlayer(4);

@@ -12,11 +12,11 @@ constexpr std::array FORMATION_IDS{0, 1, 2, 3, 4, 5, 6, 7};
 constexpr Point POPOVER_LIST_SIZE{448, 296};
 constexpr Point EMBEDDED_LIST_SIZE{424, 328};
 
-/// Both lists of teams are four whole rows of 72 px cells high and rest on whole rows: a row that is cut looks
-/// broken. Their padding is less than their gap, so no sliver of the row above shows either.
+/// Both lists of teams are `TEAM_ROWS_IN_SIGHT` whole rows of 72 px cells high and rest on whole rows: a row that is
+/// cut looks broken. Their padding is less than their gap, so no sliver of the row above shows either.
 constexpr double TEAM_CELL = 72;
-const BoxLayout POPOVER_TEAMS = BoxLayout::tiles(5, {10, 2}, {0, 1});
-const BoxLayout EMBEDDED_TEAMS = BoxLayout::tiles(5, {10, 10}, {0, 5});
+const BoxLayout POPOVER_TEAMS = BoxLayout::tiles(TEAMS_PER_ROW, {10, 2}, {0, 1});
+const BoxLayout EMBEDDED_TEAMS = BoxLayout::tiles(TEAMS_PER_ROW, {10, 10}, {0, 5});
 
 class BasicSelectItemRenderer : public TapArea {
 protected:

@@ -8,6 +8,11 @@
 
 namespace tormalo {
 
+/// A list of teams shows four rows of five at a time, and rests on whole rows. So the teams on offer fill whole rows,
+/// and at least the four in sight.
+inline constexpr std::size_t TEAMS_PER_ROW = 5;
+inline constexpr std::size_t TEAM_ROWS_IN_SIGHT = 4;
+
 class PickerView : public BaseUiView {
 public:
     const OriginEnum origin;
