@@ -343,12 +343,12 @@ TEST_F(BackendTest, ADeadOrSilentNetworkHoldsTheStartUpForFiveSecondsAtMost) {
             server->setDelay(30);
         else
             settings.playFab.baseUrl = "http://127.0.0.1:9"; // nothing listens there
-        TestGame game({.dataFolder = folder.path(), .settings = settings});
-        const auto start = std::chrono::steady_clock::now();
+        TestGame game({.dataFolder = folder.path(), .settings = settings, .keepsPaceWithNetwork = false});
         game.skipSplash();
-        // Well short of the silent server's 30 s, with room for a busy machine.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        // The silent server's answer would come after 30 s.
         EXPECT_LT(game.device().time, BackendStartUpCommand::WAIT_SECONDS + 1.5);
+        if (isSilent)
+            EXPECT_GT(game.device().time, BackendStartUpCommand::WAIT_SECONDS);
         EXPECT_EQ(game.screen(), "HOME");
         EXPECT_FALSE(game.get<PlayFabService>().isLoggedIn());
         EXPECT_EQ(stars(game), 4);

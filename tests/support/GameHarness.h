@@ -25,6 +25,9 @@ struct HarnessOptions {
     /// Whether the game may open with its tutorial, as it does on a new installation. Otherwise the start-up finds the
     /// tutorial played.
     bool offerTutorial = false;
+    /// While a request is on its way, time runs no faster than the real clock, so that the network's own time limits
+    /// hold. Without, it runs free: for the game's own limits on a network that never answers.
+    bool keepsPaceWithNetwork = true;
 };
 
 /// A named control, and a point at which a touch would reach it.
