@@ -26,8 +26,9 @@ struct HarnessOptions {
     /// tutorial played.
     bool offerTutorial = false;
     /// While a request is on its way, time runs no faster than the real clock, so that the network's own time limits
-    /// hold. Without, it runs free: for the game's own limits on a network that never answers.
-    bool keepsPaceWithNetwork = true;
+    /// hold; but not for the answers that a stand-in server holds back on the game's clock. Told the time before each
+    /// frame, this gives their number.
+    std::function<std::size_t(double seconds)> heldAnswers;
 };
 
 /// A named control, and a point at which a touch would reach it.
