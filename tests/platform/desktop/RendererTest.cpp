@@ -424,7 +424,7 @@ TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
     EXPECT_TRUE(std::ranges::equal(saved.row(0).first(4), RED));
 }
 
-TEST_F(Renderer, SharpensAPageInPlaceAndDrawsAtANewScreenSizeUnstretched) {
+TEST_F(Renderer, SharpensAPageInPlaceDrawingTheSameFrameAgainAndDrawsAtANewScreenSizeUnstretched) {
     const PageId page =
         graphics.loadPage(pictureFile(64, [](int x, int) { return x % 2 ? GREEN : RED; }), 1.0 / 16, Shrinking::MUCH);
     beginBatch(page);
@@ -435,23 +435,14 @@ TEST_F(Renderer, SharpensAPageInPlaceAndDrawsAtANewScreenSizeUnstretched) {
 
     graphics.sharpen(page, 1.0 / 32);
     graphics.sharpen(page, 1);
+    renderer.render(list);
+    EXPECT_EQ(renderer.pixelAt(0, 10), 0xFF0000) << "drawn again as the sharper copy arrives";
+    EXPECT_EQ(renderer.pixelAt(1, 10), 0x00FF00);
     renderer.setScreenSize({128, 64});
     renderer.render(list);
     EXPECT_EQ(renderer.pixelAt(0, 40), 0xFF0000);
     EXPECT_EQ(renderer.pixelAt(1, 40), 0x00FF00);
     EXPECT_EQ(renderer.pixelAt(100, 10), 0x000000);
-}
-
-TEST_F(Renderer, DrawsTheSameFrameAgainWhenASharperCopyOfItsPageArrives) {
-    const PageId page =
-        graphics.loadPage(pictureFile(64, [](int x, int) { return x % 2 ? GREEN : RED; }), 1.0 / 16, Shrinking::MUCH);
-    beginBatch(page);
-    addQuad({0, 0, 64, 64});
-    renderer.render(list);
-    graphics.sharpen(page, 1);
-    renderer.render(list);
-    EXPECT_EQ(renderer.pixelAt(0, 10), 0xFF0000);
-    EXPECT_EQ(renderer.pixelAt(1, 10), 0x00FF00);
 }
 
 TEST_F(Renderer, MakesOneSharperCopyAtATimeAndTheNextOnceItHasBeenHandedOver) {
