@@ -14,18 +14,16 @@
 
 namespace {
 
-/// The mixer's loads under way, and the most that ever were at once.
+/// The mixer's loads under way, and whether two ever were at once.
 std::atomic<int> loadsUnderWay = 0;
-std::atomic<int> mostLoadsAtOnce = 0;
+std::atomic<bool> haveLoadsOverlapped = false;
 
 /// Hands a load on to the mixer's library, held a little longer, so that loads that could overlap do.
 template <class Loaded>
 Loaded* countedLoad(const char* function, const char* file) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     static auto* const load = reinterpret_cast<Loaded* (*)(const char*)>(dlsym(RTLD_NEXT, function));
-    const int underWay = ++loadsUnderWay;
-    for (int most = mostLoadsAtOnce; underWay > most && !mostLoadsAtOnce.compare_exchange_weak(most, underWay);)
-        ;
+    if (++loadsUnderWay > 1)
+        haveLoadsOverlapped = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     Loaded* loaded = load(file);
     --loadsUnderWay;
@@ -274,7 +272,7 @@ TEST(MixerAudio, KeepsVoicesApartAndNamesABrokenFile) {
 /// so they take turns.
 TEST(MixerAudio, LoadsAllTheSoundsOneAtATime) {
     const Variable driver("SDL_AUDIODRIVER", "dummy");
-    mostLoadsAtOnce = 0;
+    haveLoadsOverlapped = false;
     MixerAudio audio;
     std::vector<SoundId> sounds;
     for (const auto& file : std::filesystem::directory_iterator(desktop::assetFolder() + "/sound"))
@@ -286,7 +284,7 @@ TEST(MixerAudio, LoadsAllTheSoundsOneAtATime) {
         EXPECT_TRUE(audio.isActive(voice));
         audio.stop(voice);
     }
-    EXPECT_EQ(mostLoadsAtOnce, 1);
+    EXPECT_FALSE(haveLoadsOverlapped);
 }
 
 TEST(MixerAudio, IsSilentWithoutASoundDevice) {
