@@ -256,7 +256,7 @@ TEST_F(BackendTest, TheStartUpWaitsFiveSecondsForTheBackendAndALateAnswerSettles
         accountWorth("ACCOUNT", late.serverStars);
         saveLocally(late.localStars, std::nullopt, data.path());
         server->delayCall(late.call, late.lateBy);
-        TestGame game({.dataFolder = data.path(), .settings = hosted()});
+        TestGame game({.dataFolder = data.path(), .settings = hosted(), .heldAnswers = server->gameClock()});
         game.skipSplash();
         EXPECT_LT(game.device().time, BackendStartUpCommand::WAIT_SECONDS + 1.5);
         EXPECT_EQ(game.screen(), "HOME");
@@ -410,12 +410,11 @@ TEST_F(BackendTest, ADeadOrSilentNetworkHoldsTheStartUpForFiveSecondsAtMost) {
             server->setDelay(30);
         else
             settings.playFab.baseUrl = "http://127.0.0.1:9"; // nothing listens there
-        TestGame game({.dataFolder = folder.path(), .settings = settings});
-        const auto start = std::chrono::steady_clock::now();
+        TestGame game({.dataFolder = folder.path(), .settings = settings, .heldAnswers = server->gameClock()});
         game.skipSplash();
-        // Well short of the silent server's 30 s, with room for a busy machine.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        // The silent server's answer would come after 30 s.
         EXPECT_LT(game.device().time, BackendStartUpCommand::WAIT_SECONDS + 1.5);
+        EXPECT_GT(game.device().time, isSilent ? BackendStartUpCommand::WAIT_SECONDS : 0);
         EXPECT_EQ(game.screen(), "HOME");
         EXPECT_FALSE(game.get<PlayFabService>().isLoggedIn());
         EXPECT_EQ(stars(game), 4);

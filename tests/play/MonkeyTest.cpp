@@ -40,9 +40,13 @@ constexpr double IDLE_LIMIT_SECONDS = 30;
 /// What a crash prints before the usual report, so that it can be run again.
 std::array<char, 128> crashNote{};
 
+/// Formatted whole and copied, since clang names fmt's writer into a buffer otherwise than the g++ that built Debian's
+/// library of it.
 void noteReplay(std::uint64_t seed, long inputs) {
-    fmt::format_to_n(crashNote.data(), crashNote.size() - 1,
-                     "\nThe monkey crashed: TORMALO_MONKEY_SEED={} TORMALO_MONKEY_INPUTS={}\n\0", seed, inputs);
+    const std::string note =
+        fmt::format("\nThe monkey crashed: TORMALO_MONKEY_SEED={} TORMALO_MONKEY_INPUTS={}\n", seed, inputs);
+    crashNote.fill('\0');
+    std::copy_n(note.begin(), std::min(note.size(), crashNote.size() - 1), crashNote.begin());
 }
 
 /// Writes the note, and hands the signal on to whoever handled it before: the sanitizers, or the default.

@@ -11,13 +11,6 @@ namespace {
 
 std::atomic<bool> isStopping = false;
 
-/// Sleeps in small steps, so that a stopping server need not wait for a slow answer.
-void pause(double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!isStopping && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
-
 nlohmann::json error(int status, int code, std::string_view name) {
     return {{"code", status}, {"status", "BadRequest"}, {"error", name}, {"errorCode", code}, {"errorMessage", name}};
 }
@@ -170,9 +163,39 @@ BackendStandIn::BackendStandIn() : server_(std::make_unique<httplib::Server>()) 
 }
 
 BackendStandIn::~BackendStandIn() {
-    isStopping = true;
+    {
+        const std::lock_guard lock(clockMutex_);
+        isStopping = true;
+    }
+    clockTicked_.notify_all();
     server_->stop();
     thread_.join();
+}
+
+std::function<std::size_t(double)> BackendStandIn::gameClock() {
+    const std::lock_guard lock(clockMutex_);
+    gameTime_ = 0;
+    return [this](double seconds) {
+        const std::lock_guard lock(clockMutex_);
+        gameTime_ = seconds;
+        clockTicked_.notify_all();
+        return static_cast<std::size_t>(std::distance(heldUntil_.upper_bound(seconds), heldUntil_.end()));
+    };
+}
+
+/// On the real clock it sleeps in small steps, so that a stopping server need not wait for a slow answer.
+void BackendStandIn::pause(double seconds) {
+    std::unique_lock lock(clockMutex_);
+    if (gameTime_) {
+        const auto held = heldUntil_.insert(*gameTime_ + seconds);
+        clockTicked_.wait(lock, [&] { return isStopping || *gameTime_ >= *held; });
+        heldUntil_.erase(held);
+        return;
+    }
+    lock.unlock();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!isStopping && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 std::string BackendStandIn::url() const {

@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -70,6 +72,10 @@ public:
     std::vector<std::string> calls();
     std::vector<std::string> events();
 
+    /// From here on the delays below are in the time of one game, which its harness tells the returned clock before
+    /// each frame; the clock gives back how many answers are held until later, which the game need not wait for.
+    std::function<std::size_t(double)> gameClock();
+
     // Misbehaviour, for the next requests of the client API.
     void setDelay(double seconds) { delaySeconds_ = seconds; }
     /// Every call of that name is served that much later, so that calls sent after it may be served first.
@@ -98,6 +104,7 @@ private:
     nlohmann::json board(const std::string& statistic, const std::optional<std::string>& around,
                          const std::optional<std::set<std::string>>& among, int start, int count);
     double delayOf(const std::string& call);
+    void pause(double seconds);
     Account* accountOfTicket(const std::string& ticket);
     std::string newTicket(const std::string& accountId);
     nlohmann::json loginAnswer(const Account& account, bool isNew);
@@ -126,6 +133,11 @@ private:
     int rubbishCount_ = 0;
     int lastId_ = 0;
     std::atomic<double> delaySeconds_ = 0;
+
+    std::mutex clockMutex_;
+    std::condition_variable clockTicked_;
+    std::optional<double> gameTime_;  ///< Set once the game's clock is told the time.
+    std::multiset<double> heldUntil_; ///< The game times at which the answers held back go out.
     std::atomic<bool> creationDisabled_ = false;
 };
 

@@ -101,7 +101,8 @@ void GameHarness::launch() {
 void GameHarness::frame() {
     // While the network is busy, virtual time runs no faster than the real clock, so that its time limits hold.
     const auto frameEnd = realFrameStart_ + std::chrono::duration<double>(FRAME_SECONDS);
-    for (auto now = std::chrono::steady_clock::now(); device_->network.pending() > 0 && now < frameEnd;
+    const std::size_t held = options_.heldAnswers ? options_.heldAnswers(device_->time) : 0;
+    for (auto now = std::chrono::steady_clock::now(); device_->network.pending() > held && now < frameEnd;
          now = std::chrono::steady_clock::now())
         device_->network.wait(std::chrono::duration<double>(frameEnd - now).count());
     realFrameStart_ = std::chrono::steady_clock::now();

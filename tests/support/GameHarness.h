@@ -25,6 +25,10 @@ struct HarnessOptions {
     /// Whether the game may open with its tutorial, as it does on a new installation. Otherwise the start-up finds the
     /// tutorial played.
     bool offerTutorial = false;
+    /// While a request is on its way, time runs no faster than the real clock, so that the network's own time limits
+    /// hold; but not for the answers that a stand-in server holds back on the game's clock. Told the time before each
+    /// frame, this gives their number.
+    std::function<std::size_t(double seconds)> heldAnswers;
 };
 
 /// A named control, and a point at which a touch would reach it.

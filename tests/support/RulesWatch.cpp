@@ -24,12 +24,18 @@ bool isPlaying(const MatchModel& match) {
 RulesWatch::RulesWatch(GameHarness& game)
     : game_(game), match_(game.get<MatchModel>()), rules_(game.get<RulesModel>()) {
     subscriptions_ += game.get<PlayerActionSignal>().connect([this](const PlayerActionVO& report) {
+        const int team = report.playerNode->team.id;
+        // An attacker who loses his clash steps back, and his side loses the rest of its turn.
+        if (report.action == PlayerActionEnum::MOVE_BACKSTEP && match_.isActiveTeam(team))
+            turnLostBy_ = team;
         if (!isActionStart(report.action))
             return;
         lastAction_ = game_.device().time;
         ++actions_;
-        if (!match_.isActiveTeam(report.playerNode->team.id))
+        if (!match_.isActiveTeam(team))
             breach("a player of the side that is not active acted");
+        if (std::exchange(turnLostBy_, std::nullopt) == team)
+            breach("the side whose attacker lost a clash acted again in its turn");
         if (rules_.timeCountMode == TimeCountEnum::ACTIONS && match_.timeCount() != actions_)
             breach(fmt::format("the clock stands at {} after {} actions", match_.timeCount(), actions_));
     });
@@ -44,7 +50,10 @@ RulesWatch::RulesWatch(GameHarness& game)
         if (turn.actions > rules_.actionsPerTurn)
             breach(fmt::format("{} actions in one turn", turn.actions));
     });
-    subscriptions_ += game.get<MatchStateChangedSignal>().connect([this] { lastAction_ = game_.device().time; });
+    subscriptions_ += game.get<MatchStateChangedSignal>().connect([this] {
+        lastAction_ = game_.device().time;
+        turnLostBy_.reset();
+    });
 }
 
 void RulesWatch::checkFrame() {

@@ -36,6 +36,7 @@ private:
     int actions_ = 0;
     int timeCount_ = 0;
     double lastAction_ = 0;
+    std::optional<int> turnLostBy_; ///< The side whose attacker lost a clash, until the next action.
     std::vector<std::string> breaches_;
 };
 

@@ -9,6 +9,14 @@ thread_local std::size_t allocationCount = 0;
 
 } // namespace
 
+// ThreadSanitizer's runtime, linked in whole by clang, replaces these itself; its figures are no figures anyway.
+#if defined(__has_feature)
+#define TORMALO_COUNTS_ALLOCATIONS !__has_feature(thread_sanitizer)
+#else
+#define TORMALO_COUNTS_ALLOCATIONS 1
+#endif
+
+#if TORMALO_COUNTS_ALLOCATIONS
 void* operator new(std::size_t size) {
     ++allocationCount;
     if (void* memory = std::malloc(size))
@@ -23,6 +31,7 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
+#endif
 
 namespace tormalo {
 

@@ -38,7 +38,7 @@ struct AppResizeCommand {
 };
 
 struct CompleteStartupCommand {
-    StartupComleteSignal& startupComplete;
+    StartupCompleteSignal& startupComplete;
 
     void execute();
 };

@@ -12,7 +12,7 @@ namespace tormalo {
 struct AppStartupSignal : Signal<> {};
 
 /// The display stands and shows the splash: the game's own start-up may begin.
-struct StartupComleteSignal : Signal<> {};
+struct StartupCompleteSignal : Signal<> {};
 
 struct AppActivateSignal : Signal<> {};
 struct AppDeactivateSignal : Signal<> {};

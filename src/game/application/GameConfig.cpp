@@ -65,7 +65,7 @@ void GameConfig::configure() {
 
     commands.map<TrackEventSignal, FloxTrackEventCommand>();
     commands.map<TrackEventSignal, PlayFabTrackEventCommand>();
-    commands.map<StartupComleteSignal, StartGameMacro>();
+    commands.map<StartupCompleteSignal, StartGameMacro>();
     commands.map<AppActivateSignal, GameActivateCommand>();
     commands.map<AppQuitSignal, SaveOnQuitCommand>();
 }

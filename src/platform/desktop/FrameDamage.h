@@ -68,7 +68,7 @@ private:
     void add(PixelBox box);
     void mergeDown();
 
-    Frame before_; ///< The frame before the last one compared: only kept for its memory.
+    Frame before_; ///< The frame before the last one compared, whose quads it was paired with; the next reuses it.
     Frame shown_;
     std::vector<PixelBox> changed_;
     Point scale_{0, 0};

@@ -110,10 +110,11 @@ void PageLoader::Delivery::handOver(const Slice& slice) {
     rows->levels()[slice.level].forgetRowsAbove(handedOver[slice.level]);
 }
 
+/// The levels are read only after the flag that the worker has finished, which publishes them: until it has begun, the
+/// worker is still making them.
 bool PageLoader::Delivery::isHandedOver() const {
-    const std::span<Bitmap> levels = rows->levels();
-    return rows->isFinished() && handedOver.size() == levels.size() &&
-           std::ranges::equal(handedOver, levels, {}, {}, [](const Bitmap& level) { return level.size.y; });
+    return rows->isFinished() &&
+           std::ranges::equal(handedOver, rows->levels(), {}, {}, [](const Bitmap& level) { return level.size.y; });
 }
 
 PageLoader::~PageLoader() {

@@ -5,10 +5,41 @@
 #include "support/TempFolder.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
+
+namespace {
+
+/// The mixer's loads under way, and whether two ever were at once.
+std::atomic<int> loadsUnderWay = 0;
+std::atomic<bool> haveLoadsOverlapped = false;
+
+/// Hands a load on to the mixer's library, held a little longer, so that loads that could overlap do.
+template <class Loaded>
+Loaded* countedLoad(const char* function, const char* file) {
+    static auto* const load = reinterpret_cast<Loaded* (*)(const char*)>(dlsym(RTLD_NEXT, function));
+    if (++loadsUnderWay > 1)
+        haveLoadsOverlapped = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Loaded* loaded = load(file);
+    --loadsUnderWay;
+    return loaded;
+}
+
+} // namespace
+
+// The mixer's loaders, taken over for every test of this program.
+extern "C" Mix_Chunk* Mix_LoadWAV(const char* file) {
+    return countedLoad<Mix_Chunk>("Mix_LoadWAV", file);
+}
+extern "C" Mix_Music* Mix_LoadMUS(const char* file) {
+    return countedLoad<Mix_Music>("Mix_LoadMUS", file);
+}
 
 namespace tormalo {
 namespace {
@@ -238,6 +269,25 @@ TEST(MixerAudio, KeepsVoicesApartAndNamesABrokenFile) {
     ProblemCollector problems;
     EXPECT_FALSE(audio.isActive(audio.play(audio.load("absent.ogg", false), 1, true)));
     EXPECT_THAT(problems.take(), ElementsAre(HasSubstr("absent.ogg")));
+}
+
+/// As the start-up loads them, every sound at once, each on a worker of its own; but the mixer's loaders share state,
+/// so they take turns.
+TEST(MixerAudio, LoadsAllTheSoundsOneAtATime) {
+    const Variable driver("SDL_AUDIODRIVER", "dummy");
+    haveLoadsOverlapped = false;
+    MixerAudio audio;
+    std::vector<SoundId> sounds;
+    for (const auto& file : std::filesystem::directory_iterator(desktop::assetFolder() + "/sound"))
+        for (const bool streamed : {false, true})
+            sounds.push_back(audio.load(file.path(), streamed));
+    ASSERT_THAT(sounds, testing::SizeIs(testing::Gt(20)));
+    for (const SoundId sound : sounds) {
+        const VoiceId voice = audio.play(sound, 0, true);
+        EXPECT_TRUE(audio.isActive(voice));
+        audio.stop(voice);
+    }
+    EXPECT_FALSE(haveLoadsOverlapped);
 }
 
 TEST(MixerAudio, IsSilentWithoutASoundDevice) {

@@ -114,6 +114,15 @@ TEST_F(Renderer, BlendsTintsAndClips) {
             EXPECT_EQ(renderer.pixelAt(x, y), list.batches[1].clip->contains({x, y}) ? 0x00FF00 : 0x0000FF);
 }
 
+TEST_F(Renderer, ShowsWhatLiesUnderSolidTexelsThroughATranslucentTint) {
+    beginBatch(PageId{});
+    addQuad(SCREEN, BLUE);
+    beginBatch(graphics.loadPage(pictureFile(16, [](int, int) { return RED; }), 1, Shrinking::LITTLE));
+    addQuad(SCREEN, {128, 128, 128, 128});
+    renderer.render(list);
+    EXPECT_THAT(renderer.pixelAt(32, 16), IsAbout(0x80007F));
+}
+
 TEST_F(Renderer, ShrinksFineDetailEvenlyAndWithoutTheColourOfClearTexels) {
     const std::string stripes = pictureFile(201, [](int x, int) { return x % 2 ? GREEN : Rgba{255, 0, 0, 0}; });
     beginBatch(graphics.loadPage(stripes, 1, Shrinking::MUCH));
@@ -415,7 +424,7 @@ TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
     EXPECT_TRUE(std::ranges::equal(saved.row(0).first(4), RED));
 }
 
-TEST_F(Renderer, SharpensAPageInPlaceAndDrawsAtANewScreenSizeUnstretched) {
+TEST_F(Renderer, SharpensAPageInPlaceDrawingTheSameFrameAgainAndDrawsAtANewScreenSizeUnstretched) {
     const PageId page =
         graphics.loadPage(pictureFile(64, [](int x, int) { return x % 2 ? GREEN : RED; }), 1.0 / 16, Shrinking::MUCH);
     beginBatch(page);
@@ -426,6 +435,9 @@ TEST_F(Renderer, SharpensAPageInPlaceAndDrawsAtANewScreenSizeUnstretched) {
 
     graphics.sharpen(page, 1.0 / 32);
     graphics.sharpen(page, 1);
+    renderer.render(list);
+    EXPECT_EQ(renderer.pixelAt(0, 10), 0xFF0000) << "drawn again as the sharper copy arrives";
+    EXPECT_EQ(renderer.pixelAt(1, 10), 0x00FF00);
     renderer.setScreenSize({128, 64});
     renderer.render(list);
     EXPECT_EQ(renderer.pixelAt(0, 40), 0xFF0000);
@@ -540,6 +552,8 @@ TEST_F(Streaming, WaitsWithAFewRowsWhileNobodyTakesThemAndStopsWithItsLoader) {
     const std::shared_ptr<PageRows> rows = waiting->deliveries().front().rows;
     // Time enough to decode all of it, were it not held back.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Which publishes the levels.
+    ASSERT_TRUE(rows->hasBegun());
     std::size_t published = 0;
     for (std::size_t level = 0; level < rows->levels().size(); ++level)
         published += rows->finishedRows(level) * rows->levels()[level].rowBytes();

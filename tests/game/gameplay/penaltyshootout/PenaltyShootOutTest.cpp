@@ -277,13 +277,13 @@ TEST_F(PenaltyShootOut, AfterADrawnMatchWithEverybodyInPlaceItGoesOnAtOnce) {
     openBoard(GameModeEnum::HOTSEAT, HUMAN, HUMAN);
     startShootOut();
     ASSERT_TRUE(game.stepUntil([&] { return engine.nodes<PlayerWithPathNode>().empty(); }, 10));
-    const APenaltyShootOutState* walkUpOfTheFirst = game.get<PenaltyShootOutStateModel>().currentState();
+    const int showings = barShowings;
 
     // Once more, with everybody in line already.
     game.get<PreparePenaltyShootOutSignal>().dispatch();
     EXPECT_TRUE(engine.nodes<PlayerWithPathNode>().empty());
     EXPECT_TRUE(isIn<MoveNextFormationPenaltyShootOutState>());
-    EXPECT_NE(game.get<PenaltyShootOutStateModel>().currentState(), walkUpOfTheFirst);
+    EXPECT_EQ(barShowings, showings + 2) << "as the formation is entered anew, and with the new score";
     EXPECT_TRUE(awaitHumanChoice());
 }
 
