@@ -143,18 +143,27 @@ void drawnMatchFrame(benchmark::State& state) {
 }
 BENCHMARK(drawnMatchFrame)->Unit(benchmark::kMicrosecond);
 
-/// The comparison of a frame of a match under way at full HD with the one before it, and the share of the screen that
-/// it leaves to be drawn again.
+/// The comparison of a frame of a computer match under way at full HD with the one before it, and the share of the
+/// screen that it leaves to be drawn again, from the kick-off to the final whistle, and so on with the next match.
 void damageOfAMatchFrame(benchmark::State& state) {
     constexpr glm::ivec2 SCREEN{1920, 1080};
     GameHarness game({.screenSize = SCREEN, .seed = 7});
     game.skipSplash();
-    game.startMatch(MatchType::TYPE_AI_VS_AI, 1, 2);
-    game.step(10);
+    const MatchModel& match = game.get<MatchModel>();
     FrameDamage damage;
     double redrawn = 0;
+    bool isPlaying = false;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
+        if (!isPlaying || match.isInState(GAME_OVER)) {
+            if (std::exchange(isPlaying, true)) {
+                game.get<EndMatchSignal>().dispatch({match.currentMatchVO, EndMatchReasonEnum::ABORT});
+                game.step(1);
+            }
+            game.startMatch(MatchType::TYPE_AI_VS_AI, 1, 2);
+            game.step(GameHarness::FRAME_SECONDS);
+            damage.compare(game.game().draw(), {1, 1}, SCREEN);
+        }
         game.step(GameHarness::FRAME_SECONDS);
         const DrawList& list = game.game().draw();
         state.ResumeTiming();
