@@ -144,7 +144,8 @@ void drawnMatchFrame(benchmark::State& state) {
 BENCHMARK(drawnMatchFrame)->Unit(benchmark::kMicrosecond);
 
 /// The comparison of a frame of a computer match under way at full HD with the one before it, and the share of the
-/// screen that it leaves to be drawn again, from the kick-off to the final whistle, and so on with the next match.
+/// screen that it leaves to be drawn again, from the kick-off to the final whistle, and so on with the next match; and
+/// the share of the frames drawn again whole, as the goals' cutscenes are.
 void damageOfAMatchFrame(benchmark::State& state) {
     constexpr glm::ivec2 SCREEN{1920, 1080};
     GameHarness game({.screenSize = SCREEN, .seed = 7});
@@ -152,6 +153,7 @@ void damageOfAMatchFrame(benchmark::State& state) {
     const MatchModel& match = game.get<MatchModel>();
     FrameDamage damage;
     double redrawn = 0;
+    double drawnWhole = 0;
     bool isPlaying = false;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -170,9 +172,11 @@ void damageOfAMatchFrame(benchmark::State& state) {
         damage.compare(list, {1, 1}, SCREEN);
         for (const PixelBox& box : damage.changed())
             redrawn += static_cast<double>(box.area());
+        drawnWhole += damage.changedAll() ? 1 : 0;
     }
-    state.counters["redrawnShare"] =
-        redrawn / static_cast<double>(state.iterations()) / (static_cast<double>(SCREEN.x) * SCREEN.y);
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["redrawnShare"] = redrawn / frames / (static_cast<double>(SCREEN.x) * SCREEN.y);
+    state.counters["drawnWholeShare"] = drawnWhole / frames;
 }
 BENCHMARK(damageOfAMatchFrame)->Unit(benchmark::kMicrosecond);
 
