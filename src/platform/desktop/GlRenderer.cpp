@@ -497,7 +497,7 @@ PageInk GlRenderer::inkOf(PageId page) const {
     const auto found = pages_.find(page);
     if (found == pages_.end() || !found->second.hasArrived || !found->second.coverage)
         return {};
-    return {&*found->second.coverage, found->second.hasMipmaps ? 3 : 1};
+    return {&*found->second.coverage, found->second.hasMipmaps ? 2 : 1};
 }
 
 /// The quads that reach the box, in their order.
