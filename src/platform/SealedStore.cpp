@@ -1,6 +1,5 @@
 #include "platform/SealedStore.h"
 
-#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/UserFiles.h"
 
@@ -41,6 +40,11 @@ struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A fault of the secret, without which nothing of the store can be read.
+struct SecretDamage : Damage {
+    using Damage::Damage;
+};
+
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -73,8 +77,8 @@ std::string unseal(std::string_view secret, std::string_view key, std::string_vi
 
 std::string readSecret(const fs::path& path) {
     if (!fs::is_regular_file(path) || fs::file_size(path) != SECRET_SIZE)
-        throw Damage("its secret is damaged");
-    return readFile(path);
+        throw SecretDamage("it is damaged");
+    return readUserFile(path);
 }
 
 std::string loadOrMakeSecret(const fs::path& folder) {
@@ -96,22 +100,32 @@ bool mayWrite(const fs::path& path) {
 /// Sealed bytes under their keys.
 using Entries = std::map<std::string, std::string, std::less<>>;
 
+/// What could be kept of a damaged database.
+struct Salvage {
+    Entries kept;
+    /// Every entry that it held is among them.
+    bool isWhole = false;
+};
+
 /// The entries of a damaged database whose seals still hold, as far as its pages can be read: in the order of the keys
 /// from both ends, so that a damaged page costs only the entries that lie beyond it.
-Entries salvage(const fs::path& database, std::string_view secret) {
-    Entries kept;
+Salvage salvage(const fs::path& database, std::string_view secret) {
+    Salvage salvage;
+    Entries& kept = salvage.kept;
     sqlite3* handle = nullptr;
-    const int status = sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const int status = sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> owner(handle, &sqlite3_close);
     if (status != SQLITE_OK)
-        return kept;
+        return salvage;
     std::set<std::string, std::less<>> seen;
+    bool isAnyLost = false;
     for (const char* walk : {"SELECT key, sealed FROM entries ORDER BY key", //
                              "SELECT key, sealed FROM entries ORDER BY key DESC"}) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(handle, walk, -1, &statement, nullptr);
         const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
-        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        int step = SQLITE_ERROR;
+        while (statement && (step = sqlite3_step(statement)) == SQLITE_ROW) {
             const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
             std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
             const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement, 1));
@@ -123,10 +137,16 @@ Entries salvage(const fs::path& database, std::string_view secret) {
                 kept.emplace(std::move(key), std::move(sealed));
             } catch (const Damage&) {
                 // It stays in the damaged file only.
+                isAnyLost = true;
             }
         }
+        // A walk that reaches the end has seen them all.
+        if (step == SQLITE_DONE) {
+            salvage.isWhole = !isAnyLost;
+            break;
+        }
     }
-    return kept;
+    return salvage;
 }
 
 /// Gives the files the first ending that no earlier damage has taken, and returns it. Those in `copied` are copied
@@ -138,7 +158,7 @@ std::string setFilesAside(const std::vector<std::string>& renamed, const std::ve
         if (std::ranges::any_of(renamed, taken) || std::ranges::any_of(copied, taken))
             continue;
         for (const std::string& file : copied)
-            replaceFile(file + ending, readFile(file));
+            replaceFile(file + ending, readUserFile(file));
         for (const std::string& file : renamed)
             if (fs::exists(file))
                 moveFile(file, file + ending);
@@ -159,7 +179,9 @@ public:
     Vault(const fs::path& path, std::string secret) : path_(path), secret_(std::move(secret)) {
         keepPrivate(path);
         sqlite3* database = nullptr;
-        const int status = sqlite3_open(path.c_str(), &database);
+        // The link check above has a window before this open; SQLite closes it for the database itself.
+        const int status = sqlite3_open_v2(path.c_str(), &database,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
         database_.reset(database);
         if (status == SQLITE_CANTOPEN && fs::exists(path))
             throw Damage(sqlite3_errstr(status));
@@ -203,11 +225,12 @@ public:
         }
     }
 
-    void setAside(std::string_view key) {
+    void setAside(std::string_view key, bool isRemoved = true) {
         try {
             runScript(BEGIN_SETTING_ASIDE);
             run("INSERT INTO set_aside (key, sealed) SELECT key, sealed FROM entries WHERE key = ?1", key);
-            remove(key);
+            if (isRemoved)
+                remove(key);
             runScript("COMMIT");
         } catch (...) {
             sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -267,25 +290,32 @@ SealedStore::SealedStore(const std::string& folder) : folder_(folder), path_(fs:
 
 SealedStore::~SealedStore() = default;
 
-std::unique_ptr<SealedStore::Vault> SealedStore::open() const {
+std::unique_ptr<SealedStore::Vault> SealedStore::open() {
     const std::string draft = draftOf(path_);
+    // Nor is any file of the store set aside, moved or begun through a link.
+    for (const std::string& file :
+         {path_, path_ + "-journal", draft, draft + "-journal", (fs::path(folder_) / SECRET_NAME).string()})
+        refuseLink(file);
     if (!fs::exists(path_) && fs::exists(draft) && !fs::exists(draft + "-journal"))
         moveFile(draft, path_);
     try {
         return std::make_unique<Vault>(path_, loadOrMakeSecret(folder_));
+    } catch (const SecretDamage& damage) {
+        return replaceDamaged(damage.what(), fs::path(folder_) / SECRET_NAME);
     } catch (const Damage& damage) {
-        return replaceDamaged(damage.what());
+        return replaceDamaged(damage.what(), path_);
     }
 }
 
-std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view fault) const {
+std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view fault, const std::string& damaged) {
     const std::string secretPath = fs::path(folder_) / SECRET_NAME;
     const std::string journal = path_ + "-journal";
     std::string secret;
-    Entries kept;
+    Salvage salvaged;
+    const Entries& kept = salvaged.kept;
     try {
         secret = readSecret(secretPath);
-        kept = salvage(path_, secret);
+        salvaged = salvage(path_, secret);
     } catch (const Damage&) {
         // Without its secret nothing in it can be read.
     }
@@ -304,8 +334,10 @@ std::unique_ptr<SealedStore::Vault> SealedStore::replaceDamaged(std::string_view
         moveFile(draft, path_);
         vault = std::make_unique<Vault>(path_, secret);
     }
-    logError("{}: {}; it is kept with the ending {}, and a new one begun{}", path_, fault, ending,
+    logError("{}: {}; it is kept with the ending {}, and a new one begun{}", damaged, fault, ending,
              kept.empty() ? "" : fmt::format(" with the {} entries that could still be read", kept.size()));
+    if (!salvaged.isWhole && !keptAside_)
+        keptAside_ = damaged + ending;
     return vault;
 }
 
@@ -325,7 +357,7 @@ bool SealedStore::change(std::string_view key, Change change) {
             vault_.reset();
             unread_.clear();
             const FolderLock lock(folder_);
-            vault_ = replaceDamaged(damage.what());
+            vault_ = replaceDamaged(damage.what(), path_);
             change();
         }
         return true;
@@ -333,6 +365,11 @@ bool SealedStore::change(std::string_view key, Change change) {
         logError("{}: \"{}\" cannot be written: {}", path_, key, fault.what());
         return false;
     }
+}
+
+void SealedStore::keepCopy(std::string_view key) {
+    if (change(key, [&] { vault_->setAside(key, false); }))
+        logInfo("{}: a copy of \"{}\" is set aside", path_, key);
 }
 
 std::optional<std::string> SealedStore::read(std::string_view key) {
@@ -361,7 +398,8 @@ bool SealedStore::remove(std::string_view key) {
 void SealedStore::setAside(std::string_view key, std::string_view fault) {
     logError("{}: \"{}\" is set aside: {}", path_, key, fault);
     unread_.emplace(key);
-    change(key, [] {});
+    if (change(key, [] {}) && !keptAside_)
+        keptAside_ = path_;
 }
 
 } // namespace tormalo

@@ -37,12 +37,19 @@ public:
     /// For an entry whose reader finds `fault` with its bytes.
     void setAside(std::string_view key, std::string_view fault);
 
+    /// Puts a copy of an entry into the table `set_aside`, where it outlives what is written over it.
+    void keepCopy(std::string_view key);
+
+    /// Where saves that could not be read have been kept aside in this run, the first time: a damaged file under its
+    /// new name, or this store, whose table `set_aside` holds a damaged entry. None when nothing was lost.
+    const std::optional<std::string>& keptAside() const { return keptAside_; }
+
 private:
     class Vault;
 
-    /// Hold the folder's lock for these two.
-    std::unique_ptr<Vault> open() const;
-    std::unique_ptr<Vault> replaceDamaged(std::string_view fault) const;
+    /// Hold the folder's lock for these two. `damaged` is the file that the fault is in: the store or its secret.
+    std::unique_ptr<Vault> open();
+    std::unique_ptr<Vault> replaceDamaged(std::string_view fault, const std::string& damaged);
 
     /// Makes a change to an entry, after rescuing its bytes if nobody could read them. Says whether it is kept.
     template <class Change>
@@ -53,6 +60,7 @@ private:
     std::unique_ptr<Vault> vault_;
     /// Entries that could not be read and are still in their place.
     std::set<std::string, std::less<>> unread_;
+    std::optional<std::string> keptAside_;
 };
 
 } // namespace tormalo

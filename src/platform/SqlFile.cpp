@@ -20,9 +20,11 @@ SqlFile::SqlFile(const std::string& path) : path_(path), connection_(std::make_u
         keepPrivate(path);
     } catch (const std::system_error& fault) {
         throw Error(fmt::format("{} cannot be opened: {}", path, fault.code().message()));
+    } catch (const std::runtime_error& fault) {
+        throw Error(fault.what());
     }
-    if (sqlite3_open_v2(path.c_str(), &connection_->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_open_v2(path.c_str(), &connection_->handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
         throw Error(fmt::format("{} cannot be opened: {}", path, sqlite3_errmsg(connection_->handle)));
     sqlite3_busy_timeout(connection_->handle, 2000);
 }

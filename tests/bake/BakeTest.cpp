@@ -1,8 +1,13 @@
 #include "bake/Bake.h"
 
 #include "bake/Image.h"
+#include "framework/tmx/Tmx.h"
+#include "framework/util/Xml.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace tormalo::bake {
 namespace {
@@ -116,6 +121,9 @@ TEST(Bake, NamesTheFaultySource) {
         std::string file, text, complaint;
     } cases[] = {
         {"art/default/a.svg", "<svg>\n<g></svg>", ":2: bad XML"},
+        {"art/default/a.svg", "<svg>\n<g fill='red>\n<g/>\n</g></svg>", ":2: bad XML"},
+        {"art/default/a.svg", "<svg>\n<!-- a comment\n<g/>\n</svg>", ":2: bad XML"},
+        {"art/default/a.svg", "<svg>\n<g>\n<g/>\n", ":2: bad XML"},
         {"art/default/a.svg", sheetWithPicture("<use href='#nowhere'/>"), "pic: unknown #nowhere"},
         {"art/default/a.svg", sheetWithPicture("<rect style='fill: url(#nowhere)'/>"), "unknown #nowhere"},
         {"art/default/a.svg", sheetWithPicture("<image href='flag:atlantis'/>"), "unknown flag:atlantis"},
@@ -143,6 +151,127 @@ TEST(Bake, NamesTheFaultySource) {
         EXPECT_THAT([&] { Project().bake(sources); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file), HasSubstr(complaint))));
     }
+}
+
+/// The line of the first `marker` in `text`, counted from 1.
+int lineOf(const std::string& text, std::string_view marker) {
+    const auto at = text.find(marker);
+    EXPECT_NE(at, text.npos) << marker;
+    return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, text.npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+/// A map with its layers saved as CSV, as Tiled saves them too, once `change` has had its way with their cells.
+std::string redrawn(std::string text, const std::function<void(tmx::Map&)>& change) {
+    tmx::Map map(XmlDocument("map", text).root());
+    const int width = map.width;
+    change(map);
+    text = std::regex_replace(text, std::regex(fmt::format(" width=\"{}\"", width)),
+                              fmt::format(" width=\"{}\"", map.width));
+    std::size_t at = 0;
+    for (const tmx::Layer& layer : map.layers) {
+        at = text.find("<data", at);
+        const auto end = text.find("</data>", at);
+        const auto csv = fmt::format("<data encoding=\"csv\">{}", fmt::join(layer.cells, ","));
+        text.replace(at, end - at, csv);
+        at += csv.size();
+    }
+    return text;
+}
+
+std::uint32_t& firstCell(tmx::Map& map, std::string_view layer, std::uint32_t gid) {
+    auto& cells = std::ranges::find(map.layers, layer, &tmx::Layer::name)->cells;
+    return *std::ranges::find_if(cells, [&](std::uint32_t cell) { return gid ? cell == gid : cell != 0; });
+}
+
+// Ids of the palette, whose first tile has the id 1.
+constexpr std::uint32_t WAYPOINT = 4;
+
+TEST(Bake, RefusesWhatTheGameWouldRefuseInTheContentWithItsFileAndLine) {
+    const std::string map = "maps/HistoryEvent_1.tmx", rig = "animations/FieldPlayer.scml";
+    using Edit = std::function<std::string(const std::string&)>;
+    const struct {
+        std::string file;
+        Edit edit;
+        std::string blamed, marker, fault; ///< the file and the text in its line that the fault names
+    } cases[] = {
+        {"", {}, "", "", ""}, // the content as it stands
+        {map, [](const std::string& text) { return replaced(text, "\"StartNode\"", "\"Node\""); }, map, "<map ",
+         "<map> has no start node"},
+        {map,
+         [](const std::string& text) {
+             return redrawn(text, [](tmx::Map& tiles) { firstCell(tiles, "Nodes", WAYPOINT) = 0; });
+         },
+         map, "<map ", "<map> has a trail that breaks off"},
+        {map,
+         [](const std::string& text) {
+             return redrawn(text, [](tmx::Map& tiles) { firstCell(tiles, "Tiles", 0) = 99; });
+         },
+         map, "name=\"Tiles\"", "<layer> holds the tile 99 at column"},
+        {map,
+         [](const std::string& text) {
+             return redrawn(text, [](tmx::Map& tiles) {
+                 for (tmx::Layer& layer : tiles.layers) {
+                     for (std::ptrdiff_t row = layer.height; row > 0; --row)
+                         layer.cells.insert(layer.cells.begin() + row * layer.width, 0);
+                     ++layer.width;
+                 }
+                 ++tiles.width;
+             });
+         },
+         map, "<map ", "<map> is 10 by 7 cells, more than the 9 by 7 that the screen shows"},
+        {map, [](const std::string& text) { return replaced(text, "name=\"Nodes\" width", "name=\"Trail\" width"); },
+         map, "<map ", "<map> lacks the layer \"Nodes\""},
+        {map,
+         [](const std::string& text) { return replaced(text, "name=\"Nodes\" tilewidth", "name=\"Trail\" tilewidth"); },
+         map, "<map ", "<map> lacks the tileset \"Nodes\""},
+        {"config/HistoryModeConfig.xml", // the first event loses its first game
+         [](const std::string& text) {
+             return std::regex_replace(text, std::regex("<game>[^]*?</game>"), "",
+                                       std::regex_constants::format_first_only);
+         },
+         map, "<map ", "<map> has 7 nodes for 6 games"},
+        {rig,
+         [](const std::string& text) {
+             return replaced(text, "name=\"body.png\" width=\"100\"", "name=\"body.png\" width=\"90\"");
+         },
+         rig, "body.png", "gives body.png the size 90x76, but its picture is 100x76"},
+        {rig, [](const std::string& text) { return replaced(text, "name=\"legs.png\"", "name=\"shins.png\""); }, rig,
+         "shins.png", "names shins.png, which no picture draws"},
+        {"locale/de_DE.txt",
+         [](const std::string& text) { return replaced(text, "einen Spielmodus", "einen Spiel=modus"); },
+         "locale/de_DE.txt", "Spiel=modus", "holds an equals sign"},
+        {"config/RulesConfig.xml", [](const std::string& text) { return replaced(text, "3</actionsPerTurn>", "3"); },
+         "config/RulesConfig.xml", "<actionsPerTurn>", "bad XML"},
+    };
+    ScratchFolder folder;
+    const Path content = folder.path() / "content";
+    for (const auto& [file, edit, blamed, marker, fault] : cases) {
+        remove_all(content);
+        copy(CONTENT_FOLDER, content, std::filesystem::copy_options::recursive);
+        const Cache cache(BAKE_CACHE_FOLDER);
+        if (file.empty()) {
+            EXPECT_NO_THROW(describeTextureMemory(bakeContent(content, cache))) << "the content as it stands";
+            continue;
+        }
+        const std::string edited = edit(readFile(content / file));
+        writeFile(content / file, edited);
+        const std::string where =
+            fmt::format("{}:{}: ", blamed, lineOf(blamed == file ? edited : readFile(content / blamed), marker));
+        EXPECT_THAT([&] { bakeContent(content, cache); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(where), HasSubstr(fault))))
+            << file;
+    }
+    EXPECT_THAT(
+        [] {
+            describeTextureMemory({{"textures/default.xml", "<atlas><page width='6000' height='6000'/></atlas>"}});
+        },
+        ThrowsMessage<Fault>(HasSubstr("take more than 128 MiB on the graphics card")));
 }
 
 TEST(Bake, RepeatsItsBytesAndRedoesOnlyWhatChanged) {

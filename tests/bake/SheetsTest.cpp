@@ -86,6 +86,85 @@ TEST(Sheets, EveryOtherSvgOfTheContentShowsSomethingAsItStands) {
         EXPECT_FALSE(isBlank(renderAsItStands(file))) << file;
 }
 
+/// The file drawn `width` texels wide on white, by librsvg as the baker draws, or by Inkscape as the editor shows it.
+Image renderOnWhite(const Path& file, int width, bool inInkscape) {
+    const pugi::xml_node root = readXml(file).child("svg");
+    const Size size{width, static_cast<int>(std::lround(width * root.attribute("height").as_double() /
+                                                        root.attribute("width").as_double()))};
+    Image image;
+    if (inInkscape) {
+        const ScratchFolder folder;
+        const Path png = folder.path() / "drawn.png";
+        const std::string command =
+            fmt::format("inkscape '{}' --export-type=png --export-filename='{}' --export-width={} --export-height={} "
+                        "--export-background=white --export-background-opacity=1 >/dev/null 2>&1",
+                        file.string(), png.string(), size.width, size.height);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        image = exists(png) ? decodePng(readFile(png)) : Image{};
+    } else {
+        image = renderSvg(readFile(file), size, file.string());
+    }
+    for (Texel& texel : image.texels) {
+        const auto onWhite = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * texel.alpha + 255 * (255 - texel.alpha) + 127) / 255);
+        };
+        texel = {onWhite(texel.red), onWhite(texel.green), onWhite(texel.blue), 255};
+    }
+    return image;
+}
+
+/// The mean colour of a square of `side` texels, in steps of a channel; squares at the edges are cut short.
+std::array<int, 3> meanColour(const Image& image, int left, int top, int side) {
+    std::array<int, 3> sum{};
+    int count = 0;
+    for (int y = std::max(top, 0); y < std::min(top + side, image.height); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + side, image.width); ++x, ++count) {
+            const Texel texel = image.at(x, y);
+            sum[0] += texel.red;
+            sum[1] += texel.green;
+            sum[2] += texel.blue;
+        }
+    for (int& channel : sum)
+        channel /= std::max(count, 1);
+    return sum;
+}
+
+/// The largest difference between the mean colours of the two in a square of `side` texels, in steps of a channel. Each
+/// square of `one` is held against the square of `other` that is most like it a texel or less away, so that the two
+/// drawers may smooth and place edges each in its own way.
+int largestDifference(const Image& one, const Image& other, int side) {
+    int largest = 0;
+    for (int top = 0; top < one.height; top += side)
+        for (int left = 0; left < one.width; left += side) {
+            const std::array<int, 3> mean = meanColour(one, left, top, side);
+            int least = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const std::array<int, 3> near = meanColour(other, left + dx, top + dy, side);
+                    int difference = 0;
+                    for (std::size_t channel = 0; channel < mean.size(); ++channel)
+                        difference = std::max(difference, std::abs(mean[channel] - near[channel]));
+                    least = std::min(least, difference);
+                }
+            largest = std::max(largest, least);
+        }
+    return largest;
+}
+
+TEST(Sheets, EverySvgOfTheContentLooksTheSameInInkscapeAsInTheBaker) {
+    constexpr int width = 400, side = 8, visible = 24;
+    std::vector<Path> files{content / "maps/palette.svg"};
+    for (const char* folder : {"common", "builtin", "default", "player"})
+        std::ranges::move(filesIn(content / "art" / folder, ".svg"), std::back_inserter(files));
+    EXPECT_EQ(files.size(), 34u);
+    for (const Path& file : files) {
+        const Image drawn = renderOnWhite(file, width, false), shown = renderOnWhite(file, width, true);
+        ASSERT_EQ(shown.width, drawn.width) << file;
+        ASSERT_EQ(shown.height, drawn.height) << file;
+        EXPECT_LT(largestDifference(drawn, shown, side), visible) << file;
+    }
+}
+
 TEST(Sheets, TheArtIsAsTheRewriteForEditorsLeavesIt) {
     for (const auto& [file, text] : standaloneSheets(content / "art"))
         EXPECT_TRUE(readFile(file) == text) << file << " is out of date: run tormalo-bake sheets";
@@ -132,8 +211,11 @@ TEST(Sheets, TheRewriteDrawsTheFirstVariantAndLeavesTheBakeAsItWas) {
 
     EXPECT_THAT(
         sheet,
-        HasSubstr(R"(<use href="#block" bake:href="#{{shape}}" x="4" y="4" fill="#f00" bake:fill="{{colour}}"/>)"));
-    EXPECT_THAT(sheet, HasSubstr(R"(<image href="data:image/svg+xml;base64,)"));
+        HasSubstr(
+            R"(<use xlink:href="#block" bake:href="#{{shape}}" x="4" y="4" fill="#f00" bake:fill="{{colour}}"/>)"));
+    EXPECT_THAT(sheet, HasSubstr(R"(<image xlink:href="data:image/svg+xml;base64,)"));
+    EXPECT_THAT(sheet, HasSubstr(R"(xmlns:xlink="http://www.w3.org/1999/xlink")")) << "as Inkscape 1.2 follows links";
+    EXPECT_THAT(sheet, Not(HasSubstr(" href="))) << "as Inkscape 1.2 follows no plain href";
     EXPECT_THAT(sheet, HasSubstr("<!-- A comment stays. -->"));
     EXPECT_THAT(sheet, Not(HasSubstr("unused"))) << "only what the sheet uses is copied";
     const Image shown = renderAsItStands(art.art / "default/a.svg");

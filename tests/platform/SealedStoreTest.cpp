@@ -20,10 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 class SealedStoreTest : public testing::Test {
 protected:
@@ -106,17 +108,18 @@ TEST_F(SealedStoreTest, AnEntryThatWasTamperedWithIsAbsentAndOutlivesTheNextSave
 }
 
 TEST_F(SealedStoreTest, AnUnusableStoreIsRenamedWithItsSecretAndANewOneBegun) {
-    const std::vector<std::function<void()>> damages{
-        [&] { std::ofstream(database) << std::string(5000, 'x'); },
-        [&] { fs::resize_file(database, 4200); },
-        [&] { std::fstream(database).seekp(4096) << std::string(100, 'x'); },
-        [&] { sql("DROP TABLE entries; CREATE TABLE entries (other)"); },
-        [&] { fs::resize_file(secret, 5); },
-        [&] { fs::remove(secret); },
+    // Each with the file that is named as damaged: a damaged secret is named, but a lost one leaves the store unread.
+    const std::vector<std::pair<std::function<void()>, std::string>> damages{
+        {[&] { std::ofstream(database) << std::string(5000, 'x'); }, database},
+        {[&] { fs::resize_file(database, 4200); }, database},
+        {[&] { std::fstream(database).seekp(4096) << std::string(100, 'x'); }, database},
+        {[&] { sql("DROP TABLE entries; CREATE TABLE entries (other)"); }, database},
+        {[&] { fs::resize_file(secret, 5); }, secret},
+        {[&] { fs::remove(secret); }, database},
     };
     const auto contentOf = [](const std::string& path) { return fs::exists(path) ? readFile(path) : "none"; };
     SealedStore(folder).write("key", "value");
-    for (int number = 1; const auto& damage : damages) {
+    for (int number = 1; const auto& [damage, damaged] : damages) {
         const std::string ending = fmt::format(".damaged-{}", number++);
         SCOPED_TRACE(ending);
         damage();
@@ -124,7 +127,8 @@ TEST_F(SealedStoreTest, AnUnusableStoreIsRenamedWithItsSecretAndANewOneBegun) {
         const std::string oldSecret = contentOf(secret);
 
         SealedStore store(folder);
-        EXPECT_THAT(problems.take(), ElementsAre(HasSubstr(ending)));
+        EXPECT_THAT(problems.take(), ElementsAre(AllOf(StartsWith(damaged + ": "), HasSubstr(ending))));
+        EXPECT_EQ(store.keptAside(), damaged + ending);
         EXPECT_EQ(store.read("key"), std::nullopt);
         EXPECT_EQ(contentOf(database + ending), oldDatabase);
         EXPECT_EQ(contentOf(secret + ending), oldSecret);
@@ -166,18 +170,19 @@ TEST_F(SealedStoreTest, ADamagedStoreKeepsEveryEntryThatStillUnsealsAndStartsCle
         const char* what;
         std::function<std::set<std::string>()> damage; ///< Gives the keys that are lost.
         const char* problem;
+        std::optional<std::string> keptAside; ///< Where what is lost is kept, after the store's path.
     };
     const std::vector<Damage> damages{
         {"a header bit that leaves it read-only", [&] { return flip(18, 1), std::set<std::string>{}; },
-         "cannot be written; it is kept with the ending .damaged-1"},
-        {"a broken free list", [&] { return flip(36, 0), std::set<std::string>{}; }, ".damaged-1"},
-        {"a page of entries overwritten", overwriteAPageOfEntries, ".damaged-1"},
+         "cannot be written; it is kept with the ending .damaged-1", std::nullopt},
+        {"a broken free list", [&] { return flip(36, 0), std::set<std::string>{}; }, ".damaged-1", std::nullopt},
+        {"a page of entries overwritten", overwriteAPageOfEntries, ".damaged-1", ".damaged-1"},
         {"a sealed value changed",
          [&] {
              sql("UPDATE entries SET sealed = zeroblob(60) WHERE key = 'entry-07'");
              return std::set<std::string>{"entry-07"};
          },
-         "\"entry-07\" is set aside"},
+         "\"entry-07\" is set aside", ""},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
@@ -201,6 +206,7 @@ TEST_F(SealedStoreTest, ADamagedStoreKeepsEveryEntryThatStillUnsealsAndStartsCle
         }
         EXPECT_EQ(absent, lost);
         EXPECT_THAT(problems.take(), ElementsAre(HasSubstr(damage.problem)));
+        EXPECT_EQ(store.keptAside(), damage.keptAside ? std::optional(database + *damage.keptAside) : std::nullopt);
         EXPECT_TRUE(store.write("new", "entry"));
 
         SealedStore again(folder);

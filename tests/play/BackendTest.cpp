@@ -4,10 +4,14 @@
 #include "framework/util/Zlib.h"
 #include "game/backend/BackendLoginCompleteMacro.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
+#include "game/gameplay/missions/MissionsConnectors.h"
 #include "game/gameplay/missions/MissionsSignals.h"
+#include "game/gameplay/team/FootballTeamModel.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "platform/Base64.h"
 #include "platform/Files.h"
+#include "platform/SealedStore.h"
+#include "platform/SqlFile.h"
 #include "support/BackendStandIn.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
@@ -38,8 +42,9 @@ HistoryModeProgressVO progressWorth(int stars) {
     return {.eventProgress = {event}};
 }
 
-std::string recordOf(const HistoryModeProgressVO& progress) {
-    return encodeBase64(zlibCompress(amf::Codec<HistoryModeProgressVO>::encode(progress)));
+template <class Progress>
+std::string recordOf(const Progress& progress) {
+    return encodeBase64(zlibCompress(amf::Codec<Progress>::encode(progress)));
 }
 
 /// What a history record is worth.
@@ -52,6 +57,14 @@ int starsOf(const std::string& record) {
             for (const HistoryModeEventGameProgressVO& game : games)
                 stars += game.getStars();
     return stars;
+}
+
+/// The keys of the entries that the store in that folder has set aside.
+std::vector<SqlRow> keysSetAside(const std::string& dataFolder) {
+    SqlFile store(dataFolder + "/" + std::string(SealedStore::FILE_NAME));
+    if (store.run("SELECT name FROM sqlite_master WHERE name = 'set_aside'").empty())
+        return {};
+    return store.run("SELECT key FROM set_aside");
 }
 
 enum class Tag { NONE, OWN, OTHER };
@@ -257,6 +270,60 @@ TEST_F(BackendTest, TheStartUpWaitsFiveSecondsForTheBackendAndALateAnswerSettles
         game.step(0.5);
         EXPECT_EQ(stars(game), late.winner);
         EXPECT_FALSE(game.get<GameBackendModel>().isUploadPending);
+    }
+}
+
+TEST_F(BackendTest, ASettleInTheMidstOfAMatchKeepsItsCountsAndSetsTheReplacedProgressAside) {
+    const MissionCountsVO local{.globalClashCountVO = {.clashes = 3, .clashesWon = 2, .clashesLost = 1}};
+    const MissionCountsVO servers{.globalClashCountVO = {.clashes = 50, .clashesWon = 5, .clashesLost = 45}};
+    struct Case {
+        int localStars;
+        /// With the match's two, one of them won.
+        Count clashes;
+        Count clashesWon;
+        bool isLocalSetAside;
+    };
+    // A tie goes to the server; more stars keep the local save.
+    for (const Case& settled : {Case{4, 52, 6, true}, Case{7, 5, 3, false}}) {
+        SCOPED_TRACE(settled.localStars);
+        server.emplace();
+        TempFolder data;
+        accountWorth("ACCOUNT", 4).data[std::string(MissionCountsVO::ITEM_ID)] = recordOf(servers);
+        saveLocally(settled.localStars, std::nullopt, data.path());
+        {
+            TestGame earlier({.dataFolder = data.path()});
+            earlier.get<ILocalStorageService>().saveObject(MissionCountsVO::ITEM_ID, local);
+        }
+        // The first fetch outlasts its time limit, and the next one lands while the match is played.
+        server->delayCall("GetUserData", PlayFabService::REQUEST_SECONDS + 2);
+        TestGame game({.dataFolder = data.path(), .settings = hosted()});
+        game.skipSplash();
+        const std::vector<int> teams = game.get<FootballTeamModel>().singlePlayerTeams();
+        game.startMatch(MatchType::TYPE_ONE_PLAYER, teams[0], teams[1]);
+        awaitPlayersTurn(game);
+        ASSERT_FALSE(game.get<PlayFabService>().haveRecordsBeenRead());
+
+        const MatchModel& match = game.get<MatchModel>();
+        PlayerEntityModel& players = game.get<PlayerEntityModel>();
+        PlayerNode& own = *players.getPlayersByTeam(match.currentMatchVO.homeTeam.id).at(4);
+        PlayerNode& computers = *players.getPlayersByTeam(match.currentMatchVO.guestTeam.id).at(1);
+        for (const bool won : {true, false})
+            game.get<CommandMap>().execute<MissionsClashFinishedCommand>(
+                ClashFinishedVO{own.player.id, computers.player.id, won});
+        const ClashCountVO& clashes = game.get<MissionsModel>().lifetimeCounts.globalClashCountVO;
+        ASSERT_EQ(clashes.clashes, 5U);
+
+        server->delayCall("GetUserData", 0);
+        ASSERT_TRUE(game.stepUntil([&] { return game.get<PlayFabService>().haveRecordsBeenRead(); }, 30));
+        game.step(1);
+        EXPECT_EQ(game.screen(), "MATCH");
+        EXPECT_EQ(clashes.clashes, settled.clashes);
+        EXPECT_EQ(clashes.clashesWon, settled.clashesWon);
+        EXPECT_EQ(clashes.maxClashesPerMatch, 2U);
+        const std::vector<SqlRow> setAside = keysSetAside(data.path());
+        EXPECT_EQ(std::ranges::count(setAside, SqlRow{std::string(MissionCountsVO::ITEM_ID)}),
+                  settled.isLocalSetAside ? 1 : 0);
+        EXPECT_THAT(game.takeProblems(), IsEmpty());
     }
 }
 

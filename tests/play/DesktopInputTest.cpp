@@ -225,7 +225,7 @@ TEST_F(GameTest, TheButtonUnderThePointerLightsUpUntilSomethingCoversIt) {
     EXPECT_EQ(brightness(game, skin), unlit);
 }
 
-/// Closing the window, SIGTERM and SIGINT all end in `quit`.
+/// Closing the window, SIGTERM, SIGINT and SIGHUP all end in `quit`.
 struct Quit : GameTest {
     MissionCountsVO storedCounts() {
         return game.get<ILocalStorageService>()

@@ -3,6 +3,7 @@
 #include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/match/MatchSignals.h"
 #include "game/gameplay/team/TeamSignals.h"
+#include "game/gui/home/HomeScreenView.h"
 #include "game/gui/screennavigator/ScreenSignals.h"
 #include "support/GameTest.h"
 #include "support/MenuShortcuts.h"
@@ -56,6 +57,43 @@ TEST_F(Menus, OnlyTheCentredTileIsLiveAndHomeRemembersItForTheRun) {
     game.skipSplash();
     goHome(game);
     EXPECT_TRUE(game.canPress("BUTTON_PLAY"));
+}
+
+/// Every object of that class within `object`, itself included, but not those within one found.
+template <class T>
+std::vector<T*> within(DisplayObject& object) {
+    if (auto* found = dynamic_cast<T*>(&object))
+        return {found};
+    std::vector<T*> all;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+        for (const auto& child : sprite->children())
+            std::ranges::copy(within<T>(*child), std::back_inserter(all));
+    return all;
+}
+
+Rect onScreen(DisplayObject& object, const Rect& part) {
+    return object.transformToScreen()(part);
+}
+
+TEST_F(Menus, NoButtonOfAModeCardCoversItsChildrenOrTheirBall) {
+    game.game().draw(); // which lays the cards out
+    std::set<Sprite*> headers;
+    for (BasicTileMenuItemView* card : within<BasicTileMenuItemView>(game.get<Stage>())) {
+        std::vector<Rect> buttons;
+        for (Button* button : within<Button>(*card))
+            buttons.push_back(onScreen(*button, button->localBounds()));
+        ASSERT_FALSE(buttons.empty());
+        // A card's header is the sprite that holds its children, and what it shows is the stored part of its pictures.
+        for (const CardKidView* kid : within<CardKidView>(*card)) {
+            if (!headers.insert(kid->parent()).second)
+                continue;
+            for (Image* picture : within<Image>(*kid->parent()))
+                for (const Rect& button : buttons)
+                    EXPECT_TRUE(onScreen(*picture, picture->texture().region).intersectedWith(button).isEmpty())
+                        << typeid(*card).name();
+        }
+    }
+    EXPECT_EQ(headers.size(), 3) << "the three cards' headers";
 }
 
 TEST_F(Menus, EachPickerChangesItsOwnSideAndTheMatchStartsAsChosen) {

@@ -1,9 +1,11 @@
 #include "base/ads/AdSignals.h"
+#include "base/backend/PlayFabService.h"
 #include "base/loca/Loca.h"
 #include "base/localStorage/ILocalStorageService.h"
 #include "base/localStorage/LocalStorage.h"
 #include "base/sound/SoundService.h"
 #include "base/ui/PanelSignals.h"
+#include "framework/display/TextField.h"
 #include "game/gameplay/booster/BoosterModel.h"
 #include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gui/historyMode/HistoryModePopups.h"
@@ -169,6 +171,55 @@ TEST(Options, OfferOnlyThePagesThatAreSetAndKeepTheSwitchesInTheMiddle) {
     EXPECT_LT(at["MUSIC"].y, 292);
     EXPECT_NEAR(at["SFX"].y - at["MUSIC"].y, 72, 1);
     keepShot(game, "options-one-page");
+}
+
+/// The text field that shows exactly this text, or null.
+TextField* fieldShowing(DisplayObject& object, std::string_view text) {
+    if (auto* field = dynamic_cast<TextField*>(&object); field && field->text() == text)
+        return field;
+    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
+        sprite->layOut();
+        for (const auto& child : sprite->children())
+            if (TextField* found = fieldShowing(*child, text))
+                return found;
+    }
+    return nullptr;
+}
+
+TEST(Options, TheVersionLineNamesTheBackendAccountWithinItsPlaceInEveryLanguage) {
+    Settings everything;
+    everything.facebook = {.appId = "1234", .clientToken = "token", .fanpageId = "tormalo"};
+    everything.twitter.page = "tormalo";
+    for (const char* language : {"en", "de", "es", "fr", "it", "pt"}) {
+        TestGame game({.language = language, .settings = everything});
+        game.skipSplash();
+        PlayFabService& backend = game.get<PlayFabService>();
+        ASSERT_TRUE(backend.isEmbedded() && backend.playFabId) << "the embedded backend has logged in";
+        for (const std::optional<std::string>& account :
+             {backend.playFabId, std::optional(std::string(100, 'W')), std::optional<std::string>()}) {
+            backend.playFabId = account;
+            game.press("BUTTON_OPTIONS");
+            game.step(1);
+            const std::string line = Loca::getString("VERSION") + ": 3.0.2 " + account.value_or("-");
+            TextField* field = fieldShowing(game.get<Stage>(), line);
+            ASSERT_NE(field, nullptr) << language << ": " << line;
+            // Inside the popup's frame, and clear of every button in it.
+            const Rect shown = field->transformToScreen()(field->textBounds());
+            auto& popup = *field->parent();
+            const Rect body = popup.transformToScreen()(popup.localBounds());
+            EXPECT_EQ(shown.intersectedWith(body), shown) << language;
+            EXPECT_GE(body.bottom() - shown.bottom(), 8) << language;
+            for (const auto& child : popup.children()) {
+                if (child->controlName().empty() || !child->visible)
+                    continue;
+                EXPECT_TRUE(shown.intersectedWith(child->transformToScreen()(child->localBounds())).isEmpty())
+                    << language << ": " << child->controlName();
+            }
+            keepShot(game, fmt::format("options-{}-{}", language, account ? account->size() : 0));
+            game.press("BUTTON_EXIT");
+            game.step(1);
+        }
+    }
 }
 
 TEST(Sharing, WritesAMailDraftAndOpensThePagesThatAreSet) {

@@ -1,6 +1,7 @@
 /// The real program in a real window, on a virtual X display. The harness shows what it should look like.
 
 #include "platform/Files.h"
+#include "platform/SealedStore.h"
 #include "platform/desktop/Letterbox.h"
 #include "support/GameTest.h"
 
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace tormalo {
@@ -59,8 +61,8 @@ public:
         return status_ && WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -1;
     }
 
-    int terminate() {
-        kill(id_, SIGTERM);
+    int terminate(int signal = SIGTERM) {
+        kill(id_, signal);
         return exitCode();
     }
 
@@ -176,6 +178,57 @@ TEST_F(Program, ShowsBothSplashesAndEndsCleanlyOnSigterm) {
         EXPECT_THAT(game.output(), testing::Not(testing::ContainsRegex("warning|error")));
     }
     EXPECT_TRUE(hasShownBoth);
+}
+
+/// Saves on which the tutorial has been played, so that the program opens on the home screen, and the looks of that
+/// screen and of the splash before it.
+struct ProgramAtHome : Program {
+    void SetUp() override {
+        Program::SetUp();
+        TestGame rehearsal({.screenSize = SCREEN, .dataFolder = saves});
+        rehearsal.step(3);
+        splash = lookOf(rehearsal);
+        rehearsal.skipSplash();
+        home = lookOf(rehearsal);
+    }
+
+    /// Once the start-up is over, the home screen writes nothing while nobody touches it.
+    bool isAtRest() const { return shows(home, splash); }
+
+    std::string saves = folder.path() + "/saves";
+    Look splash;
+    Look home;
+};
+
+TEST_F(ProgramAtHome, SavesWhatItHoldsWhenItIsToldToEndOrItsSessionEnds) {
+    const std::string store = fmt::format("{}/{}", saves, SealedStore::FILE_NAME);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        Process game = launch(display);
+        ASSERT_TRUE(eventually([&] { return isAtRest(); })) << game.output();
+        const fs::file_time_type written = fs::last_write_time(store);
+        EXPECT_EQ(game.terminate(signal), 0) << strsignal(signal) << game.output();
+        EXPECT_GT(fs::last_write_time(store), written) << strsignal(signal);
+    }
+}
+
+/// Every file of a folder, with its size and its time of writing.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> filesIn(const std::string& folder) {
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename()] = {entry.file_size(), entry.last_write_time()};
+    return files;
+}
+
+TEST_F(ProgramAtHome, ASecondCopyOnTheSameSavesSaysSoInABoxAndEndsWithoutWriting) {
+    Process first = launch(display);
+    ASSERT_TRUE(eventually([&] { return isAtRest(); })) << first.output();
+    const auto files = filesIn(saves);
+
+    Process second = launch(display);
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_THAT(second.output(), HasSubstr("cannot go on. Another copy of Tormalo is playing with the saves in"));
+    EXPECT_EQ(filesIn(saves), files);
+    EXPECT_EQ(first.terminate(), 0) << first.output();
 }
 
 /// A place on the first screen where a tap leads to another picture.

@@ -1,3 +1,4 @@
+#include "base/backend/EmbeddedBackend.h"
 #include "base/localStorage/LocalStorage.h"
 #include "base/localStorage/LocalStorageService.h"
 #include "base/sound/SoundService.h"
@@ -41,6 +42,8 @@ struct MemoryModule : ILocalStorageModule {
     }
     bool removeData(std::string_view saveId) override { return entries.erase(std::string(saveId)), true; }
     void setAside(std::string_view saveId, std::string_view) override { removeData(saveId); }
+    void keepCopy(std::string_view) override {}
+    std::optional<std::string> keptAside() const override { return std::nullopt; }
 
     std::optional<std::string> loadData(std::string_view saveId) override {
         const auto entry = entries.find(saveId);
@@ -227,6 +230,49 @@ TEST_F(Saves, WhenNothingCanBeSavedThePlayerIsToldOnceAndTheStarsStay) {
     game.skipSplash();
     EXPECT_EQ(game.get<MissionsModel>().lifetimeCounts.matchCountVO.matchesWon, 3U)
         << "the next save that reaches the disk keeps all";
+}
+
+TEST_F(Saves, ProgressThatCannotBeReadIsToldWithWhereItIsKeptUnlessTheBackendBringsItBack) {
+    goHome(game);
+    const std::vector<int> teams = game.get<FootballTeamModel>().singlePlayerTeams();
+    game.startMatch(MatchType::TYPE_ONE_PLAYER, teams[0], teams[1]);
+    finishMatchForPlayer(game, 1, 0);
+    const int stars = game.get<StarsModel>().getTotalStars();
+    ASSERT_GT(stars, 0);
+
+    const fs::path folder = game.device().facts().dataFolder;
+    const auto damageKey = [&] { fs::resize_file(folder / SealedStore::SECRET_NAME, 5); };
+    const auto damageStore = [&] { std::ofstream(folder / SealedStore::FILE_NAME) << std::string(5000, 'x'); };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        bool hasBackendCopy;
+        const char* keptAs; ///< Empty when the player is not told.
+    };
+    const std::vector<Case> cases{
+        {"a damaged key, with the backend's copy", damageKey, true, ""},
+        {"a damaged key", damageKey, false, "saves.key.damaged-2"},
+        {"a damaged store", damageStore, false, "saves.db.damaged-3"},
+    };
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        damage.damage();
+        if (!damage.hasBackendCopy)
+            fs::remove(folder / EmbeddedBackend::FILE_NAME);
+        game.restart();
+        game.skipSplash();
+        EXPECT_THAT(game.takeProblems(), Contains(HasSubstr("it is kept with the ending")));
+        if (!*damage.keptAs) {
+            EXPECT_THAT(game.popups(), IsEmpty());
+            EXPECT_EQ(game.get<StarsModel>().getTotalStars(), stars);
+            continue;
+        }
+        EXPECT_THAT(game.popups(), ElementsAre("OkPopupView"));
+        EXPECT_TRUE(game.shows("Progress not read"));
+        EXPECT_TRUE(game.shows(fmt::format("Your saved progress could not be read. It is kept aside, untouched, as {}",
+                                           (folder / damage.keptAs).string())));
+        pressAll(game, {"OK"});
+    }
 }
 
 TEST(SavesWithoutAFolder, TheGameStillStarts) {

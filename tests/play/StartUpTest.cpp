@@ -6,6 +6,7 @@
 #include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
 #include "support/GameTest.h"
+#include "support/ScreenCover.h"
 
 #include <filesystem>
 
@@ -46,6 +47,35 @@ TEST(StartUp, TheMakersPictureGivesWayToTheGamesOnTheFirstFrameAfterTwoSeconds) 
     EXPECT_TRUE(shows(EmbedAssets::splashscreenCompany));
     game.step(0.1);
     EXPECT_TRUE(shows(EmbedAssets::splashscreenGame));
+}
+
+TEST(StartUp, BothSplashesFillEveryShapeOfScreenAndShowWhatMattersWhole) {
+    const auto looksWhole = [](GameHarness& game, glm::ivec2 screen) {
+        const auto& splash =
+            dynamic_cast<const Sprite&>(*game.get<LayerModel>().getLayer(LayerConstants::LOADING).children().front());
+        const auto picture = [&](std::size_t index) -> const Image& {
+            return dynamic_cast<const Image&>(*splash.children()[index]);
+        };
+        const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+        if (&picture(1).texture() == &Assets::texture(EmbedAssets::splashscreenCompany)) {
+            EXPECT_TRUE(isWholeOnScreen(picture(1), screen)) << shape << ": the maker's name on black";
+            return;
+        }
+        EXPECT_EQ(uncoveredPoint(splash, screen), std::nullopt) << shape << ": the stadium behind the game's title";
+        EXPECT_TRUE(isWholeOnScreen(picture(2), screen)) << shape << ": the title";
+        EXPECT_TRUE(isWholeOnScreen(picture(3), screen)) << shape << ": the children";
+    };
+    for (const glm::ivec2 screen : {glm::ivec2{720, 1280}, glm::ivec2{640, 960}, glm::ivec2{900, 900},
+                                    glm::ivec2{1920, 1080}, glm::ivec2{2560, 1080}, glm::ivec2{3840, 1080}}) {
+        TestGame game({.screenSize = screen});
+        game.step(1);
+        looksWhole(game, screen);
+        game.step(1.5);
+        looksWhole(game, screen);
+        // And as the window takes another shape.
+        game.resize({screen.y, screen.x});
+        looksWhole(game, {screen.y, screen.x});
+    }
 }
 
 TEST(StartUp, AMissingTextFileEndsTheGameWithItsName) {

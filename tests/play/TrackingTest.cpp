@@ -10,6 +10,11 @@
 #include "platform/Files.h"
 #include "support/GameTest.h"
 
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace tormalo {
 
 // NOLINTNEXTLINE(readability-identifier-naming): GoogleTest looks for this name.
@@ -186,6 +191,29 @@ TEST_F(AnalyticsLog, DropsItsOldestLinesToStayWithinAMebibyte) {
     EXPECT_GT(records.size(), EVENTS / 2);
     for (int number = EVENTS - static_cast<int>(records.size()); const json& record : records)
         EXPECT_EQ(record["properties"]["number"], number++);
+}
+
+TEST_F(AnalyticsLog, AHugeLogIsReadOnlyAsFarAsItIsKeptAndKeepsItsWholeLines) {
+    game.skipSplash();
+    std::string kept;
+    for (int number = 0; number < 2000; ++number)
+        kept += json({{"event", "OLD"}, {"number", number}}).dump() + '\n';
+    // A log of 256 MiB, most of it a hole, whose last line was cut off by a crash.
+    const std::string path = fmt::format("{}/{}", game.device().facts().dataFolder, Flox::FILE_NAME);
+    const std::string end = '\n' + kept + R"({"event":"CUT)";
+    std::filesystem::resize_file(path, (256 << 20) - end.size());
+    std::ofstream(path, std::ios::app | std::ios::binary) << end;
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+
+    game.get<TrackEventSignal>().dispatch({"NEW"});
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 << 10) << "kilobytes more at the peak";
+    const std::vector<json> records = lines();
+    ASSERT_EQ(records.size(), 2001);
+    EXPECT_EQ(records[0]["number"], 0);
+    EXPECT_EQ(records.back()["event"], "NEW");
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "bake/Bake.h"
 
 #include "bake/Atlas.h"
+#include "bake/Checks.h"
 #include "bake/Fonts.h"
 #include "bake/Parallel.h"
+#include "bake/Rigs.h"
 #include "bake/Sounds.h"
-#include "framework/tmx/Tmx.h"
-#include "framework/util/Xml.h"
+#include "base/assets/AssetManager.h"
 
 #include <fmt/format.h>
 
@@ -32,25 +33,23 @@ Bundle inFolder(const Path& folder, Bundle files) {
     return moved;
 }
 
-/// A faulty map is told here by the name of its source, rather than by the game under the baked one's.
-void checkMap(const Path& file) {
-    // Only the tilesets beside the maps are baked.
-    const pugi::xml_document map = readXml(file);
-    for (const auto& found : map.select_nodes("/map/tileset[@source]"))
+/// Only the tilesets beside the maps are baked.
+void checkTilesetsBeside(const Path& map, const pugi::xml_document& document) {
+    for (const auto& found : document.select_nodes("/map/tileset[@source]"))
         if (const Path source = found.node().attribute("source").value(); source.has_parent_path())
-            throw Fault(file, fmt::format("keeps the tileset \"{}\" outside its folder", source.string()));
-    tmx::Map(XmlDocument(file.string(), readFile(file)).root());
+            throw Fault(map, fmt::format("keeps the tileset \"{}\" outside its folder", source.string()));
 }
 
 Bundle copyPlainFiles(const Path& content) {
     Bundle files;
     for (const XmlFolder& folder : xmlFolders)
         for (const Path& file : filesIn(content / folder.source, folder.extension)) {
-            readXml(file);
+            const pugi::xml_document document = readXml(file);
             files[folder.destination / file.filename()] = readFile(file);
             if (file.extension() == ".tmx")
-                checkMap(file);
+                checkTilesetsBeside(file, document);
         }
+    checkGameData(content);
     for (const Path& file : filesIn(content / "locale", ".txt"))
         files["locale" / file.stem() / "localizedStrings.txt"] = readFile(file);
     for (const Path& file : filesIn(content / "licences", ".txt"))
@@ -74,15 +73,19 @@ Bundle bakeContent(const Path& content, const Cache& cache) {
     if (!is_directory(content))
         throw Fault(content, "is not a folder");
 
+    // What the game reads as it stands is checked first, which is quick, so that a fault there fails the bake at once.
+    Bundle plainFiles = copyPlainFiles(content);
+    readRigParts(content);
     std::vector<std::function<Bundle()>> jobs{
-        [&] { return copyPlainFiles(content); },
         [&] { return inFolder("sound", bakeSounds(content / "audio", cache)); },
     };
     for (const Path& file : filesIn(content / "fonts", ".xml"))
         jobs.emplace_back([&, file] { return inFolder("fonts", bakeFonts(file, cache)); });
     for (const AtlasFolder& atlas : atlasFolders)
         jobs.emplace_back([&] { return bakeArt(content, atlas, cache); });
-    return merge(mapInParallel(jobs, [](const auto& job) { return job(); }));
+    Bundle assets = merge(mapInParallel(jobs, [](const auto& job) { return job(); }));
+    assets.merge(plainFiles);
+    return assets;
 }
 
 void writeAssets(const Bundle& assets, const Path& folder) {
@@ -115,15 +118,22 @@ std::string describeTextureMemory(const Bundle& assets) {
             }
     }
 
-    double texels = 0;
+    double texels = 0, bytes = 0;
     std::vector<std::string> shares;
     for (const auto& [owner, share] : texelsByOwner) {
+        const auto atlas = std::ranges::find(atlasFolders, owner, &AtlasFolder::name);
+        constexpr double mipmapsToo = 4.0 / 3; // they add a third
         texels += share;
+        bytes += 4 * share * (atlas == atlasFolders.end() || atlas->name == SHRUNK_ATLAS ? mipmapsToo : 1);
         shares.push_back(fmt::format("{} {:.2f}", owner, share / 1e6));
     }
-    constexpr double mebibytesPerTexel = 4 * (4.0 / 3) / (1 << 20); // mipmaps add a third
-    return fmt::format("Textures: {:.1f} MiB with mipmaps, {:.2f} M texels ({})", texels * mebibytesPerTexel,
-                       texels / 1e6, fmt::join(shares, ", "));
+    const double mebibytes = bytes / (1 << 20);
+    std::string line =
+        fmt::format("Textures: {:.1f} MiB, {:.2f} M texels ({})", mebibytes, texels / 1e6, fmt::join(shares, ", "));
+    if (mebibytes > textureMemoryLimit)
+        throw Fault("the art and the fonts",
+                    fmt::format("take more than {} MiB on the graphics card. {}", textureMemoryLimit, line));
+    return line;
 }
 
 } // namespace tormalo::bake

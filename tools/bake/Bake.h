@@ -15,6 +15,9 @@ struct AtlasFolder {
 constexpr std::array<AtlasFolder, 3> atlasFolders{
     {{"default", "textures"}, {"player", "textures"}, {"builtin", "builtin"}}};
 
+/// What the pages of the atlases and fonts may take on the graphics card at the sharpest, in MiB.
+constexpr double textureMemoryLimit = 128;
+
 /// Every asset, by its path in the assets folder. Throws a Fault for a faulty source.
 Bundle bakeContent(const Path& content, const Cache& cache);
 
@@ -22,7 +25,8 @@ Bundle bakeContent(const Path& content, const Cache& cache);
 /// lists the files in manifest.txt.
 void writeAssets(const Bundle& assets, const Path& folder);
 
-/// A line on the memory that the pages of the atlases and fonts take on the graphics card.
+/// A line on the memory that the pages of the atlases and fonts take on the graphics card at the sharpest, as the game
+/// holds them: fonts and mipmapped atlases with their mipmaps. Throws a Fault past the limit.
 std::string describeTextureMemory(const Bundle& assets);
 
 } // namespace tormalo::bake

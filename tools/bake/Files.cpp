@@ -1,5 +1,7 @@
 #include "bake/Files.h"
 
+#include "framework/util/Xml.h"
+
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -54,7 +56,7 @@ pugi::xml_document readXml(const Path& file, unsigned options) {
     pugi::xml_document document;
     const auto result = document.load_buffer(text.data(), text.size(), options);
     if (!result) {
-        const auto line = 1 + std::ranges::count(std::string_view(text).substr(0, result.offset), '\n');
+        const int line = faultyLine(text, result.offset);
         throw Fault(fmt::format("{}:{}", file.string(), line), fmt::format("bad XML: {}", result.description()));
     }
     return document;

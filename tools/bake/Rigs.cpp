@@ -3,6 +3,7 @@
 #include "bake/Atlas.h"
 #include "bake/Bake.h"
 #include "bake/Parallel.h"
+#include "framework/util/Xml.h"
 
 #include <fmt/format.h>
 
@@ -37,29 +38,35 @@ std::map<std::string, Picture> picturesByName(const Path& content) {
 
 } // namespace
 
-Bundle drawRigPictures(const Path& content, const Cache& cache) {
+std::map<std::string, Picture> readRigParts(const Path& content) {
     const auto byName = picturesByName(content);
-    std::map<std::string, const Picture*> parts; ///< by file name
+    std::map<std::string, Picture> parts; ///< by file name
     for (const Path& rig : filesIn(content / "animations", ".scml")) {
+        const std::string text = readFile(rig);
         const pugi::xml_document document = readXml(rig);
         for (const auto& found : document.select_nodes("/*/folder/file")) {
             const pugi::xml_node file = found.node();
             const std::string name = file.attribute("name").value();
             if (!name.ends_with(pictureExtension))
                 continue;
+            const std::string where = fmt::format("{}:{}", rig.string(), faultyLine(text, file.offset_debug()));
             const auto picture = byName.find(name.substr(0, name.size() - pictureExtension.size()));
             if (picture == byName.end())
-                throw Fault(rig, fmt::format("names {}, which no picture draws", name));
+                throw Fault(where, fmt::format("names {}, which no picture draws", name));
             const double width = file.attribute("width").as_double(), height = file.attribute("height").as_double();
             if (std::abs(width - picture->second.width) > 0.5 || std::abs(height - picture->second.height) > 0.5)
-                throw Fault(rig, fmt::format("gives {} the size {}x{}, but its picture is {}x{}", name, width, height,
-                                             picture->second.width, picture->second.height));
-            parts.emplace(name, &picture->second);
+                throw Fault(where, fmt::format("gives {} the size {}x{}, but its picture is {}x{}", name, width, height,
+                                               picture->second.width, picture->second.height));
+            parts.emplace(name, picture->second);
         }
     }
+    return parts;
+}
 
-    const std::vector<std::pair<std::string, const Picture*>> list(parts.begin(), parts.end());
-    const auto pngs = mapInParallel(list, [&](const auto& part) { return drawPicture(*part.second, 1, cache); });
+Bundle drawRigPictures(const Path& content, const Cache& cache) {
+    const auto parts = readRigParts(content);
+    const std::vector<std::pair<std::string, Picture>> list(parts.begin(), parts.end());
+    const auto pngs = mapInParallel(list, [&](const auto& part) { return drawPicture(part.second, 1, cache); });
     Bundle files;
     for (std::size_t i = 0; i < list.size(); ++i)
         files[list[i].first] = pngs[i];

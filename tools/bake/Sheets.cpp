@@ -49,6 +49,14 @@ std::string unquote(const std::string& text) {
 
 } // namespace
 
+bool isLink(std::string_view attribute) {
+    return attribute == "href" || attribute == editorLink;
+}
+
+std::string bakersTwinOf(std::string_view attribute) {
+    return std::string(bakePrefix) + std::string(isLink(attribute) ? "href" : attribute);
+}
+
 // Families
 
 std::vector<Variant> readVariants(const Path& table) {
@@ -221,19 +229,20 @@ private:
             if (is(node.parent(), "style"))
                 scanCss(node.value());
         }
-        std::vector<pugi::xml_attribute> forBaker;
+        std::vector<pugi::xml_attribute> forBaker, forEditors;
         for (pugi::xml_attribute attribute : node.attributes()) {
             std::string name = attribute.name();
             if (name.starts_with(bakePrefix)) {
                 forBaker.push_back(attribute);
                 name.erase(0, bakePrefix.size());
-            } else if (node.attribute((std::string(bakePrefix) + name).c_str())) {
-                continue; // the editors' value
+            } else if (node.attribute(bakersTwinOf(name).c_str())) {
+                forEditors.push_back(attribute);
+                continue;
             }
             std::string value = fillIn(attribute.value(), variant_, source_);
             if (name == "id")
                 defined_.insert(value);
-            else if (name == "href" || name == "xlink:href")
+            else if (isLink(name))
                 value = link(value);
             else if (name == "font-family")
                 addTypeface(value);
@@ -241,6 +250,8 @@ private:
                 scanCss(value);
             attribute.set_value(value.c_str());
         }
+        for (const pugi::xml_attribute attribute : forEditors)
+            node.remove_attribute(attribute);
         for (const pugi::xml_attribute attribute : forBaker) {
             const std::string name = std::string(attribute.name()).substr(bakePrefix.size());
             (node.attribute(name.c_str()) ? node.attribute(name.c_str()) : node.append_attribute(name.c_str()))

@@ -29,6 +29,15 @@ using NameFilter = std::function<bool(const std::string&)>;
 /// `href` holds the flag itself.
 constexpr std::string_view bakePrefix = "bake:";
 constexpr const char* bakeNamespace = "urn:tormalo:bake";
+/// An editor's link: Inkscape 1.2 follows no plain `href`. The baker's twin of either spelling is `bake:href`.
+constexpr const char* editorLink = "xlink:href";
+constexpr const char* xlinkNamespace = "http://www.w3.org/1999/xlink";
+
+bool isLink(std::string_view attribute);
+
+/// `bake:NAME` for the attribute NAME, `bake:href` for a link.
+std::string bakersTwinOf(std::string_view attribute);
+
 /// Marks what `tormalo-bake sheets` writes into a sheet for editors: copies of the common definitions that it uses, and
 /// in a common file the samples of its definitions. The baker passes over both.
 constexpr const char* copiesMark = "bake:copied";

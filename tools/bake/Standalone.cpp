@@ -24,10 +24,6 @@ bool is(Node node, std::string_view name) {
     return node.name() == name;
 }
 
-bool isLink(std::string_view attribute) {
-    return attribute == "href" || attribute == "xlink:href";
-}
-
 bool isMadeForEditors(Node node) {
     return node.attribute(copiesMark) || node.attribute(samplesMark);
 }
@@ -169,7 +165,7 @@ void showVariant(Node node, const Variant* variant, const std::string& source) {
             if (name.starts_with(bakePrefix))
                 name.erase(0, bakePrefix.size());
             else if (name != "id" && name != "data-variants" && isForBaker(name, value))
-                inner.insert_attribute_after((std::string(bakePrefix) + name).c_str(), attribute) = value.c_str();
+                inner.insert_attribute_after(bakersTwinOf(name).c_str(), attribute) = value.c_str();
             else
                 continue;
             // A definition may be filled in differently by each picture that uses it; an editor sees it as written.
@@ -308,6 +304,21 @@ void addSamples(pugi::xml_document& document, Node root, const Path& file) {
     ensureAttribute(root, "height") = y + rowHeight + labelHeight + gap;
 }
 
+/// Spells every link as Inkscape follows it. A plain `href` is the newer value, as the variant shown was just written
+/// there.
+void spellLinksForEditors(Node node) {
+    if (pugi::xml_attribute plain = node.attribute("href")) {
+        if (pugi::xml_attribute spelled = node.attribute(editorLink)) {
+            spelled.set_value(plain.value());
+            node.remove_attribute(plain);
+        } else {
+            plain.set_name(editorLink);
+        }
+    }
+    for (Node child : node.children())
+        spellLinksForEditors(child);
+}
+
 std::string standalone(const Path& file, const Common& common, bool isCommon) {
     pugi::xml_document document = readXml(file, keepAll);
     Node root = document.child("svg");
@@ -315,6 +326,7 @@ std::string standalone(const Path& file, const Common& common, bool isCommon) {
         throw Fault(file, "the root is not <svg>");
     removeMadeForEditors(root);
     ensureAttribute(root, "xmlns:bake").set_value(bakeNamespace);
+    ensureAttribute(root, "xmlns:xlink").set_value(xlinkNamespace);
     // What the baker starts every picture with.
     for (const char* name : {"stroke-linejoin", "stroke-linecap"})
         if (!root.attribute(name))
@@ -324,6 +336,7 @@ std::string standalone(const Path& file, const Common& common, bool isCommon) {
     copyCommon(root, file, common);
     if (isCommon)
         addSamples(document, root, file);
+    spellLinksForEditors(root);
 
     return rawText(document) + "\n";
 }

@@ -55,9 +55,10 @@ int main(int argc, char** argv) try {
         writeFile(output, encodePng(drawContactSheet(content, options, cache)));
     } else {
         const Bundle assets = bakeContent(content, cache);
+        const std::string textureMemory = describeTextureMemory(assets);
         writeAssets(assets, output);
         cache.dropUnused();
-        fmt::print("{}\n", describeTextureMemory(assets));
+        fmt::print("{}\n", textureMemory);
     }
     return 0;
 } catch (const std::exception& error) {

@@ -10,10 +10,6 @@
 namespace tormalo {
 namespace {
 
-/// The figures' rigs are drawn on the pitch at well under half the size of their pictures. Everything else is drawn
-/// near the size that its page is held at, splash, menus and the match's scenery alike.
-constexpr std::string_view SHRUNK_ATLAS = "player";
-
 std::vector<std::string> filesOf(std::string_view folder) {
     return listFiles(fmt::format("{}/{}", App::device().facts().assetFolder, folder));
 }

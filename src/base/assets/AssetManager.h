@@ -11,6 +11,11 @@ namespace tormalo {
 
 class Stage;
 
+/// The figures' rigs are drawn on the pitch at well under half the size of their pictures, so only this atlas has
+/// mipmaps. Everything else is drawn near the size that its page is held at, splash, menus and the match's scenery
+/// alike.
+inline constexpr std::string_view SHRUNK_ATLAS = "player";
+
 class AssetManager {
 public:
     /// Queues every file in and below a folder of the assets.

@@ -6,7 +6,6 @@
 #include "base/tracking/TrackingJson.h"
 #include "framework/util/Zlib.h"
 #include "platform/Base64.h"
-#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/UserFiles.h"
 
@@ -260,7 +259,7 @@ std::string PlayFabService::customId() {
     std::optional<std::string> kept;
     try {
         if (std::filesystem::exists(file))
-            kept = readFile(file);
+            kept = readUserFile(file);
     } catch (const std::exception& fault) {
         logWarning("The login id can't be read: {}", fault.what());
     }

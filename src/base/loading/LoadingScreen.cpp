@@ -3,14 +3,30 @@
 #include "base/application/App.h"
 #include "framework/display/Stage.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace tormalo {
 
-void LoadingScreenView::scaleLandscape(Image& picture) {
-    const double scale = App::height() / picture.texture().height;
+namespace {
+
+void placeAcross(Image& picture, double scale) {
     picture.setScale(scale);
     picture.x = std::trunc(App::width() - picture.texture().width * scale) / 2;
+}
+
+} // namespace
+
+void LoadingScreenView::fitDesign(Image& picture, double top) {
+    placeAcross(picture, App::scaleFactor());
+    picture.y = top;
+}
+
+void LoadingScreenView::cover(Image& picture, double row, double at) {
+    const Point size = picture.texture().frame().size();
+    const double scale = std::max(App::width() / size.x, App::height() / size.y);
+    placeAcross(picture, scale);
+    picture.y = std::clamp(std::trunc(at - row * scale), std::min(App::height() - size.y * scale, 0.0), 0.0);
 }
 
 void ShowLoadingCommand::execute() {

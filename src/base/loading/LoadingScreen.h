@@ -9,10 +9,14 @@ namespace tormalo {
 
 struct RemoveLoadingScreenSignal : Signal<> {};
 
+/// Its pictures are as high as the design and wider than it, their middle as wide as the design.
 class LoadingScreenView : public Sprite {
 protected:
-    /// Fits a picture to the screen's height and centres it: its sides are cut off or leave bars.
-    static void scaleLandscape(Image& picture);
+    /// At the design's scale, centred across with its top this far down the screen: its middle is always whole.
+    static void fitDesign(Image& picture, double top);
+    /// As large as it must be to cover the screen, centred across and cut at the sides, or cut at the top and bottom
+    /// with its `row` as near to the screen's row `at` as the cover allows.
+    static void cover(Image& picture, double row, double at);
 };
 
 /// How the game makes its splash; the game's config maps it.

@@ -1,6 +1,7 @@
 #include "base/loca/Loca.h"
 
 #include "base/application/App.h"
+#include "base/loca/LocaFile.h"
 #include "framework/util/Strings.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -43,11 +44,9 @@ std::string Loca::chooseLocale(std::span<const std::string> preferred, std::span
     return fallback;
 }
 
-void Loca::setTexts(std::string_view fileText) {
-    auto& texts = Runtime::state<Bundle>().texts;
-    for (const std::string_view line : split(fileText, '\n'))
-        if (const auto pieces = split(line, '='); pieces.size() >= 2)
-            texts[std::string(trimmed(pieces[0]))] = trimmed(pieces[1]);
+void Loca::setTexts(std::string_view source, std::string_view fileText) {
+    for (auto& [key, text] : parseTexts(source, fileText))
+        Runtime::state<Bundle>().texts.insert_or_assign(key, std::move(text));
 }
 
 std::string Loca::getFilledString(std::string_view key, std::span<const std::string> parameters) {
@@ -65,7 +64,7 @@ void LoadLocalizationCommand::execute() {
         Loca::chooseLocale(device.languages, App::config().languages, App::config().fallbackLanguage);
     const std::string file = fmt::format("{}/locale/{}/{}.txt", device.assetFolder, locale, DEFAULT_BUNDLE);
     try {
-        Loca::setTexts(readFile(file));
+        Loca::setTexts(file, readFile(file));
         if (Runtime::state<Bundle>().texts.empty())
             throw std::runtime_error(file + ": holds no texts");
     } catch (const std::runtime_error& error) {

@@ -14,8 +14,8 @@ namespace Loca {
 std::string chooseLocale(std::span<const std::string> preferred, std::span<const std::string> offered,
                          const std::string& fallback);
 
-/// Takes over the "KEY = text" lines of a text file.
-void setTexts(std::string_view fileText);
+/// Takes over the "KEY = text" lines of a text file. `source` is what an error calls it.
+void setTexts(std::string_view source, std::string_view fileText);
 
 /// "{0}" becomes the first parameter, and so on. A missing key is logged as a problem and shows as "*" and the key.
 std::string getFilledString(std::string_view key, std::span<const std::string> parameters);

@@ -14,9 +14,14 @@ public:
 
     virtual void saveString(std::string_view saveId, std::string_view data) = 0;
     virtual void removeData(std::string_view saveId) = 0;
+    /// Sets a copy of the entry aside, as a damaged one is, before something else is saved over it.
+    virtual void keepCopy(std::string_view saveId) = 0;
 
     /// Whether a save or a removal of this run has reached no store, so that what the player sees is not what is kept.
     virtual bool hasLostASave() const = 0;
+
+    /// Where saves that could not be read in this run were kept aside; none when nothing was lost.
+    virtual std::optional<std::string> keptAside() const = 0;
 
     /// An empty text counts as none.
     std::optional<std::string> loadString(std::string_view saveId) {

@@ -23,6 +23,19 @@ void LocalStorageService::removeData(std::string_view saveId) {
     change([&](ILocalStorageModule& module) { return module.removeData(saveId); });
 }
 
+void LocalStorageService::keepCopy(std::string_view saveId) {
+    for (ILocalStorageModule* module : modules_)
+        if (module->isSupported())
+            module->keepCopy(saveId);
+}
+
+std::optional<std::string> LocalStorageService::keptAside() const {
+    for (const ILocalStorageModule* module : modules_)
+        if (std::optional<std::string> place = module->keptAside())
+            return place;
+    return std::nullopt;
+}
+
 void LocalStorageService::load(std::string_view saveId, const Accept& accept) {
     for (ILocalStorageModule* module : modules_) {
         const auto bytes = module->isSupported() ? module->loadData(saveId) : std::nullopt;

@@ -23,6 +23,10 @@ public:
 
     /// Takes a damaged entry out of use without destroying it.
     virtual void setAside(std::string_view saveId, std::string_view fault) = 0;
+    virtual void keepCopy(std::string_view saveId) = 0;
+
+    /// Where what could not be read was kept aside, if anything was.
+    virtual std::optional<std::string> keptAside() const = 0;
 };
 
 class ELSModule : public ILocalStorageModule {
@@ -34,6 +38,8 @@ public:
     bool removeData(std::string_view saveId) override { return store_.remove(saveId); }
     std::optional<std::string> loadData(std::string_view saveId) override { return store_.read(saveId); }
     void setAside(std::string_view saveId, std::string_view fault) override { store_.setAside(saveId, fault); }
+    void keepCopy(std::string_view saveId) override { store_.keepCopy(saveId); }
+    std::optional<std::string> keptAside() const override { return store_.keptAside(); }
 
 private:
     SealedStore store_;
@@ -48,7 +54,9 @@ public:
 
     void saveString(std::string_view saveId, std::string_view data) override;
     void removeData(std::string_view saveId) override;
+    void keepCopy(std::string_view saveId) override;
     bool hasLostASave() const override { return hasLostASave_; }
+    std::optional<std::string> keptAside() const override;
 
 private:
     void load(std::string_view saveId, const Accept& accept) override;

@@ -2,7 +2,6 @@
 
 #include "base/tracking/TrackingJson.h"
 #include "platform/Device.h"
-#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/UserFiles.h"
 
@@ -19,6 +18,16 @@ std::string_view lastLines(std::string_view lines, std::size_t size) {
     if (lines.size() <= size)
         return lines;
     return lines.substr(lines.find('\n', lines.size() - size - 1) + 1);
+}
+
+/// The whole lines among the file's last `size` bytes: not the one that they begin inside, nor what a crash left of a
+/// line that was being written.
+std::string wholeLinesAtEnd(const std::filesystem::path& path, std::size_t size) {
+    // The byte before them tells whether they begin with a line.
+    const std::string end = readUserFile(path, size + 1);
+    const std::size_t first = end.size() > size ? end.find('\n') + 1 : 0;
+    const std::size_t last = end.rfind('\n') + 1;
+    return first < last ? end.substr(first, last - first) : std::string();
 }
 
 } // namespace
@@ -67,7 +76,8 @@ void Flox::append(const std::string& line) const {
         appendToFile(path_, line);
         return;
     }
-    std::string lines = size > 0 ? readFile(path_) : std::string();
+    // However large the file has grown, only what it is kept at is read.
+    std::string lines = size > 0 ? wholeLinesAtEnd(path_, MAX_FILE_SIZE) : std::string();
     lines += line;
     replaceFile(path_, lastLines(lines, SIZE_AFTER_DROPPING));
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <new>
+#include <utility>
 
 namespace tormalo::tmx {
 namespace {
@@ -38,7 +39,8 @@ Tile readTile(const XmlElement& tile) {
 }
 
 Tileset readTiles(const XmlElement& tileset, int firstGid) {
-    Tileset read{.name = tileset.get<std::string>("name"), .firstGid = firstGid};
+    Tileset read{
+        .name = tileset.get<std::string>("name"), .firstGid = firstGid, .tileCount = tileset.find<int>("tilecount")};
     for (const XmlElement& tile : tileset.children("tile"))
         read.tiles.push_back(readTile(tile));
     return read;
@@ -140,11 +142,26 @@ std::vector<std::uint32_t> readCells(const XmlElement& data, std::size_t cellCou
     data.fail(FORMATS);
 }
 
-Layer readLayer(const XmlElement& layer, int width, int height) {
+/// A tile belongs to the tileset with the highest first id up to its own; one that does not say how many it has has
+/// them all.
+bool isInTilesets(std::uint32_t gid, const std::vector<Tileset>& tilesets) {
+    const Tileset* owner = nullptr;
+    for (const Tileset& tileset : tilesets)
+        if (std::cmp_less_equal(tileset.firstGid, gid) && (!owner || tileset.firstGid > owner->firstGid))
+            owner = &tileset;
+    return owner && (!owner->tileCount || std::cmp_less(gid, owner->firstGid + *owner->tileCount));
+}
+
+Layer readLayer(const XmlElement& layer, int width, int height, const std::vector<Tileset>& tilesets) {
     Layer read{.name = layer.get<std::string>("name"), .width = width, .height = height};
     read.cells = readCells(layer.child("data"), static_cast<std::size_t>(width) * height);
-    for (std::uint32_t& cell : read.cells)
+    for (std::size_t i = 0; i < read.cells.size(); ++i) {
+        std::uint32_t& cell = read.cells[i];
         cell &= ~FLIP_BITS;
+        if (cell != 0 && !isInTilesets(cell, tilesets))
+            layer.fail(fmt::format("holds the tile {} at column {}, row {}, which no tileset has", cell,
+                                   i % static_cast<std::size_t>(width), i / static_cast<std::size_t>(width)));
+    }
     return read;
 }
 
@@ -168,7 +185,7 @@ Map::Map(const XmlElement& map) : width(readSide(map, "width")), height(readSide
     for (const XmlElement& tileset : map.children("tileset"))
         tilesets.push_back(readTileset(tileset));
     for (const XmlElement& layer : map.children("layer"))
-        layers.push_back(readLayer(layer, width, height));
+        layers.push_back(readLayer(layer, width, height, tilesets));
 }
 
 const Tileset* Map::findTileset(std::string_view name) const {

@@ -18,7 +18,8 @@ struct Tile {
 
 struct Tileset {
     std::string name;
-    int firstGid = 1;        ///< What a layer holds for the tile with id 0.
+    int firstGid = 1; ///< What a layer holds for the tile with id 0.
+    std::optional<int> tileCount;
     std::vector<Tile> tiles; ///< Only those about which the map has something to say.
 };
 
@@ -35,8 +36,9 @@ struct Layer {
 };
 
 struct Map {
-    /// Throws when the map is faulty. Layers may be saved as CSV, or as Base64, plain or packed with zlib, gzip or
-    /// zstd. A tileset may be a file of its own, named relative to the map's document.
+    /// Throws when the map is faulty, also when a layer holds a tile that no tileset has. Layers may be saved as CSV,
+    /// or as Base64, plain or packed with zlib, gzip or zstd. A tileset may be a file of its own, named relative to the
+    /// map's document.
     explicit Map(const XmlElement& map);
 
     int width;

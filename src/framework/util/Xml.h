@@ -82,6 +82,11 @@ private:
     pugi::xml_node_struct* node_;
 };
 
+/// The line to blame, counted from 1, for a syntax error that the parser met at `offset`: where the element was opened
+/// that a wrong end tag or the end of the text meets unclosed, where a quote, comment or tag began that runs on past
+/// where it should end; else the line of `offset`.
+int faultyLine(std::string_view text, std::ptrdiff_t offset);
+
 class XmlDocument {
 public:
     /// `source` is what errors call the document: its file, as a rule.

@@ -55,6 +55,8 @@ inline constexpr double MUSIC_LOOSE = 0.3;
 namespace EmbedAssets {
 inline constexpr std::string_view splashscreenCompany = "splashscreenCompany";
 inline constexpr std::string_view splashscreenGame = "splashscreenGame";
+inline constexpr std::string_view splashscreenTitle = "splashscreenTitle";
+inline constexpr std::string_view splashscreenKids = "splashscreenKids";
 inline constexpr std::string_view loadingCircle = "loading_circle_01";
 inline constexpr std::string_view loadingCircle2 = "loadingCircle2";
 inline constexpr std::string_view crosspromoWendrix = "crosspromoWendrix";

@@ -40,6 +40,15 @@ std::pair<Reading, std::optional<T>> readRecord(const UserDataRecords& records) 
     }
 }
 
+/// Keeps a copy of the local progress that the server's replaces, as the store keeps what it could not read.
+template <class T>
+void replaceLocal(ILocalStorageService& storage, const T& progress) {
+    const std::string bytes = amf::Codec<T>::encode(progress);
+    if (const std::optional<std::string> stored = storage.loadString(T::ITEM_ID); stored && *stored != bytes)
+        storage.keepCopy(T::ITEM_ID);
+    storage.saveString(T::ITEM_ID, bytes);
+}
+
 } // namespace
 
 void BackendDataUpdatedCommand::execute() {
@@ -48,16 +57,24 @@ void BackendDataUpdatedCommand::execute() {
     // A missing record is progress that the account does not have; a damaged one is progress nobody can read.
     if (auto [reading, progress] = readRecord<HistoryModeProgressVO>(*update.data); reading != Reading::DAMAGED)
         commands.execute<ParseHistoryModeProgressCommand>(progress);
-    if (auto [reading, counts] = readRecord<MissionCountsVO>(*update.data); reading != Reading::DAMAGED)
+    if (auto [reading, counts] = readRecord<MissionCountsVO>(*update.data); reading != Reading::DAMAGED) {
         commands.execute<ParseMissionCountsCommand>(counts);
+        if (!missions.matchCountings.empty()) {
+            missions.countMatchAgain();
+            updateProgress.dispatch(true);
+        }
+    }
 }
 
 void GetInitialUserDataCommand::execute(Done done) {
-    service.getUserData(std::move(done),
-                        [&stars = stars, &backend = backend] { backend.localStars = stars.getTotalStars(); });
+    service.getUserData(std::move(done), [&stars = stars, &missions = missions, &backend = backend] {
+        backend.localStars = stars.getTotalStars();
+        backend.localCounts = missions.lifetimeCounts;
+    });
 }
 
 void HandleAccountDataDifferencesCommand::execute() {
+    const std::optional<MissionCountsVO> localCounts = std::exchange(backend.localCounts, std::nullopt);
     if (!service.haveRecordsBeenRead()) {
         logInfo("The backend's progress could not be read, so the local save stays as it is");
         backend.isUploadPending = false;
@@ -76,6 +93,9 @@ void HandleAccountDataDifferencesCommand::execute() {
             isChanged ? " not yet uploaded" : "", backend.serverStars, doesLocalWin ? "local" : "server's");
     if (doesLocalWin) {
         commands.execute<LoadLocalPersistenceDataCommand>();
+        // The device's counters lag behind those of a match that is being played.
+        if (localCounts)
+            commands.execute<ParseMissionCountsCommand>(localCounts);
         backend.isUploadPending = true;
     } else {
         backend.isUploadPending = false;
@@ -102,8 +122,8 @@ void CurrentStateUploadToBackendCommand::execute(Done done) {
 }
 
 void CurrentStateSaveLocalCommand::execute() {
-    storage.saveObject(HistoryModeProgressVO::ITEM_ID, historyMode.getPersistenceDataVO());
-    storage.saveObject(MissionCountsVO::ITEM_ID, missions.lifetimeCounts);
+    replaceLocal(storage, historyMode.getPersistenceDataVO());
+    replaceLocal(storage, missions.lifetimeCounts);
     service.progressIsTheServers();
     if (service.isEmbedded())
         return;

@@ -8,6 +8,7 @@
 #include "game/backend/GameBackendModel.h"
 #include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/missions/MissionsModel.h"
+#include "game/gameplay/missions/MissionsSignals.h"
 #include "game/gameplay/stars/StarsModel.h"
 #include "game/gameplay/stars/StarsSignals.h"
 #include "game/gui/blocker/UiBlocker.h"
@@ -24,8 +25,12 @@ struct BackendDataInitializedCommand {
 /// A record holds at most this much once unpacked; anything bigger is damaged or hostile.
 inline constexpr std::size_t MAX_RECORD_BYTES = 4 << 20;
 
+/// The server's counters take the place of the local ones with what a running match has counted so far on top, since
+/// the player has seen it count.
 struct BackendDataUpdatedCommand {
     const BackendDataVO& update;
+    MissionsModel& missions;
+    UpdateMissionProgressSignal& updateProgress;
     CommandMap& commands;
 
     void execute();
@@ -43,6 +48,7 @@ struct StoreLocalStarCountCommand {
 struct GetInitialUserDataCommand {
     PlayFabService& service;
     const StarsModel& stars;
+    const MissionsModel& missions;
     GameBackendModel& backend;
 
     void execute(Done done);
@@ -85,7 +91,7 @@ struct CurrentStateUploadToBackendCommand {
 };
 
 /// Keeps the models' progress on the device, as that of the account logged in now. The embedded backend's account is
-/// this installation's alone, so its saves stay untagged.
+/// this installation's alone, so its saves stay untagged. Local progress that it replaces is set aside, not lost.
 struct CurrentStateSaveLocalCommand {
     const HistoryModeModel& historyMode;
     const MissionsModel& missions;

@@ -1,6 +1,8 @@
 #pragma once
 /// What the game knows while it settles the local save against the backend's.
 
+#include "game/gameplay/missions/MissionCountsVO.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,9 @@ struct GameBackendModel {
     /// The star totals of the two saves; -1 until they are compared after a login.
     int localStars = -1;
     int serverStars = -1;
+    /// The local counters as they were when the server's came, with those of a match that is being played, which the
+    /// device has not all yet. None until the server's come.
+    std::optional<MissionCountsVO> localCounts;
     /// The local save won and the backend does not have it yet.
     bool isUploadPending = false;
     /// How often in a row the server's records could not be fetched for settling.

@@ -5,7 +5,7 @@
 
 namespace tormalo {
 
-/// The picture of that stadium with its stands carried on around it, far enough for every shape from 1:1 to 32:9. Its
+/// The picture of that stadium with its stands carried on around it, far enough for every shape from 9:16 to 32:9. Its
 /// origin is the picture's top left corner, as for the picture alone.
 std::shared_ptr<Sprite> makeStadiumPicture(int number);
 

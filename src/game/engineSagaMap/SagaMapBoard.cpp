@@ -38,9 +38,6 @@ constexpr double FIGURE_SCALE = 0.5;
 constexpr int FEET_X = SAGA_MAP_TILE_SIZE_X / 2;
 constexpr int FEET_Y = static_cast<int>(SAGA_MAP_TILE_SIZE_Y * 0.4);
 
-/// The fixed view of a saga map, in cells.
-constexpr int VIEW_COLUMNS = 9;
-
 std::shared_ptr<Image> makeCellImage(std::string_view texture) {
     auto image = makeImage(texture);
     image->setPosition(CELL_PICTURE.x, CELL_PICTURE.y);
@@ -121,7 +118,7 @@ void SagaMapEntityCreator::createSagaHexMap(const SagamapVO& sagamap) {
 void SagaMapEntityCreator::createSagaMapCamera(int width, int height) {
     auto camera = std::make_unique<Entity>();
     CameraComponent& component = camera->add<CameraComponent>(App::width(), App::height());
-    if (width > VIEW_COLUMNS) {
+    if (width > SAGAMAP_COLUMNS) {
         const Point corner = Transformations::defaultHex().gridToPixel({width - 1, height - 1}) +
                              Point{SAGA_MAP_TILE_SIZE_X, SAGA_MAP_TILE_SIZE_Y};
         constexpr double HALF_TILE = SAGA_MAP_TILE_SIZE_X / 2.0;

@@ -9,8 +9,9 @@ using namespace ButtonStyleProviderFactory;
 
 namespace {
 
-/// The stadium is drawn for a screen this high, in its own pixels.
-constexpr double STADIUM_HEIGHT = 900;
+/// The middle square of the stadium, in its own pixels, which holds the pitch with its boards: a screen shows it whole,
+/// as high as it is or, when it is higher than wide, as wide, and the stands around it fill the rest.
+constexpr double STADIUM_MIDDLE = 900;
 
 /// The plate's picture without its round ends.
 constexpr Rect PLATE_MIDDLE{25, 10, 118, 30};
@@ -24,7 +25,7 @@ public:
 
     void layOut() override {
         const Point room = localBounds().size();
-        stadium_.setScale(room.y / STADIUM_HEIGHT);
+        stadium_.setScale(std::min(room.x, room.y) / STADIUM_MIDDLE);
         const Rect picture = stadium_.transform()(picture_);
         stadium_.setPosition(stadium_.x + (room.x - picture.width) / 2 - picture.x,
                              stadium_.y + (room.y - picture.height) / 2 - picture.y);

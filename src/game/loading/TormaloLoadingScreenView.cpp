@@ -9,24 +9,43 @@ namespace {
 
 constexpr double COMPANY_LOGO_SECONDS = 2;
 
+/// In the game's pictures: the middle of the sunburst, on which the title stays where the screen is higher than the
+/// design, and the edge of the lawn, which the stadium keeps behind the children where it is cut at the top and bottom.
+constexpr double SUNBURST_Y = 180;
+constexpr double LAWN_Y = 380;
+
 } // namespace
 
 TormaloLoadingScreenView::TormaloLoadingScreenView()
     : black_(add<Quad>(0, 0, BLACK)),
       picture_(add<Image>(Assets::texture(EmbedAssets::splashscreenCompany))),
+      title_(add<Image>(Assets::texture(EmbedAssets::splashscreenTitle))),
+      kids_(add<Image>(Assets::texture(EmbedAssets::splashscreenKids))),
       circle_(add<LoadingCircle>(Assets::texture(EmbedAssets::loadingCircle2))) {
+    title_.visible = kids_.visible = false;
     fitScreen();
 }
 
 void TormaloLoadingScreenView::showGamePicture() {
     picture_.setTexture(Assets::texture(EmbedAssets::splashscreenGame));
-    scaleLandscape(picture_);
+    title_.visible = kids_.visible = true;
     circle_.setTexture(Assets::texture(EmbedAssets::loadingCircle));
+    fitScreen();
 }
 
 void TormaloLoadingScreenView::fitScreen() {
     black_.size = App::getStageSizeRect().size();
-    scaleLandscape(picture_);
+    const double scale = App::scaleFactor();
+    const double designHeight = picture_.texture().height * scale;
+    if (!title_.visible) {
+        fitDesign(picture_, std::trunc((App::height() - designHeight) / 2));
+    } else {
+        // The children keep to the foot, the lawn to them as far as the cover allows, the title to the sunburst.
+        const double kidsTop = std::trunc(App::height() - designHeight);
+        fitDesign(kids_, kidsTop);
+        cover(picture_, LAWN_Y, kidsTop + LAWN_Y * scale);
+        fitDesign(title_, std::max(0.0, std::trunc(picture_.y + SUNBURST_Y * (picture_.scaleY - scale))));
+    }
     App::scaleDisplayObject(circle_, 0.8);
     circle_.setPosition(App::width() / 2.0, App::height() - App::scaledPixel(150));
 }

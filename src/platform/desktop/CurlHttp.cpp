@@ -5,8 +5,11 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <mutex>
 
 namespace tormalo {
@@ -62,14 +65,19 @@ std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* u
     return length;
 }
 
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char character) { return std::tolower(character); });
+    return lower;
+}
+
 std::size_t receiveHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<CurlHttp::Transfer*>(user);
     const std::string_view line(data, size * count);
     if (line.starts_with("HTTP/"))
         transfer.answer.headers.clear(); // a redirect's or a 100's headers are not the answer's
     else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-        std::string name(line.substr(0, colon));
-        std::ranges::transform(name, name.begin(), [](unsigned char character) { return std::tolower(character); });
+        std::string name = lowerCase(line.substr(0, colon));
         std::string_view value = line.substr(colon + 1);
         while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
             value.remove_prefix(1);
@@ -78,6 +86,55 @@ std::size_t receiveHeader(char* data, std::size_t size, std::size_t count, void*
         transfer.answer.headers.emplace_back(std::move(name), value);
     }
     return size * count;
+}
+
+bool isReady(const std::future<HttpAnswer>& worker) {
+    return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+enum class Inflation { WHOLE, DAMAGED, TOO_LONG };
+
+/// Unpacks a stream of the kind that `windowBits` names, as zlib reads them, into `body`, up to `maxBytes`.
+Inflation inflateStream(std::string_view stream, int windowBits, std::size_t maxBytes, std::string& body) {
+    z_stream unpacking{};
+    if (inflateInit2(&unpacking, windowBits) != Z_OK)
+        throw std::bad_alloc();
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> owner(&unpacking, &inflateEnd);
+    unpacking.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
+    unpacking.avail_in = static_cast<uInt>(stream.size());
+    std::array<char, 1 << 16> chunk{};
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        unpacking.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        unpacking.avail_out = static_cast<uInt>(chunk.size());
+        status = inflate(&unpacking, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END)
+            return Inflation::DAMAGED; // or cut short
+        const std::size_t length = chunk.size() - unpacking.avail_out;
+        if (body.size() + length > maxBytes)
+            return Inflation::TOO_LONG;
+        body.append(chunk.data(), length);
+    }
+    return Inflation::WHOLE;
+}
+
+/// Runs on a worker thread. The body comes as it was sent; it leaves unpacked, or in its place an error.
+HttpAnswer unpacked(HttpAnswer answer, const std::string& encoding, std::size_t maxBytes) {
+    const std::string packed = std::exchange(answer.body, {});
+    // zlib's window bits that also read a gzip header, and those of a deflate stream without zlib's.
+    constexpr int GZIP = MAX_WBITS + 16;
+    constexpr int RAW = -MAX_WBITS;
+    Inflation inflation = inflateStream(packed, encoding == "deflate" ? MAX_WBITS : GZIP, maxBytes, answer.body);
+    // Some servers send a deflated answer without its zlib header.
+    if (inflation == Inflation::DAMAGED && encoding == "deflate") {
+        answer.body.clear();
+        inflation = inflateStream(packed, RAW, maxBytes, answer.body);
+    }
+    if (inflation != Inflation::WHOLE) {
+        answer.status = 0;
+        answer.body.clear();
+        answer.error = inflation == Inflation::TOO_LONG ? "the answer is too long" : "the answer's packing is damaged";
+    }
+    return answer;
 }
 
 /// Null, and what is missing in `fault`, if the library or one of its functions is not there.
@@ -169,7 +226,9 @@ Http::RequestId CurlHttp::send(HttpRequest request, Handler handler) {
     curl_->easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(sent.timeoutSeconds * 1000));
     curl_->easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(sent.timeoutSeconds, 5.0) * 1000));
     curl_->easySetopt(easy, CURLOPT_USERAGENT, "Tormalo");
-    curl_->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    // Only what is unpacked on a worker is asked for, and curl hands it over packed.
+    curl_->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    curl_->easySetopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_->easySetopt(easy, CURLOPT_WRITEFUNCTION, &receiveBody);
     curl_->easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_->easySetopt(easy, CURLOPT_HEADERFUNCTION, &receiveHeader);
@@ -194,6 +253,10 @@ Http::RequestId CurlHttp::send(HttpRequest request, Handler handler) {
 
 void CurlHttp::cancel(RequestId id) {
     refused_.erase(id);
+    if (const auto found = unpacking_.find(id); found != unpacking_.end()) {
+        abandoned_.push_back(std::move(found->second.second));
+        unpacking_.erase(found);
+    }
     if (const auto found = transfers_.find(id); found != transfers_.end()) {
         curl_->multiRemoveHandle(multi_, found->second->easy);
         transfers_.erase(found);
@@ -204,6 +267,18 @@ void CurlHttp::poll() {
     // A handler may send or cancel, so each is called after its request has left the books.
     for (auto refused = std::exchange(refused_, {}); auto& [id, entry] : refused)
         entry.first(HttpAnswer{.error = entry.second});
+    std::erase_if(abandoned_, isReady);
+    std::vector<std::pair<Handler, HttpAnswer>> finished;
+    for (auto entry = unpacking_.begin(); entry != unpacking_.end();) {
+        if (!isReady(entry->second.second)) {
+            ++entry;
+            continue;
+        }
+        finished.emplace_back(std::move(entry->second.first), entry->second.second.get());
+        entry = unpacking_.erase(entry);
+    }
+    for (const auto& [handler, answer] : finished)
+        handler(answer);
 
     if (transfers_.empty())
         return;
@@ -217,6 +292,7 @@ void CurlHttp::poll() {
             transfers_, [&](const auto& entry) { return entry.second->easy == message->easy_handle; });
         if (found == transfers_.end())
             continue;
+        const RequestId id = found->first;
         std::unique_ptr<Transfer> transfer = std::move(found->second);
         transfers_.erase(found);
         curl_->multiRemoveHandle(multi_, transfer->easy);
@@ -226,6 +302,18 @@ void CurlHttp::poll() {
             long status = 0;
             curl_->easyGetinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
             answer.status = static_cast<int>(status);
+            std::string encoding = lowerCase(answer.header("content-encoding").value_or(""));
+            if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate") {
+                unpacking_.emplace(id, std::pair(std::move(transfer->handler),
+                                                 std::async(std::launch::async, unpacked, std::move(answer),
+                                                            std::move(encoding), transfer->request.maxAnswerBytes)));
+                continue;
+            }
+            if (!encoding.empty() && encoding != "identity") {
+                answer.status = 0;
+                answer.body.clear();
+                answer.error = fmt::format("the answer is packed as {}, which is not known here", encoding);
+            }
         } else {
             answer.status = 0;
             answer.body.clear();
@@ -236,8 +324,11 @@ void CurlHttp::poll() {
 }
 
 void CurlHttp::wait(double seconds) {
-    if (transfers_.empty())
+    if (transfers_.empty()) {
+        if (!unpacking_.empty())
+            unpacking_.begin()->second.second.wait_for(std::chrono::duration<double>(seconds));
         return;
+    }
     int events = 0;
     curl_->multiPoll(multi_, nullptr, 0, static_cast<int>(seconds * 1000), &events);
 }

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include "platform/Log.h"
 #include "platform/desktop/Desktop.h"
 
 #include <malloc.h>
@@ -20,6 +21,22 @@ constexpr Seconds LONGEST_FRAME{0.1};
 /// Blocks of this size go back to the system when they are freed. Left alone, glibc would keep the decoded pages' room.
 constexpr int LARGE_BLOCK_BYTES = 256 << 10;
 
+std::string dataFolderOf(const DesktopOptions& options) {
+    return options.dataFolder.empty() ? desktop::dataFolder() : options.dataFolder;
+}
+
+/// A folder that can't be made is no other copy's either: the saves then say why nothing is kept.
+std::optional<FolderClaim> claim(const std::string& folder) {
+    try {
+        return std::make_optional<FolderClaim>(folder);
+    } catch (const FolderTaken&) {
+        throw;
+    } catch (const std::exception& fault) {
+        logInfo("No other copy of the game is kept from the saves: {}", fault.what());
+        return std::nullopt;
+    }
+}
+
 DeviceFacts gatherFacts(const DesktopOptions& options, const Window& window) {
     std::random_device entropy;
     return {
@@ -27,7 +44,7 @@ DeviceFacts gatherFacts(const DesktopOptions& options, const Window& window) {
         .dotsPerInch = window.dotsPerInch(),
         .languages = options.language.empty() ? desktop::languages() : std::vector{options.language},
         .assetFolder = options.assetFolder.empty() ? desktop::assetFolder() : options.assetFolder,
-        .dataFolder = options.dataFolder.empty() ? desktop::dataFolder() : options.dataFolder,
+        .dataFolder = dataFolderOf(options),
         .randomSeed = std::uniform_int_distribution<std::uint64_t>()(entropy),
     };
 }
@@ -35,7 +52,7 @@ DeviceFacts gatherFacts(const DesktopOptions& options, const Window& window) {
 } // namespace
 
 DesktopDevice::DesktopDevice(const DesktopOptions& options)
-    : window_(options.window), facts_(gatherFacts(options, window_)) {
+    : dataClaim_(claim(dataFolderOf(options))), window_(options.window), facts_(gatherFacts(options, window_)) {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     window_.setIcon(facts_.assetFolder + "/builtin/icon.png");
 }

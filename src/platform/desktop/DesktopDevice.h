@@ -1,6 +1,7 @@
 #pragma once
 /// The device that players have: a window on a Linux desktop, and the main loop that drives the game in it.
 
+#include "platform/UserFiles.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/MixerAudio.h"
@@ -20,10 +21,11 @@ struct DesktopOptions {
 
 class DesktopDevice : public Device {
 public:
-    /// Opens the window, or throws an error that says what is needed for it.
+    /// Holds the data folder for the whole run and opens the window, or throws an error that says what is needed for
+    /// them: another copy of the game that holds the folder comes first.
     explicit DesktopDevice(const DesktopOptions& options);
 
-    /// Drives the client until the window is closed or the process is told to end (SIGTERM and SIGINT reach SDL as a
+    /// Drives the client until the window is closed or the process is told to end (SIGTERM, SIGINT and SIGHUP come as a
     /// closing), and then lets it quit. After a `fail` it throws the reason instead.
     void run(DeviceClient& client);
 
@@ -45,6 +47,7 @@ private:
     void deliverEvents(DeviceClient& client);
 
     Clock::time_point launch_ = Clock::now();
+    std::optional<FolderClaim> dataClaim_;
     Window window_;
     DeviceFacts facts_;
     MixerAudio audio_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <csignal>
 #include <map>
 #include <utility>
 
@@ -32,6 +33,10 @@ constexpr double SHARE_OF_DESKTOP = 0.85;
 /// Below this the menus' buttons would be too small to press, in the window's points.
 constexpr glm::ivec2 MIN_WINDOW_SIZE{640, 480};
 
+/// SDL makes a closing of SIGTERM and SIGINT; a hang-up, from a terminal that closes or a session that ends, is one
+/// too.
+volatile std::sig_atomic_t hasHungUp = 0;
+
 /// Keeps SDL's video running, on a real display unless another driver was asked for.
 struct Video {
     Video() {
@@ -45,6 +50,7 @@ struct Video {
                                      "To run it without one: xvfb-run -a -s '-screen 0 1280x720x24' ./run");
         }
         SDL_StopTextInput();
+        std::signal(SIGHUP, [](int) { hasHungUp = 1; });
     }
     ~Video() { SDL_Quit(); }
     Video(const Video&) = delete;
@@ -354,6 +360,8 @@ double Window::dotsPerInch() const {
 void Window::deliverEvents(DeviceClient& client) {
     for (SDL_Event event; SDL_PollEvent(&event);)
         state_->handle(event, client);
+    if (hasHungUp)
+        state_->isOpen = false;
 }
 
 void Window::awaitEvent() {

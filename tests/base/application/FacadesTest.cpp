@@ -24,11 +24,13 @@ TEST_F(Facades, DesignPixelsAreScaledByTheTighterSideAndCutTowardZero) {
 }
 
 TEST_F(Facades, TextsAreReadAndFilledIn) {
-    Loca::setTexts("A heading\n WIN GAME = old\nWIN GAME = {0}, {0} {1} {2} {x\r\nCUT=b=c\nEMPTY =\n");
+    Loca::setTexts("en.txt", "A heading\n WIN GAME = old\nWIN GAME = {0}, {0} {1} {2} {x\r\nEMPTY =\n");
     EXPECT_EQ(Loca::getString("WIN GAME", "{1}", 45), "{1}, {1} 45 {2} {x");
-    EXPECT_EQ(Loca::getString("CUT"), "b");
     EXPECT_EQ(Loca::getString("EMPTY"), "*EMPTY");
     EXPECT_THAT(problems.take(), ElementsAre(HasSubstr("EMPTY")));
+    // A text that held one would be cut there.
+    EXPECT_THAT([] { Loca::setTexts("en.txt", "A = b\nCUT = b=c\n"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("en.txt:2: the text of CUT holds an equals sign")));
 }
 
 TEST(Loca, ChoosesTheFirstPreferredLanguageOnOffer) {

@@ -37,8 +37,11 @@ std::string layer(std::string_view data, std::string_view compression, std::stri
                        compression, data);
 }
 
+/// A tileset that does not say how many tiles it has has them all.
+constexpr std::string_view LAND = R"(<tileset firstgid="1" name="Land"/>)";
+
 TEST(Tmx, ReadsEveryLayerFormatOfTheEditorAlikeAndDropsTheFlipBits) {
-    const tmx::Map original = read(layer(PLAIN, ""));
+    const tmx::Map original = read(fmt::format("{}{}", LAND, layer(PLAIN, "")));
     EXPECT_THAT(original.layers.at(0).cells, ElementsAre(1, 0, 258, 3, 261, 4000000));
     EXPECT_EQ(original.layers[0].at(2, 1), 4000000U);
     EXPECT_EQ(original.layers[0].at(3, 0), 0U);
@@ -46,7 +49,7 @@ TEST(Tmx, ReadsEveryLayerFormatOfTheEditorAlikeAndDropsTheFlipBits) {
          std::vector<std::tuple<std::string_view, std::string_view, std::string_view>>{
              {CSV, "", "csv"}, {ZLIB, "zlib", "base64"}, {GZIP, "gzip", "base64"}, {ZSTD, "zstd", "base64"}}) {
         const tmx::Map map =
-            read(fmt::format(R"(<layer name="Tiles"><data encoding="{}"{}>{}</data></layer>)", encoding,
+            read(fmt::format(R"({}<layer name="Tiles"><data encoding="{}"{}>{}</data></layer>)", LAND, encoding,
                              compression.empty() ? "" : fmt::format(R"( compression="{}")", compression), data));
         EXPECT_EQ(map.layers.at(0).cells, original.layers[0].cells) << encoding << " " << compression;
     }
@@ -92,6 +95,10 @@ TEST(Tmx, AFaultNamesItsFileAndElement) {
              {R"(<tileset firstgid="1" source="Grass.tsx"/>)", 2,
               R"(Land.tmx:1: <tileset> names "Grass.tsx", which cannot be read)"},
              {R"(<tileset firstgid="1" source="Ball.tsx"/>)", 2, "Ball.tsx:1: <image> is not a <tileset>"},
+             {layer("0,0,0,0,1,0", "", "csv"), 2,
+              "Land.tmx:1: <layer> holds the tile 1 at column 1, row 1, which no tileset has"},
+             {R"(<tileset firstgid="1" name="Land" tilecount="2"/>)" + layer("1,2,3,0,0,0", "", "csv"), 2,
+              "<layer> holds the tile 3 at column 2, row 0"},
          })
         EXPECT_THAT(([&content = content, height = height, &land] { read(content, height, land); }),
                     ThrowsMessage<std::runtime_error>(HasSubstr(fault)));

@@ -30,6 +30,7 @@
 #include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
+#include "support/ScreenCover.h"
 
 namespace tormalo {
 namespace {
@@ -117,10 +118,16 @@ TEST_P(BoardOnScreen, BothNetsWithTheStandsBehindThemAndThePitchClearOfTheBarsAr
     EXPECT_LE(middleOf({0, 6}).y + halfCell, screen.y - bar);
 }
 
+TEST_P(BoardOnScreen, TheStandsFillTheScreenAroundTheStadium) {
+    const Sprite& background = *game.get<GameContainer>().getLayer(EngineLayer::LAYER_BACKGROUND);
+    ASSERT_EQ(background.children().size(), 1U);
+    EXPECT_EQ(uncoveredPoint(dynamic_cast<const Sprite&>(*background.children().front()), GetParam()), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BoardOnScreen,
                          testing::Values(glm::ivec2{960, 640}, glm::ivec2{1920, 1080}, glm::ivec2{1024, 768},
                                          glm::ivec2{1280, 1024}, glm::ivec2{800, 800}, glm::ivec2{2560, 1080},
-                                         glm::ivec2{3840, 1080}),
+                                         glm::ivec2{3840, 1080}, glm::ivec2{720, 1280}, glm::ivec2{640, 960}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(GameTest, TheBoardHoldsThePitchTheBallAndBothTeamsInTheirOrder) {

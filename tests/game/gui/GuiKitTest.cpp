@@ -5,6 +5,7 @@
 #include "game/gui/blocker/UiBlocker.h"
 #include "game/gui/menu/popup/MessagePopups.h"
 #include "support/GameTest.h"
+#include "support/ScreenCover.h"
 
 namespace tormalo {
 namespace {
@@ -97,6 +98,33 @@ TEST_F(GuiKitTest, AnAnswerRunsItsActionAndThenClosesThePopup) {
     game.press("OK");
     EXPECT_EQ(done, "ok");
     EXPECT_EQ(game.popups(), before);
+}
+
+TEST_F(GuiKitTest, TheStadiumBehindAScreenFillsEveryShapeAndShowsItsBoardsWhole) {
+    struct Backdrop : BaseUiView {
+        Backdrop() {
+            fillScreen();
+            place(makeStadiumBackdrop(0), FILLING);
+        }
+    };
+    const auto& backdrop = dynamic_cast<const Sprite&>(*layer(LayerConstants::UI).add<Backdrop>().children().front());
+    const auto& stadium = dynamic_cast<const Sprite&>(*backdrop.children().front());
+    // The stadium's picture is laid over its stands; the boards around the pitch fill its middle square.
+    DisplayObject& picture = *stadium.children().back();
+    const Point middle = picture.localBounds().center();
+    constexpr double BOARDS = 900;
+    for (const glm::ivec2 screen : {glm::ivec2{960, 640}, glm::ivec2{720, 1280}, glm::ivec2{640, 960},
+                                    glm::ivec2{900, 900}, glm::ivec2{3840, 1080}}) {
+        game.resize(screen);
+        game.game().draw(); // which lays the screen out
+        EXPECT_EQ(uncoveredPoint(stadium, screen), std::nullopt) << screen.x << "x" << screen.y;
+        const Point first = picture.localToGlobal(middle - BOARDS / 2);
+        const Point last = picture.localToGlobal(middle + BOARDS / 2);
+        constexpr double ROUNDING = 1e-6;
+        EXPECT_TRUE(std::min(first.x, first.y) > -ROUNDING && last.x < screen.x + ROUNDING &&
+                    last.y < screen.y + ROUNDING)
+            << screen.x << "x" << screen.y << ": " << first.x << ", " << first.y << " to " << last.x << ", " << last.y;
+    }
 }
 
 TEST_F(GuiKitTest, OneHideEndsAnyNumberOfShowsOfTheBlocker) {

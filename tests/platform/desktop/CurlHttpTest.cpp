@@ -2,13 +2,31 @@
 
 #include "platform/Log.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <link.h>
+#include <zlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
+
+namespace {
+
+std::atomic<int> inflations = 0;
+thread_local int inflationsOnThisThread = 0;
+
+} // namespace
+
+/// Stands in for zlib's, for the tests and for libcurl alike (the tests export it), to show where answers are unpacked.
+extern "C" int inflate(z_streamp stream, int flush) {
+    static const auto real = reinterpret_cast<int (*)(z_streamp, int)>(dlsym(RTLD_NEXT, "inflate"));
+    ++inflations;
+    ++inflationsOnThisThread;
+    return real(stream, flush);
+}
 
 namespace tormalo {
 namespace {
@@ -68,6 +86,16 @@ struct CurlHttpTest : testing::Test {
         server.Get("/silent", [](const httplib::Request&, httplib::Response&) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         });
+        // Its query names the packing and the window bits of zlib that make the body, and how many bytes to cut off.
+        server.Get("/packed", [](const httplib::Request& request, httplib::Response& response) {
+            const std::string body =
+                request.get_param_value("bytes") == "many" ? std::string(8 << 20, 'x') : "{\"ok\":1}";
+            std::string packed = pack(body, std::stoi(request.get_param_value("bits")));
+            packed.resize(packed.size() - std::stoul(request.get_param_value("cut")));
+            response.set_header("Content-Encoding", request.get_param_value("as"));
+            // A type that the server would not pack again.
+            response.set_content(packed, "application/octet-stream");
+        });
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -76,6 +104,20 @@ struct CurlHttpTest : testing::Test {
     ~CurlHttpTest() override {
         server.stop();
         thread.join();
+    }
+
+    static std::string pack(std::string_view bytes, int windowBits) {
+        z_stream packing{};
+        deflateInit2(&packing, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
+        std::string packed(deflateBound(&packing, bytes.size()), '\0');
+        packing.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        packing.avail_in = static_cast<uInt>(bytes.size());
+        packing.next_out = reinterpret_cast<Bytef*>(packed.data());
+        packing.avail_out = static_cast<uInt>(packed.size());
+        deflate(&packing, Z_FINISH);
+        packed.resize(packing.total_out);
+        deflateEnd(&packing);
+        return packed;
     }
 
     std::string url(std::string_view path) const {
@@ -110,6 +152,31 @@ TEST_F(CurlHttpTest, EveryRequestEndsInItsAnswerOrAnError) {
     EXPECT_FALSE(silent.error.empty());
 
     EXPECT_EQ(await({.url = "http://example.com/"}).status, 0);
+}
+
+TEST_F(CurlHttpTest, APackedAnswerIsUnpackedOffTheGamesThread) {
+    struct Case {
+        std::string query;
+        std::string body;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"as=gzip&bits=31&cut=0", R"({"ok":1})", ""},
+        {"as=deflate&bits=15&cut=0", R"({"ok":1})", ""},
+        {"as=deflate&bits=-15&cut=0", R"({"ok":1})", ""},
+        {"as=gzip&bits=31&cut=4", "", "the answer's packing is damaged"},
+        {"as=gzip&bits=31&cut=0&bytes=many", "", "the answer is too long"},
+        {"as=br&bits=31&cut=0", "", "the answer is packed as br, which is not known here"},
+    };
+    inflations = 0;
+    for (const auto& [query, body, error] : cases) {
+        const HttpAnswer answer = await({.method = "GET", .url = url("/packed?" + query)});
+        EXPECT_EQ(answer.status, error.empty() ? 200 : 0) << query;
+        EXPECT_EQ(answer.body, body) << query;
+        EXPECT_EQ(answer.error, error) << query;
+    }
+    EXPECT_GT(inflations, 0);
+    EXPECT_EQ(inflationsOnThisThread, 0) << "a frame waited for an answer to be unpacked";
 }
 
 TEST_F(CurlHttpTest, ACancelledRequestIsNeverAnswered) {

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/desktop/CommandLine.h"
+#include "support/TempFolder.h"
 
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
@@ -51,7 +52,7 @@ void pushKey(SDL_Keycode key, Uint8 repeat = 0) {
 class MainLoop : public testing::Test, public DeviceClient {
 protected:
     explicit MainLoop(const WindowOptions& window = {.size = glm::ivec2{300, 200}})
-        : device{{.window = window, .dataFolder = "unused"}} {}
+        : device{{.window = window, .dataFolder = saves.path()}} {}
 
     void advance(double seconds) override {
         frames.push_back(seconds);
@@ -75,6 +76,8 @@ protected:
 
     Variable video{"SDL_VIDEODRIVER", "offscreen"};
     Variable sound{"SDL_AUDIODRIVER", "dummy"};
+    /// The device holds it for as long as it lives.
+    TempFolder saves;
     DesktopDevice device;
     std::function<void()> onFrame = [] { push({.type = SDL_QUIT}); };
     std::vector<double> frames;

@@ -61,4 +61,11 @@ struct SaveMissionCountsCommand {
     void execute();
 };
 
+struct KeepMissionCountsCommand {
+    const MissionsModel& model;
+    ILocalStorageService& storage;
+
+    void execute() { storage.saveObject(MissionCountsVO::ITEM_ID, model.lifetimeCounts); }
+};
+
 } // namespace tormalo

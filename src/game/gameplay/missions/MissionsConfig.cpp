@@ -16,6 +16,7 @@ void MissionsConfig::configure() {
     injector.mapSingleton<MissionsModel>();
 
     commands.map<SaveMissionCountsSignal, SaveMissionCountsCommand>();
+    commands.map<KeepMissionCountsSignal, KeepMissionCountsCommand>();
     commands.map<UpdateMissionProgressSignal, UpdateMissionProgressCommand>();
     commands.map<MissionHasProgressSignal, MissionHasProgressCommand>();
 

@@ -15,33 +15,14 @@ bool isPlayerSide(const TeamComponent& team, const MatchModel& match) {
     return isHuman(&match.currentMatchVO.getTeamById(team.id));
 }
 
-} // namespace
-
-void MissionsInitMatchCommand::execute() {
-    model.beginMatch();
-}
-
-void MissionsGoalShootCommand::execute() {
-    const bool byPlayer = isPlayerSide(goal.teamComponent, match);
-    model.addGoal(byPlayer, {.timeCount = match.timeCount(),
-                             .distance = goal.distance,
-                             .teamDefinitionId = goal.teamComponent.definitionId,
-                             .playerDefinitionId = goal.playerComponent.definitionId,
-                             .rolePosition = goal.playerComponent.rolePosition});
-    if (byPlayer)
-        countSpecialGoals();
-    updateProgress.dispatch(false);
-}
-
-void MissionsGoalShootCommand::countSpecialGoals() {
+/// For a goal of the player's side, after which that side leads or not.
+void countSpecialGoals(MissionsModel& model, int time, int halfTime, bool isPlayerAhead) {
     ScoreCountListVO& lifetime = model.lifetimeCounts.globalScoreCountListVO;
     ScoreCountListVO& thisMatch = model.matchScoreCountListVO;
-    const int time = match.timeCount();
-    const int halfTime = match.currentMatchVO.unitsPerHalfTime;
 
     if (time <= ROCKET_START_UNITS && ++thisMatch.rocketStart == 1)
         ++lifetime.rocketStart;
-    if (time == 2 * halfTime && isHuman(match.currentMatchVO.getWinner()))
+    if (time == 2 * halfTime && isPlayerAhead)
         ++lifetime.lastMinute;
 
     // A match has at most one hat-trick of each kind.
@@ -53,27 +34,65 @@ void MissionsGoalShootCommand::countSpecialGoals() {
         ++lifetime.trueHattrick;
 }
 
-void MissionsShootFinishedCommand::execute() {
-    model.addKick(isPlayerSide(players.getPlayerNodeById(kick.shooterPlayerId)->team, match), kick.shootResult);
+/// Brings the missions up to a count of play. The result's save has gone by when the count lands after the decision; a
+/// star on the screen is kept at once, and the save at the match's end uploads it.
+void countedInPlay(const MatchModel& match, const MissionsModel& model, UpdateMissionProgressSignal& updateProgress,
+                   SaveMissionCountsSignal& save, KeepMissionCountsSignal& keep) {
+    const int stars = model.getTotalStars();
     updateProgress.dispatch(false);
+    if (match.isResultKept)
+        save.dispatch();
+    else if (model.getTotalStars() > stars)
+        keep.dispatch();
+}
+
+} // namespace
+
+void MissionsInitMatchCommand::execute() {
+    model.beginMatch();
+}
+
+void MissionsGoalShootCommand::execute() {
+    const bool byPlayer = isPlayerSide(goal.teamComponent, match);
+    const CountedGoal counted{.timeCount = match.timeCount(),
+                              .distance = goal.distance,
+                              .teamDefinitionId = goal.teamComponent.definitionId,
+                              .playerDefinitionId = goal.playerComponent.definitionId,
+                              .rolePosition = goal.playerComponent.rolePosition};
+    const int halfTime = match.currentMatchVO.unitsPerHalfTime;
+    const bool isPlayerAhead = isHuman(match.currentMatchVO.getWinner());
+    model.countInMatch([byPlayer, counted, halfTime, isPlayerAhead](MissionsModel& missions) {
+        missions.addGoal(byPlayer, counted);
+        if (byPlayer)
+            countSpecialGoals(missions, counted.timeCount, halfTime, isPlayerAhead);
+    });
+    countedInPlay(match, model, updateProgress, save, keep);
+}
+
+void MissionsShootFinishedCommand::execute() {
+    const bool byPlayer = isPlayerSide(players.getPlayerNodeById(kick.shooterPlayerId)->team, match);
+    model.countInMatch(
+        [byPlayer, result = kick.shootResult](MissionsModel& missions) { missions.addKick(byPlayer, result); });
+    countedInPlay(match, model, updateProgress, save, keep);
 }
 
 void MissionsClashFinishedCommand::execute() {
     const bool playerAttacks = isPlayerSide(players.getPlayerNodeById(clash.attackerId)->team, match);
     const PlayerNode& own = *players.getPlayerNodeById(playerAttacks ? clash.attackerId : clash.defenderId);
-    model.addClash(clash.attackerWins == playerAttacks, own.player.rolePosition);
-    updateProgress.dispatch(false);
+    model.countInMatch([playerWon = clash.attackerWins == playerAttacks, rolePosition = own.player.rolePosition](
+                           MissionsModel& missions) { missions.addClash(playerWon, rolePosition); });
+    countedInPlay(match, model, updateProgress, save, keep);
 }
 
 void MissionsMatchDecidedCommand::execute() {
     if (!decided.matchVO.isMissionMatch)
         return;
-    MatchCountVO& matches = model.lifetimeCounts.matchCountVO;
-    ++matches.matchesPlayed;
-    if (const FootballTeamVO* winner = decided.matchVO.getWinner())
-        ++(isHuman(winner) ? matches.matchesWon : matches.matchesLost);
-    else
-        ++matches.matchesTied;
+    const FootballTeamVO* winner = decided.matchVO.getWinner();
+    model.countInMatch([isTied = !winner, isWon = isHuman(winner)](MissionsModel& missions) {
+        MatchCountVO& matches = missions.lifetimeCounts.matchCountVO;
+        ++matches.matchesPlayed;
+        ++(isTied ? matches.matchesTied : isWon ? matches.matchesWon : matches.matchesLost);
+    });
     updateProgress.dispatch(false);
     save.dispatch();
 }
@@ -81,6 +100,7 @@ void MissionsMatchDecidedCommand::execute() {
 void MissionsEndMatchCommand::execute() {
     if (end.matchVO.isMissionMatch && end.endMatchReason == EndMatchReasonEnum::ABORT)
         save.dispatch();
+    model.endMatch();
 }
 
 void MissionsPlayerWonTournamentCommand::execute() {

@@ -2,7 +2,8 @@
 /// Counts what happens in a match that counts for missions: one side is then the player's, the other the computer's.
 ///
 /// Each connector runs after the match's own command on its signal. What was counted in a match that is then abandoned
-/// stays, and is saved at once, since the player has seen it count.
+/// stays, and is saved at once, since the player has seen it count. So is a star earned in play, and a count that lands
+/// after the match was decided, as the last shot's or clash's may: whichever comes first, the save follows both.
 
 #include "game/engine/PlayerEntityModel.h"
 #include "game/gameplay/clash/ClashSignals.h"
@@ -39,11 +40,10 @@ struct MissionsGoalShootCommand {
     const MatchModel& match;
     MissionsModel& model;
     UpdateMissionProgressSignal& updateProgress;
+    SaveMissionCountsSignal& save;
+    KeepMissionCountsSignal& keep;
 
     void execute();
-
-private:
-    void countSpecialGoals();
 };
 
 struct MissionsShootFinishedCommand {
@@ -52,6 +52,8 @@ struct MissionsShootFinishedCommand {
     const PlayerEntityModel& players;
     MissionsModel& model;
     UpdateMissionProgressSignal& updateProgress;
+    SaveMissionCountsSignal& save;
+    KeepMissionCountsSignal& keep;
 
     void execute();
 };
@@ -62,6 +64,8 @@ struct MissionsClashFinishedCommand {
     const PlayerEntityModel& players;
     MissionsModel& model;
     UpdateMissionProgressSignal& updateProgress;
+    SaveMissionCountsSignal& save;
+    KeepMissionCountsSignal& keep;
 
     void execute();
 };
@@ -79,6 +83,7 @@ struct MissionsMatchDecidedCommand {
 /// Saves what an abandoned match counted. Its result counts for nothing.
 struct MissionsEndMatchCommand {
     const EndMatchVO& end;
+    MissionsModel& model;
     SaveMissionCountsSignal& save;
 
     void execute();

@@ -46,6 +46,19 @@ void MissionsModel::beginMatch() {
     matchClashCountVO = {};
     matchScoreCountListVO = {};
     matchShootCountListVO = {};
+    matchCountings.clear();
+}
+
+void MissionsModel::countInMatch(Counting counting) {
+    counting(*this);
+    matchCountings.push_back(std::move(counting));
+}
+
+void MissionsModel::countMatchAgain() {
+    const std::vector<Counting> countings = std::move(matchCountings);
+    beginMatch();
+    for (const Counting& counting : countings)
+        countInMatch(counting);
 }
 
 void MissionsModel::addGoal(bool byPlayer, const CountedGoal& goal) {

@@ -15,4 +15,7 @@ struct MissionHasProgressSignal : Signal<MissionVO> {};
 /// Saves the lifetime counters on the device and asks for their upload.
 struct SaveMissionCountsSignal : Signal<> {};
 
+/// Saves the lifetime counters on the device alone, for a star earned in play: one small write, uploaded later.
+struct KeepMissionCountsSignal : Signal<> {};
+
 } // namespace tormalo

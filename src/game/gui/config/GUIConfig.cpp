@@ -50,6 +50,7 @@ void GUIConfig::configure() {
     commands.map<ShowMenuScreenSignal, ShowCrossPromoPopupCommand>();
     injector.mapSingleton<SavesLostModel>();
     commands.map<ShowMenuScreenSignal, ShowSavesLostPopupCommand>();
+    commands.map<ShowMenuScreenSignal, ShowSavesDamagedPopupCommand>();
 
     // Popups
     mediators.map<OkPopupView, OkPopupMediator>();

@@ -20,9 +20,6 @@ namespace {
 
 using HistoryModeDetailScreenConstants::BUTTON_NEXT_MATCH;
 
-/// The camera always shows this many cells, however large the map is.
-constexpr int VIEW_COLUMNS = 9;
-constexpr int VIEW_ROWS = 7;
 /// Around the fitted cells: a quarter of a tile at each side, room for the header above and for the bar below.
 constexpr double MARGIN_SIDE = TileMapConstants::SAGA_MAP_TILE_SIZE_X / 4.0;
 constexpr double MARGIN_TOP = 150;
@@ -105,7 +102,7 @@ void OpenHistoryModeDetailScreenCommand::execute() {
 
     addSystems();
     creator.createSagaHexMap(sagamap);
-    creator.createSagaMapCamera(VIEW_COLUMNS, VIEW_ROWS);
+    creator.createSagaMapCamera(SAGAMAP_COLUMNS, SAGAMAP_ROWS);
     addNodes(sagamap, event);
     addFigure(sagamap, event);
     for (const SagamapDeco& deco : sagamap.deco)
@@ -165,7 +162,7 @@ void OpenHistoryModeDetailScreenCommand::addFigure(const SagamapVO& sagamap, con
 }
 
 void OpenHistoryModeDetailScreenCommand::fitCamera() {
-    const Point corner = Transformations::defaultHex().gridToPixel({VIEW_COLUMNS - 1, VIEW_ROWS - 1}) +
+    const Point corner = Transformations::defaultHex().gridToPixel({SAGAMAP_COLUMNS - 1, SAGAMAP_ROWS - 1}) +
                          Point{TileMapConstants::SAGA_MAP_TILE_SIZE_X, TileMapConstants::SAGA_MAP_TILE_SIZE_Y};
     // The width decides on the design screen. The height keeps its shape, so that a wider screen shows as much above
     // and below the map, where the header and the bar are, instead of cutting the map's last row off.

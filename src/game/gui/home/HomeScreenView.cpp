@@ -22,9 +22,10 @@ constexpr double BUTTON_FONT_SIZE = 25;
 constexpr double BUTTON_GAP = 4;
 constexpr Anchor TILE_FOOT{.centerX = 0, .bottom = 32};
 
-/// Three choices leave the captain room only beside the title, from where she waves over the first button as tall as
-/// the children of the other cards; the title moves aside.
-constexpr Anchor CAPTAIN_CORNER{.right = 12, .top = 0};
+/// Three choices leave the captain room only beside the title and above the first button, where she stands whole, a
+/// little smaller than the children of the other cards; the title moves aside.
+constexpr Anchor CAPTAIN_CORNER{.right = 16, .top = -16};
+constexpr double CAPTAIN_SCALE = 0.74;
 constexpr double TITLE_BESIDE_CAPTAIN = -40;
 
 /// The breath of the figures' idle, 3 pixels of their rig at the cards' scale of about 0.56.
@@ -142,7 +143,7 @@ void TileHotseatModeMediator::initialize() {
 }
 
 TileTrainingModeView::TileTrainingModeView() {
-    place(makeCardHeader("content_header_singleplayer", {"captain"}), CAPTAIN_CORNER);
+    place(makeCardHeader("content_header_singleplayer", {"captain"}), CAPTAIN_CORNER).setScale(CAPTAIN_SCALE);
     addTitle("MAIN_MENU_SINGLEPLAYER_TILE_TITLE", "MAIN_MENU_SINGLEPLAYER_TILE_TAGLINE", TITLE_BESIDE_CAPTAIN);
     addChoices({{BUTTON_TOURNAMENT, "MAIN_MENU_SINGLEPLAYER_TILE_TOURNAMENT"},
                 {BUTTON_MATCH, "MAIN_MENU_SINGLEPLAYER_TILE_MATCH"},

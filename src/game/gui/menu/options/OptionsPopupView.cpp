@@ -66,8 +66,8 @@ void OptionsPopupView::setSoundState(bool musicMute, bool sfxMute) {
     sfx_->setLabel(Loca::getString(sfxMute ? "OPTIONS_SFX_OFF" : "OPTIONS_SFX_ON"));
 }
 
-void OptionsPopupView::showVersionText() {
-    const std::string text = Loca::getString("VERSION") + ": " + App::config().version;
+void OptionsPopupView::showVersionText(const std::optional<std::string>& playerID) {
+    const std::string text = Loca::getString("VERSION") + ": " + App::config().version + " " + playerID.value_or("-");
     place(makeLabel(text, 13, {.width = 600, .untrusted = true}), {.centerX = 0, .bottom = 18});
 }
 
@@ -85,7 +85,7 @@ void OptionsPopupMediator::initialize() {
     subscriptions += view.onButton(FOLLOW_US_TWITTER, [this] { social.presentTwitterProfile(); });
     view.setSoundState(sound.musicMute(), sound.sfxMute());
     view.offerSocialButtons(facebook.isSupported(), social.hasFacebookPage(), social.hasTwitterProfile());
-    view.showVersionText();
+    view.showVersionText(backend.playFabId);
 }
 
 } // namespace tormalo

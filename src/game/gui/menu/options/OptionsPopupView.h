@@ -1,6 +1,7 @@
 #pragma once
-/// The two sound switches, the social login, the game's pages, and the version.
+/// The two sound switches, the social login, the game's pages, and the version with the player's backend id.
 
+#include "base/backend/PlayFabService.h"
 #include "base/facebook/FacebookService.h"
 #include "base/social/SocialService.h"
 #include "base/sound/SoundService.h"
@@ -21,8 +22,9 @@ public:
 
     /// Each label names the state, not what a tap would do.
     void setSoundState(bool musicMute, bool sfxMute);
-    /// The version alone: the backend's account id means nothing to a player.
-    void showVersionText();
+    /// The id is that of the hosted backend's account, or the embedded one's; without a login the line says so with a
+    /// dash. An id too long for the line is cut short, never the version.
+    void showVersionText(const std::optional<std::string>& playerID);
     /// Leaves out the buttons that could do nothing here, and closes the gaps they would leave.
     void offerSocialButtons(bool login, bool facebookPage, bool twitterProfile);
 
@@ -42,6 +44,7 @@ struct OptionsPopupMediator {
     SoundService& sound;
     SocialService& social;
     const FacebookService& facebook;
+    const PlayFabService& backend;
     Subscriptions subscriptions{};
 
     void initialize();
