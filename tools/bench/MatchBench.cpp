@@ -143,29 +143,95 @@ void drawnMatchFrame(benchmark::State& state) {
 }
 BENCHMARK(drawnMatchFrame)->Unit(benchmark::kMicrosecond);
 
-/// The comparison of a frame of a match under way at full HD with the one before it, and the share of the screen that
-/// it leaves to be drawn again.
+/// The comparison of a frame of a computer match under way at full HD with the one before it, and the share of the
+/// screen that it leaves to be drawn again, from the kick-off to the final whistle, and so on with the next match; and
+/// the share of the frames drawn again whole, as the goals' cutscenes are.
 void damageOfAMatchFrame(benchmark::State& state) {
     constexpr glm::ivec2 SCREEN{1920, 1080};
     GameHarness game({.screenSize = SCREEN, .seed = 7});
     game.skipSplash();
-    game.startMatch(MatchType::TYPE_AI_VS_AI, 1, 2);
-    game.step(10);
+    const MatchModel& match = game.get<MatchModel>();
     FrameDamage damage;
     double redrawn = 0;
+    double drawnWhole = 0;
+    bool isPlaying = false;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
+        if (!isPlaying || match.isInState(GAME_OVER)) {
+            if (std::exchange(isPlaying, true)) {
+                game.get<EndMatchSignal>().dispatch({match.currentMatchVO, EndMatchReasonEnum::ABORT});
+                game.step(1);
+            }
+            game.startMatch(MatchType::TYPE_AI_VS_AI, 1, 2);
+            game.step(GameHarness::FRAME_SECONDS);
+            damage.compare(game.game().draw(), {1, 1}, SCREEN);
+        }
         game.step(GameHarness::FRAME_SECONDS);
         const DrawList& list = game.game().draw();
         state.ResumeTiming();
         damage.compare(list, {1, 1}, SCREEN);
         for (const PixelBox& box : damage.changed())
             redrawn += static_cast<double>(box.area());
+        drawnWhole += damage.changedAll() ? 1 : 0;
     }
-    state.counters["redrawnShare"] =
-        redrawn / static_cast<double>(state.iterations()) / (static_cast<double>(SCREEN.x) * SCREEN.y);
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["redrawnShare"] = redrawn / frames / (static_cast<double>(SCREEN.x) * SCREEN.y);
+    state.counters["drawnWholeShare"] = drawnWhole / frames;
 }
 BENCHMARK(damageOfAMatchFrame)->Unit(benchmark::kMicrosecond);
+
+/// The pixels of the last frame drawn, row by row.
+std::vector<std::uint32_t> pixelsOf(const OffscreenRenderer& renderer, glm::ivec2 size) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(size.x) * size.y);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            pixels.push_back(renderer.pixelAt(x, y));
+    return pixels;
+}
+
+/// Ten seconds of a computer match under way at full HD (0), and of the home screen in its idle motion (1), drawn by
+/// the real renderer frame after frame: the share of the screen drawn again beside the share of its pixels that differ
+/// from the frame before, and the one over the other. Only frames drawn in parts count.
+void redrawnBesideChanged(benchmark::State& state) {
+    constexpr glm::ivec2 SCREEN{1920, 1080};
+    constexpr double SECONDS = 10;
+    const bool isMatch = state.range(0) == 0;
+    state.SetLabel(isMatch ? "a computer match" : "the home screen");
+    double redrawn = 0;
+    double changed = 0;
+    double frames = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        GameHarness game({.screenSize = SCREEN, .seed = 7});
+        game.skipSplash();
+        if (isMatch) {
+            game.startMatch(MatchType::TYPE_AI_VS_AI, 1, 2);
+            game.step(10);
+        }
+        OffscreenRenderer& renderer = game.device().renderer;
+        renderer.render(game.game().draw());
+        std::vector<std::uint32_t> before = pixelsOf(renderer, SCREEN);
+        for (long frame = 0; frame < std::lround(SECONDS / GameHarness::FRAME_SECONDS); ++frame) {
+            game.step(GameHarness::FRAME_SECONDS);
+            renderer.render(game.game().draw());
+            const std::vector<PixelBox> boxes = renderer.redrawn();
+            if (boxes.size() == 1 && boxes.front() == PixelBox{{0, 0}, SCREEN})
+                continue;
+            std::vector<std::uint32_t> now = pixelsOf(renderer, SCREEN);
+            for (const PixelBox& box : boxes)
+                redrawn += static_cast<double>(box.area());
+            for (std::size_t pixel = 0; pixel < now.size(); ++pixel)
+                changed += now[pixel] != before[pixel] ? 1 : 0;
+            before = std::move(now);
+            ++frames;
+        }
+    }
+    const double screen = frames * SCREEN.x * SCREEN.y;
+    state.counters["redrawnShare"] = redrawn / screen;
+    state.counters["changedShare"] = changed / screen;
+    state.counters["redrawnPerChanged"] = redrawn / changed;
+}
+BENCHMARK(redrawnBesideChanged)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace tormalo

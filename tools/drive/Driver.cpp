@@ -166,6 +166,12 @@ constexpr std::array COMMANDS{
                 const OffsetCoord cell{call.arguments.number<int>(0), call.arguments.number<int>(1)};
                 call.game.tap(cellOnScreen(call.game, cell));
             }},
+    Command{"spot", 2,
+            [](Call& call) {
+                const OffsetCoord cell{call.arguments.number<int>(0), call.arguments.number<int>(1)};
+                const Point spot = cellOnScreen(call.game, cell);
+                call.extras["spot"] = {std::lround(spot.x), std::lround(spot.y)};
+            }},
     Command{"key", 1, key},
     Command{"hover", 2, hover},
     Command{"background", 0, [](Call& call) { call.game.game().setActive(false); }},

@@ -32,7 +32,7 @@ private:
 };
 
 /// An animated figure with room for a status icon. Facings are `DirectionConstants`; passing `NONE` keeps the facing.
-class PlayerView : public Sprite {
+class PlayerView : public Sprite, public Animatable {
 public:
     /// Starts out idle, facing `defaultFacing`.
     PlayerView(int defaultFacing, const SpriterAnimation& animation);
@@ -79,6 +79,10 @@ public:
     void showStatus() { status_.visible = true; }
     void hideStatus() { status_.visible = false; }
 
+    /// Moves the figure on. While he idles, his pose moves only on the beat that all the figures share, so that the
+    /// frames between two beats equal the one before and are not drawn again.
+    void advanceTime(double seconds) override;
+
 protected:
     /// These count from the figure's normal place. A slide ends the one before it.
     void placeFigure(Point shift);
@@ -93,6 +97,8 @@ private:
     double playerScale_ = 1;
     int dir_ = DirectionConstants::RIGHT;
     double idlePhase_;
+    double idleSecondsHeld_ = 0; ///< Since his pose last moved, while he idles.
+    double lastBeat_ = 0;
 };
 
 /// Only field players ever share a cell. The two clash modes move them apart, each towards his own goal.

@@ -1,8 +1,12 @@
 #include "platform/desktop/FrameDamage.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 #include <functional>
+#include <limits>
 #include <string_view>
 
 namespace tormalo {
@@ -14,18 +18,18 @@ constexpr std::size_t VERTICES_PER_QUAD = 4;
 constexpr std::size_t LOOKAHEAD = 32;
 
 /// Two boxes become one when that draws no more than this many pixels twice or for nothing: each box is a pass of
-/// draw calls, and a software renderer works in tiles of this size anyway.
-constexpr std::int64_t SLACK_PIXELS = std::int64_t{64} * 64;
+/// draw calls, but the runs of a picture's ink that lie apart are worth drawing apart.
+constexpr std::int64_t SLACK_PIXELS = std::int64_t{32} * 32;
 
 /// More passes than this cost more in draw calls than they save in pixels.
-constexpr std::size_t MAX_BOXES = 12;
+constexpr std::size_t MAX_BOXES = 24;
 
-/// Joining boxes two by two costs the square of their number; this many changes apart from each other are as good as a
-/// change of everything.
+/// Joining boxes two by two costs the square of their number, so past this many they are joined down at once.
 constexpr std::size_t MOST_BOXES_JOINED = 4 * MAX_BOXES;
 
-/// Past this share of the picture, one pass over the whole is cheaper.
-constexpr double WHOLE_SHARE = 0.5;
+/// Past this share of the picture, one pass over the whole is cheaper: up to it, what the boxes leave out saves more
+/// filling than their draw calls cost, as when every cell of the board lights up at a change of turn.
+constexpr double WHOLE_SHARE = 0.75;
 
 std::int64_t wasteOfUniting(const PixelBox& one, const PixelBox& other) {
     return one.unitedWith(other).area() - one.area() - other.area() + one.intersectedWith(other).area();
@@ -58,7 +62,7 @@ PixelBox PixelBox::intersectedWith(const PixelBox& other) const {
     return {glm::max(low, other.low), glm::min(high, other.high)};
 }
 
-void FrameDamage::compare(const DrawList& next, Point scale, glm::ivec2 size) {
+void FrameDamage::compare(const DrawList& next, Point scale, glm::ivec2 size, const InkOfPage& inkOf) {
     if (scale != scale_ || size != size_)
         isWhole_ = true;
     scale_ = scale;
@@ -69,6 +73,7 @@ void FrameDamage::compare(const DrawList& next, Point scale, glm::ivec2 size) {
     std::swap(before_, shown_);
 
     changed_.clear();
+    inkOf_ = inkOf;
     if (!isWhole_)
         matchQuads();
     mergeDown();
@@ -138,11 +143,11 @@ void FrameDamage::matchQuads() {
     }
     const auto removed = [&](std::size_t count) {
         for (const std::size_t end = before + count; before < end; ++before)
-            add(before_.quads[before]);
+            addQuad(before_, before);
     };
     const auto added = [&](std::size_t count) {
         for (const std::size_t end = now + count; now < end; ++now)
-            add(shown_.quads[now]);
+            addQuad(shown_, now);
     };
     while (before < beforeEnd && now < nowEnd && !isWhole_) {
         if (isSameQuad(before, now)) {
@@ -167,6 +172,53 @@ void FrameDamage::matchQuads() {
     added(nowEnd - now);
 }
 
+void FrameDamage::addQuad(const Frame& frame, std::size_t quad) {
+    const DrawBatch& batch = frame.list.batches[frame.batches[quad]];
+    // An opaque batch draws its clear texels too.
+    if (batch.opaque || !inkOf_ || !addInk(frame, quad, inkOf_(batch.page)))
+        add(frame.quads[quad]);
+}
+
+/// The boxes of the screen that the quad's runs of ink reach. False, with nothing added, where they are not known or
+/// the quad is not a parallelogram with its page's texels laid straight across it.
+bool FrameDamage::addInk(const Frame& frame, std::size_t quad, const PageInk& ink) {
+    if (!ink.coverage || isWhole_)
+        return false;
+    const Vertex* corners = &frame.list.vertices[quad * VERTICES_PER_QUAD];
+    const auto at = [&](int corner) { return glm::vec2(corners[corner].x, corners[corner].y) * glm::vec2(scale_); };
+    const auto uvAt = [&](int corner) { return glm::vec2(corners[corner].u, corners[corner].v); };
+    const glm::mat2 uvSides(uvAt(1) - uvAt(0), uvAt(2) - uvAt(0));
+    constexpr float TOLERANCE = 1e-4F;
+    if (std::abs(glm::determinant(uvSides)) < TOLERANCE * TOLERANCE ||
+        glm::length(at(3) - at(1) - at(2) + at(0)) > TOLERANCE * 10 ||
+        glm::length(uvAt(3) - uvAt(1) - uvAt(2) + uvAt(0)) > TOLERANCE)
+        return false;
+    const glm::mat2 sides(at(1) - at(0), at(2) - at(0));
+    const glm::mat2 toShare = glm::inverse(uvSides);
+    const glm::vec2 texels(ink.coverage->size());
+    glm::vec2 uvLow = glm::min(glm::min(uvAt(0), uvAt(1)), glm::min(uvAt(2), uvAt(3)));
+    glm::vec2 uvHigh = glm::max(glm::max(uvAt(0), uvAt(1)), glm::max(uvAt(2), uvAt(3)));
+    // A texel a side more, which the filtering reaches.
+    inkRuns_.clear();
+    if (!ink.coverage->findInk({glm::ivec2(glm::floor(uvLow * texels)) - 1, glm::ivec2(glm::ceil(uvHigh * texels)) + 1},
+                               inkRuns_))
+        return false;
+    const PixelBox& reach = frame.quads[quad];
+    for (const TexelBox& run : inkRuns_) {
+        glm::vec2 low(std::numeric_limits<float>::max());
+        glm::vec2 high(std::numeric_limits<float>::lowest());
+        for (const glm::ivec2 texel :
+             {run.low, run.high, glm::ivec2(run.low.x, run.high.y), glm::ivec2(run.high.x, run.low.y)}) {
+            const glm::vec2 spot = at(0) + sides * (toShare * (glm::vec2(texel) / texels - uvAt(0)));
+            low = glm::min(low, spot);
+            high = glm::max(high, spot);
+        }
+        add(PixelBox{glm::ivec2(glm::floor(low)) - ink.reach, glm::ivec2(glm::ceil(high)) + ink.reach}.intersectedWith(
+            reach));
+    }
+    return true;
+}
+
 void FrameDamage::add(PixelBox box) {
     if (box.isEmpty() || isWhole_)
         return;
@@ -183,8 +235,9 @@ void FrameDamage::add(PixelBox box) {
     std::int64_t area = 0;
     for (const PixelBox& each : changed_)
         area += each.area();
-    isWhole_ = static_cast<double>(area) > WHOLE_SHARE * static_cast<double>(size_.x) * size_.y ||
-               changed_.size() > MOST_BOXES_JOINED;
+    isWhole_ = static_cast<double>(area) > WHOLE_SHARE * static_cast<double>(size_.x) * size_.y;
+    if (!isWhole_ && changed_.size() > MOST_BOXES_JOINED)
+        mergeDown();
 }
 
 void FrameDamage::mergeDown() {

@@ -2,8 +2,11 @@
 /// Works out where a frame of quads can look different from the one before it, so that only those parts are drawn.
 
 #include "platform/Graphics.h"
+#include "platform/desktop/PageCoverage.h"
 
 #include <glm/vec2.hpp>
+
+#include <functional>
 
 namespace tormalo {
 
@@ -19,14 +22,24 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
+/// Where a page's pictures have ink, as far as it is known, and how many pixels beyond a texel its drawing can reach:
+/// more than one where the driver samples a smaller copy of the page.
+struct PageInk {
+    const PageCoverage* coverage = nullptr;
+    int reach = 1;
+};
+
 /// A pixel shows the quads that cover it, in their order. Where every quad that covers a pixel is in both frames, in
 /// the same order and unchanged, the pixel is the same; the damage is where the quads that were added, removed or
-/// changed can reach.
+/// changed can reach. Where the ink of a quad's page is known, that is only where its texels are not clear, unless its
+/// batch is opaque.
 class FrameDamage {
 public:
+    using InkOfPage = std::function<PageInk(PageId)>;
+
     /// Compares `next` with the frame before and keeps it. `scale` takes the screen to the pixels of a picture of
-    /// `size`; a change of either changes everything.
-    void compare(const DrawList& next, Point scale, glm::ivec2 size);
+    /// `size`; a change of either changes everything. The pages must not have changed since the frame before.
+    void compare(const DrawList& next, Point scale, glm::ivec2 size, const InkOfPage& inkOf = {});
 
     /// Where the last frame compared differs from the one before: a few boxes that do not overlap much, or none.
     const std::vector<PixelBox>& changed() const { return changed_; }
@@ -65,12 +78,16 @@ private:
     void measure(Frame& frame) const;
     bool isSameQuad(std::size_t before, std::size_t now) const;
     void matchQuads();
+    void addQuad(const Frame& frame, std::size_t quad);
+    bool addInk(const Frame& frame, std::size_t quad, const PageInk& ink);
     void add(PixelBox box);
     void mergeDown();
 
     Frame before_; ///< The frame before the last one compared, whose quads it was paired with; the next reuses it.
     Frame shown_;
     std::vector<PixelBox> changed_;
+    InkOfPage inkOf_;
+    std::vector<TexelBox> inkRuns_;
     Point scale_{0, 0};
     glm::ivec2 size_{0, 0};
     bool isWhole_ = true;

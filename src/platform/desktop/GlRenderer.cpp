@@ -275,7 +275,7 @@ bool GlRenderer::render(const DrawList& list, glm::ivec2 surfaceSize) {
     surfaceSize_ = surfaceSize;
     if (!surfaceKeepsFrame_)
         keepFrameOfSize(areaSize);
-    damage_.compare(list, area.size() / Point(screenSize_), areaSize);
+    damage_.compare(list, area.size() / Point(screenSize_), areaSize, [this](PageId page) { return inkOf(page); });
     if (damage_.changed().empty())
         return false;
     if (surfaceKeepsFrame_) {
@@ -390,12 +390,14 @@ std::size_t GlRenderer::uploadRows(PageLoader::Delivery& delivery, std::size_t b
     return spent;
 }
 
-/// The rows come in order, since a page with a map of its coverage has no mipmaps.
+/// The map is of the page itself, whose rows come in order.
 void GlRenderer::addToCoverage(const PageLoader::Delivery& delivery, const PageLoader::Delivery::Slice& slice) {
     const Bitmap& bitmap = delivery.rows->levels()[slice.level];
-    std::optional<PageCoverage>& coverage = pages_[delivery.page].coverage;
-    if (delivery.rows->levels().size() > 1)
+    Page& page = pages_[delivery.page];
+    std::optional<PageCoverage>& coverage = page.coverage;
+    if (slice.level != 0)
         return;
+    page.hasMipmaps = delivery.rows->levels().size() > 1;
     if (slice.first == 0)
         coverage.emplace(bitmap.size);
     if (bitmap.texels == Texels::RGBA) {
@@ -486,8 +488,16 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
 
 const PageCoverage* GlRenderer::coverageOf(PageId page) const {
     const auto found = pages_.find(page);
-    return found != pages_.end() && found->second.hasArrived && found->second.coverage ? &*found->second.coverage
-                                                                                       : nullptr;
+    return found != pages_.end() && !found->second.hasMipmaps ? inkOf(page).coverage : nullptr;
+}
+
+/// A texel of a smaller copy is drawn no larger than a pixel, at the bias of the quads' program, and is sampled a
+/// texel of its own farther.
+PageInk GlRenderer::inkOf(PageId page) const {
+    const auto found = pages_.find(page);
+    if (found == pages_.end() || !found->second.hasArrived || !found->second.coverage)
+        return {};
+    return {&*found->second.coverage, found->second.hasMipmaps ? 2 : 1};
 }
 
 /// The quads that reach the box, in their order.

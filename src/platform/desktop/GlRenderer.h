@@ -81,8 +81,10 @@ private:
     struct Page {
         unsigned texture = 0;
         bool hasArrived = false;
-        /// Only of pages without mipmaps: a smaller copy would blur what is clear into what is not.
+        /// Of the page itself. Where it has mipmaps, it tells only where the page's pictures have ink: a smaller copy
+        /// blurs what is clear into what is not.
         std::optional<PageCoverage> coverage;
+        bool hasMipmaps = false;
     };
 
     /// A quad that reaches a box of the damage, and what tells where within the box it can be seen.
@@ -139,6 +141,7 @@ private:
     void addRegion(const Piece& piece);
     void addPasses(const Region& region, std::size_t index);
     const PageCoverage* coverageOf(PageId page) const;
+    PageInk inkOf(PageId page) const;
     void copyFrameTo(const Rect& area);
     void setScreenSizeOfPrograms();
 

@@ -43,4 +43,30 @@ bool PageCoverage::isEvery(const TexelBox& box, std::uint8_t unwanted) const {
     return true;
 }
 
+bool PageCoverage::findInk(const TexelBox& box, std::vector<TexelBox>& runs) const {
+    if (rows_ < size_.y || size_.x == 0 || size_.y == 0)
+        return false;
+    // Texels beyond the page are sampled as its edge's.
+    const glm::ivec2 low = glm::clamp(box.low, {0, 0}, size_ - 1);
+    const glm::ivec2 high = glm::clamp(glm::max(box.high, box.low + 1), {1, 1}, size_);
+    for (int y = low.y / BLOCK; y <= (high.y - 1) / BLOCK; ++y) {
+        const std::uint8_t* flags = &flags_[static_cast<std::size_t>(y) * blocks_.x];
+        for (int x = low.x / BLOCK; x <= (high.x - 1) / BLOCK; ++x) {
+            if ((flags[x] & INK) == 0)
+                continue;
+            const int first = x;
+            while (x < (high.x - 1) / BLOCK && (flags[x + 1] & INK) != 0)
+                ++x;
+            const TexelBox run{{first * BLOCK, y * BLOCK}, {(x + 1) * BLOCK, (y + 1) * BLOCK}};
+            // Where the box reaches past the page, the edge's texels stand for all beyond it.
+            runs.push_back(
+                {{run.low.x == 0 ? std::min(box.low.x, 0) : std::max(run.low.x, box.low.x),
+                  run.low.y == 0 ? std::min(box.low.y, 0) : std::max(run.low.y, box.low.y)},
+                 {run.high.x >= size_.x ? std::max(box.high.x, size_.x) : std::min(run.high.x, box.high.x),
+                  run.high.y >= size_.y ? std::max(box.high.y, size_.y) : std::min(run.high.y, box.high.y)}});
+        }
+    }
+    return true;
+}
+
 } // namespace tormalo

@@ -35,6 +35,10 @@ public:
     bool isClear(const TexelBox& box) const { return isEvery(box, INK); }
     bool isSolid(const TexelBox& box) const { return isEvery(box, GAP); }
 
+    /// Where the box has texels that are not clear: for each row of blocks, the runs of blocks with some, cut to the
+    /// box. False, with nothing found, until the last row has come.
+    bool findInk(const TexelBox& box, std::vector<TexelBox>& runs) const;
+
     glm::ivec2 size() const { return size_; }
 
 private:

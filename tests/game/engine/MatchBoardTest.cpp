@@ -26,6 +26,7 @@
 #include "game/gameplay/player/FootballPlayerModel.h"
 #include "game/gameplay/rules/MoveRulesModel.h"
 #include "game/gameplay/team/FootballTeamModel.h"
+#include "platform/desktop/FrameDamage.h"
 #include "support/BoardShortcuts.h"
 #include "support/GameTest.h"
 #include "support/MatchShortcuts.h"
@@ -329,6 +330,29 @@ TEST_F(GameTest, NoFigureOnABusyBoardHidesTheBallItsHolderOrAGoalChance) {
     game.get<ClearAllIndicatorsSignal>().dispatch();
     game.step(0.1);
     EXPECT_EQ(keeper.view.figureAlpha(), 1) << "with the chances gone he is seen whole again";
+}
+
+TEST_F(GameTest, AMatchWaitingForAMoveIsDrawnAgainOnlyOnTheIdleBeatAndInASmallPart) {
+    constexpr glm::ivec2 SCREEN{1920, 1080};
+    game.resize(SCREEN);
+    game.startMatch(MatchType::TYPE_TWO_PLAYER, 1, 2);
+    awaitPlayersTurn(game);
+    game.step(1);
+    FrameDamage damage;
+    damage.compare(game.game().draw(), {1, 1}, SCREEN);
+    constexpr int FRAMES = 240;
+    int drawn = 0;
+    std::int64_t redrawn = 0;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        game.step(GameHarness::FRAME_SECONDS);
+        damage.compare(game.game().draw(), {1, 1}, SCREEN);
+        drawn += damage.changed().empty() ? 0 : 1;
+        for (const PixelBox& box : damage.changed())
+            redrawn += box.area();
+    }
+    // The figures breathe on every eighth frame, and the corner flags wave at a pace of their own.
+    EXPECT_LE(drawn, FRAMES / 4);
+    EXPECT_LT(static_cast<double>(redrawn) / (FRAMES * SCREEN.x * SCREEN.y), 0.02);
 }
 
 TEST(NearestCell, IsTheFirstOfTheNearestUnlessOneNearEnoughComesBefore) {

@@ -280,6 +280,7 @@ protected:
         Rect clip{250, 10, 30, 10};
         double cardBob = 0;
         Rgba underCard = BLUE;
+        double cardShift = 0;
     };
 
     static constexpr glm::ivec2 SIZE{320, 180};
@@ -295,7 +296,7 @@ protected:
         beginBatch(PageId{});
         addQuad({140, 30, 10, 10}, scene.underCard);
         beginBatch(card);
-        addQuad(CARD);
+        addQuad({CARD.x + scene.cardShift, CARD.y, CARD.width, CARD.height});
         beginBatch(PageId{});
         addQuad({140, 36 + scene.cardBob, 8, 8});
         beginBatch(halfRed);
@@ -359,6 +360,7 @@ TEST_P(DrawingChanges, ShowWhatAWholeFrameWould) {
         {"a clip moves", {.clip = {244, 12, 30, 10}}},
         {"a figure on a card bobs", {.cardBob = 1.5}},
         {"what lies under a card's solid face changes", {.underCard = GREEN}},
+        {"a card with a clear rim moves", {.cardShift = 1}},
     };
     for (const auto& [change, scene] : changes) {
         for (const bool isComing : {true, false}) {
@@ -388,6 +390,19 @@ TEST_P(DrawingChanges, ABobbingFigureIsDrawnAgainAloneAndAllIsDrawnAfterAResizeO
     drawer.redrawAll();
     drawer.render(frameOf({.bob = 0.5}));
     EXPECT_THAT(drawer.redrawn(), ElementsAre(PixelBox{{0, 0}, SIZE}));
+}
+
+TEST_P(DrawingChanges, APictureThatMovesIsDrawnAgainOnlyWhereItsTexelsAreNotClear) {
+    drawer.render(frameOf({}));
+    drawer.render(frameOf({.cardShift = 1}));
+    ASSERT_FALSE(drawer.redrawn().empty());
+    // The card's face, a quarter of it from each side in, and a texel and a pixel more for the filtering.
+    const PixelBox face{
+        {static_cast<int>(CARD.x + CARD.width / 4) - 4, static_cast<int>(CARD.y + CARD.height / 4) - 3},
+        {static_cast<int>(CARD.right() - CARD.width / 4) + 5, static_cast<int>(CARD.bottom() - CARD.height / 4) + 3}};
+    for (const PixelBox& box : drawer.redrawn())
+        EXPECT_EQ(box.intersectedWith(face), box)
+            << box.low.x << "," << box.low.y << " " << box.high.x << "," << box.high.y;
 }
 
 TEST_P(DrawingChanges, LeavesOutWhatAClearPartOrASolidOneHidesWhereItDrawsAgain) {
