@@ -7,9 +7,11 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <csignal>
 #include <map>
@@ -101,10 +103,45 @@ std::optional<KeyAction> keyAction(SDL_Keycode key, Uint16 modifiers) {
 /// Shows a part of what has been drawn, and leaves all of it where it is, on X11 with Mesa's drivers.
 struct PartPresenter {
     using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
+    using ErrorHandler = int (*)(Display*, XErrorEvent*);
 
     Display* display = nullptr;
     ::Window window = 0;
     CopySubBuffer copy = nullptr;
+
+    /// A window that shrinks as a frame is drawn leaves the game a frame behind: it copies parts that the driver's new,
+    /// smaller picture of the window does not hold, the driver's request to show them fails, and Xlib's own handler
+    /// would end the program over it. Such a copy is lost instead, and the next frame is shown whole.
+    static inline std::atomic<bool> hasLostAPart = false;
+    static inline ErrorHandler previousHandler = nullptr;
+    static inline int sharedMemoryRequest = -1;
+    static constexpr int PUT_IMAGE_REQUEST = 72; ///< the core protocol's, where the driver has no shared memory
+
+    static int onError(Display* display, XErrorEvent* error) {
+        if (error->request_code == PUT_IMAGE_REQUEST || error->request_code == sharedMemoryRequest) {
+            hasLostAPart = true;
+            return 0;
+        }
+        return previousHandler ? previousHandler(display, error) : 0;
+    }
+
+    /// SDL has loaded Xlib for itself, so its functions are looked up there.
+    static void catchLostParts(Display* display) {
+        void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        const auto setHandler =
+            xlib ? reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(xlib, "XSetErrorHandler")) : nullptr;
+        const auto queryExtension =
+            xlib ? reinterpret_cast<int (*)(Display*, const char*, int*, int*, int*)>(dlsym(xlib, "XQueryExtension"))
+                 : nullptr;
+        if (!setHandler || !queryExtension) {
+            logWarning("A window that shrinks may end the game: Xlib's error handler cannot be replaced");
+            return;
+        }
+        int firstEvent = 0, firstError = 0;
+        if (!queryExtension(display, "MIT-SHM", &sharedMemoryRequest, &firstEvent, &firstError))
+            sharedMemoryRequest = -1;
+        previousHandler = setHandler(&onError);
+    }
 
     /// None unless the driver renders in software: a graphics card draws a whole frame for nothing, and in step with
     /// the display, which a part does not wait for.
@@ -128,6 +165,7 @@ struct PartPresenter {
             offered.find("GLX_MESA_query_renderer") == std::string_view::npos ||
             !rendererFact(ACCELERATED, &isAccelerated) || isAccelerated)
             return std::nullopt;
+        catchLostParts(display);
         return PartPresenter{display, system.info.x11.window,
                              reinterpret_cast<CopySubBuffer>(function("glXCopySubBufferMESA"))};
     }
@@ -387,7 +425,8 @@ bool Window::keepsFrame() const {
 void Window::present(const std::vector<PixelBox>& changed) {
     const auto& presenter = state_->partPresenter;
     const glm::ivec2 size = state_->surfaceSize();
-    if (presenter && size == state_->presentedSize) {
+    const bool hasLostAPart = PartPresenter::hasLostAPart.exchange(false);
+    if (presenter && size == state_->presentedSize && !hasLostAPart) {
         for (const PixelBox& box : changed)
             presenter->copy(presenter->display, presenter->window, box.low.x, size.y - box.high.y,
                             box.high.x - box.low.x, box.high.y - box.low.y);
@@ -396,7 +435,7 @@ void Window::present(const std::vector<PixelBox>& changed) {
     }
     SDL_GL_SwapWindow(state_->window.get());
     // The driver takes a new size of the window only as it swaps, and what it kept of the frame is gone then.
-    state_->isDamaged = presenter && size != state_->presentedSize;
+    state_->isDamaged = presenter && (size != state_->presentedSize || hasLostAPart);
     state_->presentedSize = size;
 }
 
