@@ -65,17 +65,32 @@ Texel colourOf(const std::string& name, const Bundle& assets) {
                    texture.attribute("y").as_int() + texture.attribute("height").as_int() / 2);
 }
 
-TEST(Bake, TrimsPicturesAndGivesOpaqueOnesTheirOwnPage) {
+TEST(Bake, TrimsPicturesAndGivesOpaqueOnesAndThoseOfANamedPageTheirOwnPages) {
     const Bundle assets = Project().bake({{"art/default/a.svg", sheet(R"(
         <svg id="dot" x="500" y="70" width="40" height="30"><rect x="10" y="20" width="5" height="99" fill="#00f" opacity=".2"/></svg>
-        <svg id="lawn" width="40" height="20" data-density="1.5" data-opaque="true"><rect width="40" height="20"/></svg>)")}});
+        <svg id="title" width="8" height="8" data-page="splash"><rect width="8" height="8" fill="#f00"/></svg>
+        <svg id="lawn" width="40" height="20" data-density="1.5" data-opaque="true"><rect width="40" height="20"/></svg>
+        <svg id="kids" width="8" height="8" data-page="splash"><rect width="8" height="8" fill="#00f"/></svg>)")}});
 
     EXPECT_EQ(colourOf("dot", assets), (Texel{0, 0, 255, 51})) << "alpha is straight";
+    EXPECT_EQ(colourOf("title", assets), red);
+    EXPECT_EQ(colourOf("kids", assets), blue);
     EXPECT_THAT(
         assets.at("textures/default.xml"),
         AllOf(HasSubstr(R"(width="12" height="21" density="2" left="9.5" top="19.5" frameWidth="40" frameHeight="30")"),
-              HasSubstr(R"(<page image="default_1.jpg" width="60" height="30" opaque="true">)")));
-    EXPECT_TRUE(assets.at("textures/default_1.jpg").starts_with("\xff\xd8"));
+              HasSubstr(R"(<page image="default_2.jpg" width="60" height="30" opaque="true">)")));
+    const auto atlas = parse(assets.at("textures/default.xml"));
+    const auto pageOf = [&](const std::string& name) {
+        return atlas.select_node(("//texture[@name='" + name + "']").c_str())
+            .node()
+            .parent()
+            .attribute("image")
+            .value();
+    };
+    EXPECT_STREQ(pageOf("dot"), "default_0.png");
+    EXPECT_STREQ(pageOf("title"), "default_1.png");
+    EXPECT_STREQ(pageOf("kids"), "default_1.png");
+    EXPECT_TRUE(assets.at("textures/default_2.jpg").starts_with("\xff\xd8"));
 }
 
 TEST(Bake, ResolvesFamiliesSymbolsStylesAndFlags) {

@@ -5,6 +5,7 @@
 #include "game/assets/AssetNames.h"
 #include "game/gameplay/historyMode/HistoryModeModel.h"
 #include "game/gameplay/historyMode/HistoryModeSignals.h"
+#include "platform/desktop/PageLoader.h"
 #include "support/GameTest.h"
 #include "support/ScreenCover.h"
 
@@ -15,7 +16,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Optional;
+using testing::UnorderedElementsAre;
 
 bool showsSplash(GameHarness& game) {
     return !game.get<LayerModel>().getLayer(LayerConstants::LOADING).children().empty();
@@ -76,6 +79,21 @@ TEST(StartUp, BothSplashesFillEveryShapeOfScreenAndShowWhatMattersWhole) {
         game.resize({screen.y, screen.x});
         looksWhole(game, {screen.y, screen.x});
     }
+}
+
+TEST(StartUp, TheSplashsOwnPagesAreLetGoOnceItHasGoneAndTheSpinnersStays) {
+    TestGame game;
+    auto& pages = dynamic_cast<PageLoader&>(game.device().graphics());
+    game.step(3.4);
+    EXPECT_THAT(pages.takeReleased(), IsEmpty());
+    game.step(0.2);
+    ASSERT_FALSE(showsSplash(game));
+    const PageId spinner = Assets::texture(EmbedAssets::loadingCircle).page;
+    EXPECT_THAT(pages.takeReleased(), UnorderedElementsAre(Assets::texture(EmbedAssets::splashscreenGame).page,
+                                                           Assets::texture(EmbedAssets::splashscreenCompany).page));
+    for (const std::string_view picture : {EmbedAssets::splashscreenTitle, EmbedAssets::splashscreenKids})
+        EXPECT_EQ(Assets::texture(picture).page, Assets::texture(EmbedAssets::splashscreenCompany).page) << picture;
+    EXPECT_NE(Assets::texture(EmbedAssets::splashscreenCompany).page, spinner);
 }
 
 TEST(StartUp, AMissingTextFileEndsTheGameWithItsName) {

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace tormalo::bake {
 
 namespace {
@@ -74,27 +76,33 @@ private:
 
 Bundle makeAtlas(const std::string& name, const std::vector<Picture>& pictures, const Cache& cache) {
     auto drawings = mapInParallel(pictures, [&](const Picture& picture) { return drawTrimmed(picture, cache); });
-    std::vector<Image> sharing;
+    // The pictures that share pages, by the pages they name: the unnamed first.
+    std::map<std::string, std::vector<std::size_t>> groups;
     for (std::size_t i = 0; i < pictures.size(); ++i)
         if (!pictures[i].opaque)
-            sharing.push_back(std::move(drawings[i].image));
-    const PackedPages packed = packImages(sharing);
+            groups[pictures[i].page].push_back(i);
 
     AtlasWriter writer(name);
-    std::vector<pugi::xml_node> pages;
-    pages.reserve(packed.pages.size());
-    for (const Image& page : packed.pages)
-        pages.push_back(writer.addPage(page, false));
-    auto placement = packed.placements.begin();
+    for (const auto& [page, members] : groups) {
+        std::vector<Image> sharing;
+        for (const std::size_t i : members)
+            sharing.push_back(std::move(drawings[i].image));
+        const PackedPages packed = packImages(sharing);
+        std::vector<pugi::xml_node> pages;
+        pages.reserve(packed.pages.size());
+        for (const Image& image : packed.pages)
+            pages.push_back(writer.addPage(image, false));
+        for (std::size_t member = 0; member < members.size(); ++member) {
+            const Placement& placement = packed.placements[member];
+            const std::size_t i = members[member];
+            AtlasWriter::addTexture(pages[placement.page], pictures[i], drawings[i].bounds, placement.area);
+        }
+    }
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const auto& [bounds, image] = drawings[i];
-        if (pictures[i].opaque) {
+        if (pictures[i].opaque)
             AtlasWriter::addTexture(writer.addPage(image, true), pictures[i], bounds,
                                     {0, 0, image.width, image.height});
-        } else {
-            AtlasWriter::addTexture(pages[placement->page], pictures[i], bounds, placement->area);
-            ++placement;
-        }
     }
     return writer.finish();
 }

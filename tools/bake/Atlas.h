@@ -9,7 +9,8 @@ namespace tormalo::bake {
 /// The whole picture, untrimmed, as a PNG file.
 std::string drawPicture(const Picture& picture, double texelsPerPixel, const Cache& cache);
 
-/// `name`.xml and its pages: first those that pictures share, then one for each opaque picture.
+/// `name`.xml and its pages: first those that pictures share, those that name no page of their own before the rest,
+/// then one for each opaque picture.
 Bundle bakeAtlas(const std::string& name, const std::vector<Picture>& pictures, const Cache& cache);
 
 } // namespace tormalo::bake

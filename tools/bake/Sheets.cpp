@@ -190,7 +190,8 @@ public:
                         .width = drawing.attribute("width").as_double(),
                         .height = drawing.attribute("height").as_double(),
                         .density = drawing.attribute("data-density").as_double(defaultDensity),
-                        .opaque = drawing.attribute("data-opaque").as_bool()};
+                        .opaque = drawing.attribute("data-opaque").as_bool(),
+                        .page = drawing.attribute("data-page").as_string()};
         if (!(picture.width > 0 && picture.height > 0 && picture.density > 0))
             throw Fault(source_, "width, height and density must be above 0");
 

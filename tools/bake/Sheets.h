@@ -16,6 +16,7 @@ struct Picture {
     double height = 0;
     double density = 0; ///< texels per design pixel
     bool opaque = false;
+    std::string page;   ///< pictures that name the same page share pages apart from the rest, which go together
     std::string svg;    ///< a whole document: the drawing, the styles, and every symbol and flag that it refers to
     std::string family; ///< the name before it is filled in, such as `body_{{jersey}}`; empty outside a family
 

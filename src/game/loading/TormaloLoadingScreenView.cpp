@@ -53,8 +53,10 @@ void TormaloLoadingScreenView::fitScreen() {
 void TormaloLoadingScreenMediator::initialize() {
     subscriptions += removeLoadingScreen.connect([this] {
         view.removeFromParent();
-        // The game's picture is a page of its own, which nothing shows again: 4 MB that the rest of the run can use.
+        // The game's picture is a page of its own, and the maker's, the title and the children share one, which nothing
+        // shows again: 7 MB at 1920x1080 that the rest of the run can use.
         App::device().graphics().releasePage(Assets::texture(EmbedAssets::splashscreenGame).page);
+        App::device().graphics().releasePage(Assets::texture(EmbedAssets::splashscreenCompany).page);
     });
     companyLogoTimer = stage.enterFrame.connect([this, startTime = device.secondsSinceLaunch()] {
         if (device.secondsSinceLaunch() > startTime + COMPANY_LOGO_SECONDS) {
