@@ -326,6 +326,24 @@ TEST_F(Program, FillsTheWindowAsItIsResizedAndTakesAClickThere) {
     EXPECT_EQ(game.terminate(), 0) << game.output();
 }
 
+/// On the software renderer only the changed parts of a frame are shown. A window that shrinks while a frame is drawn
+/// leaves some of them outside the driver's new picture of it; without a window manager to hold it to the display, the
+/// window here can grow past the display's height and shrink again.
+TEST_F(Program, OutlivesAWindowThatIsDraggedSmallerAndLargerFrameAfterFrame) {
+    Process game = launch(display, programFile(), std::nullopt);
+    std::string window;
+    ASSERT_TRUE(eventually([&] {
+        Process search(fmt::format("env {} xdotool search --onlyvisible --name ^Tormalo$", display));
+        window = search.exitCode() == 0 ? search.output().substr(0, search.output().find('\n')) : "";
+        return !window.empty();
+    })) << game.output();
+    for (int step = 0; step < 250 && !HasFatalFailure(); ++step) {
+        const int width = 1800 - step * 11 % 1000;
+        xdotool(fmt::format("windowsize {} {} {}", window, width, width * 9 / 16));
+    }
+    EXPECT_EQ(game.terminate(), 0) << game.output();
+}
+
 TEST_F(Program, SaysWhatItNeedsWhenThereIsNoDisplay) {
     Process game = launch("");
     EXPECT_EQ(game.exitCode(), 1);
