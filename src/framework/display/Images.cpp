@@ -51,8 +51,20 @@ MovieClip::MovieClip(std::vector<const Texture*> frames, double framesPerSecond)
     : Image(firstOf(frames)), frames_(std::move(frames)), framesPerSecond_(framesPerSecond) {}
 
 void MovieClip::advanceTime(double seconds) {
+    if (beatClock_) {
+        secondsHeld_ += seconds;
+        if (const double beat = beatClock_->beatsOf(beatSeconds_); beat == std::exchange(lastBeat_, beat))
+            return;
+        seconds = std::exchange(secondsHeld_, 0);
+    }
     position_ += seconds * framesPerSecond_;
     setTexture(*frames_[static_cast<std::size_t>(position_) % frames_.size()]);
+}
+
+void MovieClip::holdToBeats(const Juggler& clock, double beatSeconds) {
+    beatClock_ = &clock;
+    beatSeconds_ = beatSeconds;
+    lastBeat_ = clock.beatsOf(beatSeconds);
 }
 
 void MeshBatch::add(const Texture& texture, Point topLeft) {

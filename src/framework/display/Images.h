@@ -50,10 +50,18 @@ public:
 
     void advanceTime(double seconds) override;
 
+    /// From now on it moves only on the beats of `clock`, by all the time since the beat before: it keeps its pace, and
+    /// changes on the frames on which the rest of the idle motion does.
+    void holdToBeats(const Juggler& clock, double beatSeconds);
+
 private:
     std::vector<const Texture*> frames_;
     double framesPerSecond_;
     double position_ = 0; ///< In frames.
+    const Juggler* beatClock_ = nullptr;
+    double beatSeconds_ = 0;
+    double lastBeat_ = 0;
+    double secondsHeld_ = 0;
 };
 
 /// Many still pictures as one object, such as the tiles of a map.

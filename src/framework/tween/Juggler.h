@@ -4,6 +4,7 @@
 #include "framework/util/Lifetime.h"
 #include "framework/util/WalkableList.h"
 
+#include <cmath>
 #include <functional>
 
 namespace tormalo {
@@ -85,6 +86,10 @@ public:
 
     /// The seconds that it has advanced in all, its pauses left out.
     double elapsed() const { return elapsed_; }
+
+    /// The beats of `seconds` that it has advanced, to the nearest: what moves only on the beats of one clock moves on
+    /// the same frames. Rounding, where a beat lies half a frame from either, keeps two frames off one beat.
+    double beatsOf(double seconds) const { return std::floor(elapsed_ / seconds + 0.5); }
 
     /// Adding it again changes nothing.
     template <class T>

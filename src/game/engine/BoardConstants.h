@@ -22,6 +22,10 @@ inline constexpr std::array LIST{LAYER_BACKGROUND, LAYER_TILE_BACKGROUND, LAYER_
                                  LAYER_PLAYER,     LAYER_BALL_AIR,        LAYER_GOALS, LAYER_FOREGROUND};
 } // namespace EngineLayer
 
+/// The beat of the pitch's idle motion, the figures' breath and the corner flags, on the engine's clock: every eighth
+/// frame, so a breath still takes ten steps, and a match at rest is drawn again an eighth as often.
+inline constexpr double IDLE_BEAT_SECONDS = 8.0 / 60;
+
 namespace EntityNameConstants {
 /// The grid of whichever board is open.
 inline constexpr std::string_view MAP = "EntityNameConstants.MAP";

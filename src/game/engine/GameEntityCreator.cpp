@@ -75,6 +75,8 @@ std::shared_ptr<Sprite> createStadium(int number) {
         auto& flag = stadium->add<MovieClip>(atlas.getTextures(corner.frames), FLAG_FRAMES_PER_SECOND);
         flag.setPosition(corner.position.x, corner.position.y);
         flag.scaleY = corner.scaleY;
+        // Each flag keeps its pace, and waves on the frames on which the figures breathe.
+        flag.holdToBeats(juggler(JugglerType::ENGINE), IDLE_BEAT_SECONDS);
         juggler(JugglerType::ENGINE).add(flag);
     }
     return stadium;

@@ -24,10 +24,6 @@ constexpr double SECONDS_DOWN_AFTER_GOAL = 0.7;
 /// Enough to see the ball and the outline of boots through him, while he is still plainly there.
 constexpr double GIVING_WAY_ALPHA = 0.5;
 
-/// The menus' beat, every eighth frame: a breath still takes ten steps, and a match at rest is drawn again an eighth as
-/// often.
-constexpr double IDLE_BEAT_SECONDS = 8.0 / 60;
-
 /// Gives each figure a head start of its own on its idle, so that a team does not bob in step. Steps of the golden
 /// ratio keep any run of figures well apart, and leave the game's random source alone.
 struct IdlePhases {
@@ -82,8 +78,7 @@ void PlayerView::advanceTime(double seconds) {
     const std::string_view name = animationName();
     const bool isIdling = name == nameOf(AniEnum::IDLE) || name == nameOf(AniEnum::IDLE_ATTENTION) ||
                           name == nameOf(AniEnum::IDLE_WITH_BALL);
-    // Shifted a little, so that rounding cannot put two frames on one beat.
-    const double beat = std::floor(juggler(JugglerType::ENGINE).elapsed() / IDLE_BEAT_SECONDS + 0.5);
+    const double beat = juggler(JugglerType::ENGINE).beatsOf(IDLE_BEAT_SECONDS);
     idleSecondsHeld_ += seconds;
     if (!isIdling || beat != std::exchange(lastBeat_, beat))
         clip_.advanceTime(std::exchange(idleSecondsHeld_, 0));

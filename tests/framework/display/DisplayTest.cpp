@@ -98,6 +98,34 @@ TEST_F(Display, BatchesEndOnlyAtAnotherPageOrAClip) {
     EXPECT_THAT(quadsPerBatch(), ElementsAre(2, 3, 1, 1));
 }
 
+TEST(MovieClip, HeldToBeatsChangesOnlyOnABeatAndKeepsItsPace) {
+    std::vector<Texture> frames;
+    for (int frame = 0; frame < 7; ++frame)
+        frames.push_back(Texture::covering(PageId{frame}, {10, 10}));
+    std::vector<const Texture*> shown;
+    for (const Texture& frame : frames)
+        shown.push_back(&frame);
+    constexpr double FRAME_SECONDS = 1.0 / 60;
+    constexpr double BEAT_SECONDS = 8 * FRAME_SECONDS;
+    Juggler clock;
+    clock.advanceTime(0.05); // a clip may begin between two beats
+    MovieClip clip(shown, 7);
+    clip.holdToBeats(clock, BEAT_SECONDS);
+    clock.add(clip);
+    const Texture* last = &clip.texture();
+    int changes = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        const double beat = clock.beatsOf(BEAT_SECONDS);
+        clock.advanceTime(FRAME_SECONDS);
+        if (&clip.texture() == std::exchange(last, &clip.texture()))
+            continue;
+        ++changes;
+        EXPECT_NE(clock.beatsOf(BEAT_SECONDS), beat) << "a change between two beats, on frame " << frame;
+    }
+    // Seven frames a second for six seconds, on seven and a half beats a second: a beat in fifteen shows no new one.
+    EXPECT_GE(changes, 7 * 6 - 2);
+}
+
 TEST_F(Display, ANineSliceKeepsItsCornersAlsoWhenThePictureIsTrimmed) {
     const Texture texture{.region = {2, 0, 26, 30}, .width = 30, .height = 30};
     auto& image = stage.add<Image>(texture);

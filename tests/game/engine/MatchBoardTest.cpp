@@ -350,8 +350,8 @@ TEST_F(GameTest, AMatchWaitingForAMoveIsDrawnAgainOnlyOnTheIdleBeatAndInASmallPa
         for (const PixelBox& box : damage.changed())
             redrawn += box.area();
     }
-    // The figures breathe on every eighth frame, and the corner flags wave at a pace of their own.
-    EXPECT_LE(drawn, FRAMES / 4);
+    // The figures breathe and the corner flags wave on every eighth frame.
+    EXPECT_LE(drawn, FRAMES / 8 + 1);
     EXPECT_LT(static_cast<double>(redrawn) / (FRAMES * SCREEN.x * SCREEN.y), 0.02);
 }
 
