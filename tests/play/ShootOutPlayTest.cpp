@@ -333,10 +333,19 @@ TEST_P(AbandonedShootOut, LeavesTheNextMatchAlone) {
     expectAnOrdinaryMatch();
 }
 
-std::string nameOfMoment(const testing::TestParamInfo<Moment>& moment) {
+std::string_view nameOf(Moment moment) {
     constexpr std::array NAMES{"BeforeTheWalkUp",   "DuringTheWalkUp", "WhileTheKickerChooses", "WhileTheKeeperChooses",
                                "WhileTheBallFlies", "AfterTheBall",    "DuringTheWalkBack"};
-    return NAMES[static_cast<std::size_t>(moment.param)];
+    return NAMES[static_cast<std::size_t>(moment)];
+}
+
+// NOLINTNEXTLINE(readability-identifier-naming): GoogleTest looks for this name.
+void PrintTo(Moment moment, std::ostream* out) {
+    *out << nameOf(moment);
+}
+
+std::string nameOfMoment(const testing::TestParamInfo<Moment>& moment) {
+    return std::string(nameOf(moment.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, AbandonedShootOut,

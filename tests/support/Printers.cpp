@@ -134,3 +134,11 @@ void PrintTo(const TournamentCountVO& stored, std::ostream* out) {
 }
 
 } // namespace tormalo
+
+namespace glm {
+
+void PrintTo(const ivec2& pixels, std::ostream* out) {
+    *out << '(' << pixels.x << ", " << pixels.y << ')';
+}
+
+} // namespace glm

@@ -5,6 +5,8 @@
 
 #include "framework/util/EnumNames.h"
 
+#include <glm/vec2.hpp>
+
 #include <array>
 #include <ostream>
 #include <type_traits>
@@ -96,3 +98,14 @@ void PrintTo(const TournamentCountVO& stored, std::ostream* out);
 // NOLINTEND(readability-identifier-naming)
 
 } // namespace tormalo
+
+namespace glm {
+
+// NOLINTBEGIN(readability-identifier-naming): GoogleTest looks for this name.
+
+/// A point or a size in pixels, `(x, y)`.
+void PrintTo(const ivec2& pixels, std::ostream* out);
+
+// NOLINTEND(readability-identifier-naming)
+
+} // namespace glm
