@@ -439,6 +439,7 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
     }
     regionQuads_.clear();
     regions_.clear();
+    pixelsFilled_ = 0;
     for (const PixelBox& box : boxes)
         divide(box);
     passes_.clear();
@@ -582,6 +583,7 @@ void GlRenderer::addRegion(const Piece& piece) {
             continue;
         regionQuads_.push_back({reach.quad, reach.batch});
         ++region.count;
+        pixelsFilled_ += seen.area();
     }
     regions_.push_back(region);
 }

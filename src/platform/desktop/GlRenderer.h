@@ -77,6 +77,10 @@ public:
     /// How many quads the last frame drawn has drawn, once for each part of it drawn again that they reach.
     std::size_t quadsDrawn() const { return quadsDrawn_; }
 
+    /// The pixels that those quads have filled, each as often as it was filled: where each quad's box meets the part it
+    /// is drawn in, which a quad turned askew fills a little less than.
+    std::int64_t pixelsFilled() const { return pixelsFilled_; }
+
 private:
     struct Page {
         unsigned texture = 0;
@@ -170,6 +174,7 @@ private:
     std::vector<Pass> passes_;
     std::vector<std::uint16_t> indices_; ///< Of the quads that each pass draws.
     std::size_t quadsDrawn_ = 0;
+    std::int64_t pixelsFilled_ = 0;
 };
 
 } // namespace tormalo

@@ -113,6 +113,11 @@ Graphics& OffscreenRenderer::graphics() {
 }
 
 void OffscreenRenderer::render(const DrawList& list) {
+    renderUnread(list);
+    state_->frame = readFrame(state_->size);
+}
+
+void OffscreenRenderer::renderUnread(const DrawList& list) {
     auto& [size, surfaceKeepsFrame, pages, context, renderer, frame] = *state_;
     if (!context)
         context.emplace(size);
@@ -121,7 +126,7 @@ void OffscreenRenderer::render(const DrawList& list) {
         renderer.emplace(pages, size, surfaceKeepsFrame);
     renderer->uploadAll();
     renderer->render(list, size);
-    frame = readFrame(size);
+    glFinish();
 }
 
 void OffscreenRenderer::setScreenSize(glm::ivec2 screenSize) {
@@ -144,6 +149,10 @@ std::vector<PixelBox> OffscreenRenderer::redrawn() const {
 
 std::size_t OffscreenRenderer::quadsDrawn() const {
     return state_->renderer ? state_->renderer->quadsDrawn() : 0;
+}
+
+std::int64_t OffscreenRenderer::pixelsFilled() const {
+    return state_->renderer ? state_->renderer->pixelsFilled() : 0;
 }
 
 std::uint32_t OffscreenRenderer::pixelAt(int x, int y) const {

@@ -19,6 +19,10 @@ public:
     /// Waits for all pages first, and draws only what differs from the last frame. Throws when there is no GL.
     void render(const DrawList& list);
 
+    /// The same, without reading the frame back: for timing the drawing alone, which it waits for. `pixelAt` and
+    /// `savePng` then still show the frame before.
+    void renderUnread(const DrawList& list);
+
     /// The pages that it holds stay.
     void setScreenSize(glm::ivec2 screenSize);
 
@@ -30,6 +34,9 @@ public:
 
     /// How many quads the last frame drew, once for each place that it was drawn again in.
     std::size_t quadsDrawn() const;
+
+    /// The pixels that those quads have filled, each as often as it was filled.
+    std::int64_t pixelsFilled() const;
 
     /// A pixel of the last frame, as 0xRRGGBB.
     std::uint32_t pixelAt(int x, int y) const;

@@ -410,6 +410,9 @@ TEST_P(DrawingChanges, LeavesOutWhatAClearPartOrASolidOneHidesWhereItDrawsAgain)
     drawer.render(frameOf({.crowd = 1}));
     ASSERT_THAT(drawer.redrawn(), testing::SizeIs(1));
     EXPECT_EQ(drawer.quadsDrawn(), 2) << "the backdrop and the newcomer, not the vignette's clear middle";
+    const std::int64_t redrawn = drawer.redrawn().front().area();
+    EXPECT_GT(drawer.pixelsFilled(), redrawn) << "the backdrop fills all of it, and the newcomer some";
+    EXPECT_LE(drawer.pixelsFilled(), 2 * redrawn);
 
     drawer.render(frameOf({}));
     drawer.render(frameOf({.cardBob = 1}));
