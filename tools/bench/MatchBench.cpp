@@ -192,7 +192,8 @@ std::vector<std::uint32_t> pixelsOf(const OffscreenRenderer& renderer, glm::ivec
 
 /// Ten seconds of a computer match under way at full HD (0), and of the home screen in its idle motion (1), drawn by
 /// the real renderer frame after frame: the share of the screen drawn again beside the share of its pixels that differ
-/// from the frame before, and the one over the other. Only frames drawn in parts count.
+/// from the frame before, and the one over the other. Only frames drawn in parts count, and each is drawn again whole
+/// to count the pixels in which the two differ, which must be none.
 void redrawnBesideChanged(benchmark::State& state) {
     constexpr glm::ivec2 SCREEN{1920, 1080};
     constexpr double SECONDS = 10;
@@ -201,6 +202,7 @@ void redrawnBesideChanged(benchmark::State& state) {
     double redrawn = 0;
     double changed = 0;
     double frames = 0;
+    double unlikeWhole = 0;
     for ([[maybe_unused]] auto iteration : state) {
         GameHarness game({.screenSize = SCREEN, .seed = 7});
         game.skipSplash();
@@ -213,15 +215,23 @@ void redrawnBesideChanged(benchmark::State& state) {
         std::vector<std::uint32_t> before = pixelsOf(renderer, SCREEN);
         for (long frame = 0; frame < std::lround(SECONDS / GameHarness::FRAME_SECONDS); ++frame) {
             game.step(GameHarness::FRAME_SECONDS);
-            renderer.render(game.game().draw());
+            const DrawList& list = game.game().draw();
+            renderer.render(list);
             const std::vector<PixelBox> boxes = renderer.redrawn();
-            if (boxes.size() == 1 && boxes.front() == PixelBox{{0, 0}, SCREEN})
-                continue;
             std::vector<std::uint32_t> now = pixelsOf(renderer, SCREEN);
+            if (boxes.size() == 1 && boxes.front() == PixelBox{{0, 0}, SCREEN}) {
+                before = std::move(now);
+                continue;
+            }
             for (const PixelBox& box : boxes)
                 redrawn += static_cast<double>(box.area());
-            for (std::size_t pixel = 0; pixel < now.size(); ++pixel)
+            renderer.redrawAll();
+            renderer.render(list);
+            const std::vector<std::uint32_t> whole = pixelsOf(renderer, SCREEN);
+            for (std::size_t pixel = 0; pixel < now.size(); ++pixel) {
                 changed += now[pixel] != before[pixel] ? 1 : 0;
+                unlikeWhole += now[pixel] != whole[pixel] ? 1 : 0;
+            }
             before = std::move(now);
             ++frames;
         }
@@ -230,6 +240,7 @@ void redrawnBesideChanged(benchmark::State& state) {
     state.counters["redrawnShare"] = redrawn / screen;
     state.counters["changedShare"] = changed / screen;
     state.counters["redrawnPerChanged"] = redrawn / changed;
+    state.counters["pixelsUnlikeWhole"] = unlikeWhole;
 }
 BENCHMARK(redrawnBesideChanged)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -79,6 +79,8 @@ void FrameDamage::compare(const DrawList& next, Point scale, glm::ivec2 size, co
     mergeDown();
     if (isWhole_)
         changed_.assign(1, PixelBox{{0, 0}, size_});
+    else
+        cutOverlaps();
     isWhole_ = false;
 }
 
@@ -253,6 +255,35 @@ void FrameDamage::mergeDown() {
         changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
         add(united);
     }
+}
+
+/// Boxes that overlap would draw where they do twice, so each keeps only the pieces that the boxes before it leave: a
+/// band above and one below what they share, and the two sides of it in between.
+void FrameDamage::cutOverlaps() {
+    apart_.clear();
+    for (const PixelBox& box : changed_) {
+        pieces_.assign(1, box);
+        for (const PixelBox& other : apart_) {
+            for (std::size_t piece = 0, count = pieces_.size(); piece < count;) {
+                const PixelBox whole = pieces_[piece];
+                const PixelBox shared = whole.intersectedWith(other);
+                if (shared.isEmpty()) {
+                    ++piece;
+                    continue;
+                }
+                pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(piece));
+                --count;
+                for (const PixelBox left : {PixelBox{whole.low, {whole.high.x, shared.low.y}},
+                                            PixelBox{{whole.low.x, shared.high.y}, whole.high},
+                                            PixelBox{{whole.low.x, shared.low.y}, {shared.low.x, shared.high.y}},
+                                            PixelBox{{shared.high.x, shared.low.y}, {whole.high.x, shared.high.y}}})
+                    if (!left.isEmpty())
+                        pieces_.push_back(left);
+            }
+        }
+        apart_.insert(apart_.end(), pieces_.begin(), pieces_.end());
+    }
+    std::swap(changed_, apart_);
 }
 
 } // namespace tormalo

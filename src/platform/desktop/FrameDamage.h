@@ -41,7 +41,7 @@ public:
     /// `size`; a change of either changes everything. The pages must not have changed since the frame before.
     void compare(const DrawList& next, Point scale, glm::ivec2 size, const InkOfPage& inkOf = {});
 
-    /// Where the last frame compared differs from the one before: a few boxes that do not overlap much, or none.
+    /// Where the last frame compared differs from the one before: a few boxes that do not overlap, or none.
     const std::vector<PixelBox>& changed() const { return changed_; }
 
     /// Whether all of the picture changed, as after a resize: then `changed` is the one box of all of it.
@@ -82,10 +82,13 @@ private:
     bool addInk(const Frame& frame, std::size_t quad, const PageInk& ink);
     void add(PixelBox box);
     void mergeDown();
+    void cutOverlaps();
 
     Frame before_; ///< The frame before the last one compared, whose quads it was paired with; the next reuses it.
     Frame shown_;
     std::vector<PixelBox> changed_;
+    std::vector<PixelBox> apart_;  ///< The boxes cut so far, while overlaps are cut.
+    std::vector<PixelBox> pieces_; ///< What is left of the box being cut.
     InkOfPage inkOf_;
     std::vector<TexelBox> inkRuns_;
     Point scale_{0, 0};

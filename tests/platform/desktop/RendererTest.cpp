@@ -659,6 +659,38 @@ TEST(Bitmap, ForgetsOnlyRowsThatHaveBeenHandedOver) {
     EXPECT_THAT(bitmap.row(5), testing::Each(0));
 }
 
+TEST(FrameDamage, CutsTheBoxesOfChangesThatOverlapApartAndLeavesOutNoPixelOfThem) {
+    constexpr glm::ivec2 SIZE{320, 180};
+    const auto frameOf = [](double drop) {
+        DrawList list;
+        // Apart enough that joining them would draw much for nothing, close enough that their boxes overlap.
+        for (const Rect& area : {Rect{0, drop, 100, 100}, Rect{60, 60 + drop, 140, 100}}) {
+            for (const glm::vec2 uv : {glm::vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                const glm::vec2 position = area.topLeft() + area.size() * Point(uv);
+                list.vertices.push_back({position.x, position.y, uv.x, uv.y, WHITE, 0, {}});
+            }
+        }
+        list.batches.push_back({.quadCount = 2});
+        return list;
+    };
+    FrameDamage damage;
+    damage.compare(frameOf(0), {1, 1}, SIZE);
+    damage.compare(frameOf(1), {1, 1}, SIZE);
+    const std::vector<PixelBox>& boxes = damage.changed();
+    ASSERT_THAT(boxes, testing::SizeIs(testing::Gt(1)));
+    std::vector<int> timesDrawn(static_cast<std::size_t>(SIZE.x) * SIZE.y);
+    for (const PixelBox& box : boxes)
+        for (int y = box.low.y; y < box.high.y; ++y)
+            for (int x = box.low.x; x < box.high.x; ++x)
+                ++timesDrawn[static_cast<std::size_t>(y) * SIZE.x + x];
+    EXPECT_THAT(timesDrawn, testing::Each(testing::Le(1)));
+    // Both quads' old and new places, a pixel a side more.
+    for (const PixelBox& reach : {PixelBox{{0, 0}, {101, 102}}, PixelBox{{59, 59}, {201, 162}}})
+        for (int y = reach.low.y; y < reach.high.y; ++y)
+            for (int x = reach.low.x; x < reach.high.x; ++x)
+                ASSERT_EQ(timesDrawn[static_cast<std::size_t>(y) * SIZE.x + x], 1) << x << "," << y;
+}
+
 TEST(Letterbox, CentresTheScreenBetweenBars) {
     EXPECT_EQ((Letterbox{{960, 640}, {1920, 1080}}.area()), (Rect{150, 0, 1620, 1080}));
     EXPECT_EQ((Letterbox{{960, 640}, {480, 720}}.area()), (Rect{0, 200, 480, 320}));
