@@ -28,12 +28,12 @@ constexpr int CELL = 64;
 
 constexpr std::uint8_t OPAQUE_TINT = 255;
 
-/// The software renderer keeps a copy of all its state for pixels, some 30 KiB, for each draw call after a change of
-/// page, blending or program, until what it was given has been drawn; a popup's first frames make 300 to 500 such
-/// changes, and took 10 to 18 MiB for it. So it is made to draw what it holds after this many, a clear of a part of the
-/// screen counted as one. Only letting it begin would not do: it takes a new scene of 1 MiB for good while the last is
-/// still being drawn.
-constexpr int STATE_CHANGES_PER_SCENE = 48;
+/// The software renderer takes a block of 64 KiB for each draw call that follows a change of page, blending or
+/// program, and holds them until it has drawn what it was given and the next frame begins; a popup's first frames make
+/// 300 to 500 such changes, and took 10 to 18 MiB. So it is made to draw what it holds after this many, a clear of a
+/// part of the screen counted as one. Only letting it begin would not do: it takes a new scene of 1 MiB for good while
+/// the last is still being drawn.
+constexpr int STATE_CHANGES_PER_SCENE = 32;
 
 struct Attribute {
     const char* name;
