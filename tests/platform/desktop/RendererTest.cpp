@@ -463,7 +463,12 @@ TEST_F(Renderer, DrawsAFrameOfManyPagesInTurnWithoutHoldingTheDriversStateForEac
     const long before = residentAndPeak().first;
     renderer.render(list);
     EXPECT_LT(residentAndPeak().second - before, 8 << 10) << "KiB more at the peak";
-    EXPECT_EQ(renderer.pixelAt(58, 20), 0x0000FF) << "the last quad drawn there";
+    // Each pixel shows the last quad drawn over it: red and blue stripes two pixels wide.
+    int wrong = 0;
+    for (int y = 0; y <= 20; ++y)
+        for (int x = 0; x < 60; ++x)
+            wrong += renderer.pixelAt(x, y) != (x / 2 % 2 ? 0x0000FFU : 0xFF0000U);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
