@@ -453,8 +453,9 @@ TEST_F(Renderer, DrawsAFrameOfManyPagesInTurnWithoutHoldingTheDriversStateForEac
     renderer.render(list);
     list = {};
     for (int quad = 0; quad < 600; ++quad) {
+        const int row = quad / 30;
         beginBatch(pages.at(quad % 2));
-        addQuad({static_cast<double>(quad % 30) * 2, static_cast<double>(quad / 30), 2, 2});
+        addQuad({static_cast<double>(quad % 30) * 2, static_cast<double>(row), 2, 2});
     }
     // What the small frame left freed goes back to the system, so that the large one's needs show in the peak.
     malloc_trim(0);
