@@ -179,6 +179,7 @@ DRIVER_CALL(glClear, void, (GLbitfield mask), (mask))
 DRIVER_CALL(glDeleteTextures, void, (GLsizei count, const GLuint* textures), (count, textures))
 DRIVER_CALL(glDisable, void, (GLenum capability), (capability))
 DRIVER_CALL(glEnable, void, (GLenum capability), (capability))
+DRIVER_CALL(glFinish, void, (), ())
 DRIVER_CALL(glScissor, void, (GLint x, GLint y, GLsizei width, GLsizei height), (x, y, width, height))
 DRIVER_CALL(glTexImage2D, void,
             (GLenum target, GLint level, GLint format, GLsizei width, GLsizei height, GLint border, GLenum pixelFormat,

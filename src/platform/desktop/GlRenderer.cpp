@@ -28,6 +28,13 @@ constexpr int CELL = 64;
 
 constexpr std::uint8_t OPAQUE_TINT = 255;
 
+/// The software renderer takes a block of 64 KiB for each draw call that follows a change of page, blending or
+/// program, and holds them until it has drawn what it was given and the next frame begins; a popup's first frames make
+/// 300 to 500 such changes, and took 10 to 18 MiB. So it is made to draw what it holds after this many, a clear of a
+/// part of the screen counted as one. Only letting it begin would not do: it takes a new scene of 1 MiB for good while
+/// the last is still being drawn.
+constexpr int STATE_CHANGES_PER_SCENE = 32;
+
 struct Attribute {
     const char* name;
     GLint count;
@@ -462,20 +469,31 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
     std::optional<bool> isBlending;
     std::optional<std::size_t> firstVertex;
     std::optional<GLuint> program;
+    int stateChanges = 0;
+    const auto changeState = [&stateChanges] {
+        if (++stateChanges % STATE_CHANGES_PER_SCENE == 0)
+            glFinish();
+    };
     auto pass = passes_.begin();
     for (std::size_t region = 0; region < regions_.size(); ++region) {
         setScissor(*(scissor = regions_[region].area), corner, targetHeight);
+        changeState();
         glClear(GL_COLOR_BUFFER_BIT);
         for (; pass != passes_.end() && pass->region == region; ++pass) {
             const DrawBatch& batch = list.batches[pass->batch];
             const auto page = pages_.find(batch.page);
             const bool isThere = page != pages_.end() && page->second.hasArrived;
-            if (const GLuint wanted = isThere ? page->second.texture : blankTexture_; wanted != texture)
-                glBindTexture(GL_TEXTURE_2D, *(texture = wanted));
-            if (const bool wanted = !pass->isSolid && (!batch.opaque || !isThere); wanted != isBlending)
-                setEnabled(GL_BLEND, *(isBlending = wanted));
-            if (const GLuint wanted = pass->isPlain ? plainProgram_ : quadProgram_; wanted != program)
-                glUseProgram(*(program = wanted));
+            const GLuint wantedTexture = isThere ? page->second.texture : blankTexture_;
+            const bool wantsBlending = !pass->isSolid && (!batch.opaque || !isThere);
+            const GLuint wantedProgram = pass->isPlain ? plainProgram_ : quadProgram_;
+            if (wantedTexture != texture || wantsBlending != isBlending || wantedProgram != program)
+                changeState();
+            if (wantedTexture != texture)
+                glBindTexture(GL_TEXTURE_2D, *(texture = wantedTexture));
+            if (wantsBlending != isBlending)
+                setEnabled(GL_BLEND, *(isBlending = wantsBlending));
+            if (wantedProgram != program)
+                glUseProgram(*(program = wantedProgram));
             if (pass->scissor != scissor)
                 setScissor(*(scissor = pass->scissor), corner, targetHeight);
             if (pass->firstVertex != firstVertex)

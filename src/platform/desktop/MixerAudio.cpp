@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -86,8 +87,17 @@ MixerAudio::~MixerAudio() {
 
 SoundId MixerAudio::load(const std::string& file, bool streamed) {
     Sound& sound = sounds_.emplace_back();
-    if (isOpen_)
-        sound.loading = std::async(std::launch::async, loadFile, file, streamed);
+    if (!isOpen_)
+        return static_cast<SoundId>(sounds_.size() - 1);
+    ++loadsUnderWay_;
+    sound.loading = std::async(std::launch::async, [this, file, streamed] {
+        Loaded loaded = loadFile(file, streamed);
+        // The decoder's scratch is freed amid the workers' heaps, which the C library keeps for itself; it goes back
+        // to the system once the last sound asked for has come, which may be after the game last handed memory back.
+        if (--loadsUnderWay_ == 0)
+            malloc_trim(0);
+        return loaded;
+    });
     return static_cast<SoundId>(sounds_.size() - 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/Audio.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +34,7 @@ private:
     void applyStreamPause() const;
 
     bool isOpen_;
+    std::atomic<int> loadsUnderWay_ = 0;
     std::vector<Sound> sounds_;
     std::uint32_t lastVoice_ = 0;
     std::vector<VoiceId> channels_; ///< The voice that each of the mixer's channels was last given.

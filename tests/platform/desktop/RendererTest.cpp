@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <jpeglib.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -427,6 +428,52 @@ TEST_P(DrawingChanges, LeavesOutWhatAClearPartOrASolidOneHidesWhereItDrawsAgain)
 INSTANTIATE_TEST_SUITE_P(Surfaces, DrawingChanges, testing::Bool(), [](const testing::TestParamInfo<bool>& surface) {
     return surface.param ? "KeepingTheFrame" : "CopiedFromATexture";
 });
+
+/// What the process holds and the most it has held since `forgetPeak`, in KiB.
+std::pair<long, long> residentAndPeak() {
+    std::ifstream status("/proc/self/status");
+    std::pair<long, long> memory{0, 0};
+    for (std::string key; status >> key;) {
+        if (key == "VmRSS:")
+            status >> memory.first;
+        else if (key == "VmHWM:")
+            status >> memory.second;
+    }
+    return memory;
+}
+
+bool forgetPeak() {
+    std::ofstream refs("/proc/self/clear_refs");
+    return static_cast<bool>(refs << "5" << std::flush);
+}
+
+TEST_F(Renderer, DrawsAFrameOfManyPagesInTurnWithoutHoldingTheDriversStateForEach) {
+    const std::array pages{plainPage(RED), plainPage(BLUE)};
+    for (const PageId page : pages) {
+        beginBatch(page);
+        addQuad({0, 0, 2, 2});
+    }
+    renderer.render(list);
+    list = {};
+    for (int quad = 0; quad < 600; ++quad) {
+        const int row = quad / 30;
+        beginBatch(pages.at(quad % 2));
+        addQuad({static_cast<double>(quad % 30) * 2, static_cast<double>(row), 2, 2});
+    }
+    // What the small frame left freed goes back to the system, so that the large one's needs show in the peak.
+    malloc_trim(0);
+    if (!forgetPeak())
+        GTEST_SKIP() << "the peak of memory cannot be measured here";
+    const long before = residentAndPeak().first;
+    renderer.render(list);
+    EXPECT_LT(residentAndPeak().second - before, 8 << 10) << "KiB more at the peak";
+    // Each pixel shows the last quad drawn over it: red and blue stripes two pixels wide.
+    int wrong = 0;
+    for (int y = 0; y <= 20; ++y)
+        for (int x = 0; x < 60; ++x)
+            wrong += renderer.pixelAt(x, y) != (x / 2 % 2 ? 0x0000FFU : 0xFF0000U);
+    EXPECT_EQ(wrong, 0);
+}
 
 TEST_F(Renderer, IsNotDisturbedByAnotherAndSavesItsFrame) {
     beginBatch(plainPage(RED));
