@@ -434,7 +434,8 @@ void GlRenderer::keepFrameOfSize(glm::ivec2 size) {
     damage_.redrawAll();
 }
 
-/// Each box of the damage is cleared and drawn again, cell by cell, by the quads that can be seen there.
+/// Each box of the damage is drawn again, cell by cell, by the quads that can be seen there, on black where no quad
+/// hides all of a cell.
 void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
     const DrawList& list = damage_.shown();
     const std::vector<PixelBox>& boxes = damage_.changed();
@@ -470,15 +471,20 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
     std::optional<std::size_t> firstVertex;
     std::optional<GLuint> program;
     int stateChanges = 0;
-    const auto changeState = [&stateChanges] {
-        if (++stateChanges % STATE_CHANGES_PER_SCENE == 0)
+    // Only a driver that renders on the processor keeps the frame on the surface, and only it needs the bound: a
+    // graphics card would be kept waiting by it for nothing.
+    const auto changeState = [&stateChanges, this] {
+        if (surfaceKeepsFrame_ && ++stateChanges % STATE_CHANGES_PER_SCENE == 0)
             glFinish();
     };
     auto pass = passes_.begin();
     for (std::size_t region = 0; region < regions_.size(); ++region) {
         setScissor(*(scissor = regions_[region].area), corner, targetHeight);
-        changeState();
-        glClear(GL_COLOR_BUFFER_BIT);
+        // A quad that hides all of the region replaces every pixel of it.
+        if (!regions_[region].isFirstSolid) {
+            changeState();
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         for (; pass != passes_.end() && pass->region == region; ++pass) {
             const DrawBatch& batch = list.batches[pass->batch];
             const auto page = pages_.find(batch.page);
