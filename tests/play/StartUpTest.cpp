@@ -81,17 +81,13 @@ TEST(StartUp, BothSplashesFillEveryShapeOfScreenAndShowWhatMattersWhole) {
     }
 }
 
-TEST(StartUp, TheSplashsOwnPagesAreLetGoOnceItHasGoneAndTheSpinnersStaysAndTheSoundEffectsCome) {
+TEST(StartUp, TheSplashsOwnPagesAreLetGoOnceItHasGoneAndTheSpinnersStays) {
     TestGame game;
     auto& pages = dynamic_cast<PageLoader&>(game.device().graphics());
-    const std::vector<std::string>& sounds = game.device().recorder.loaded();
     game.step(3.4);
     EXPECT_THAT(pages.takeReleased(), IsEmpty());
-    EXPECT_THAT(sounds, UnorderedElementsAre("music_menu", "music_win", "music_loose")) << "only the music, streamed";
     game.step(0.2);
     ASSERT_FALSE(showsSplash(game));
-    EXPECT_THAT(sounds, testing::Contains("stadium_ambient_loopable"));
-    EXPECT_THAT(sounds, testing::SizeIs(16));
     const PageId spinner = Assets::texture(EmbedAssets::loadingCircle).page;
     EXPECT_THAT(pages.takeReleased(), UnorderedElementsAre(Assets::texture(EmbedAssets::splashscreenGame).page,
                                                            Assets::texture(EmbedAssets::splashscreenCompany).page));

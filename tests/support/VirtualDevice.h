@@ -23,8 +23,6 @@ public:
 
     /// True when that loop could be heard now.
     bool isAudible(std::string_view name) const;
-    /// The names of the sounds loaded, in their order.
-    const std::vector<std::string>& loaded() const { return names_; }
 
     SoundId load(const std::string& file, bool streamed) override;
     VoiceId play(SoundId sound, double volume, bool loop) override;

@@ -1,7 +1,6 @@
 #include "game/application/GameCommands.h"
 
 #include "base/application/AppJugglerCollection.h"
-#include "game/assets/AssetCommands.h"
 #include "game/facebook/GameFacebookCommands.h"
 #include "game/tracking/TrackingCommands.h"
 
@@ -14,7 +13,6 @@ constexpr double SPLASH_SECONDS = 3.5;
 
 void StartGameCommand::execute() {
     const auto start = [&commands = commands, &removeLoadingScreen = removeLoadingScreen] {
-        commands.execute<InitSoundEffectsCommand>();
         commands.execute<TrackGameLoadedCommand>();
         commands.execute<ShowFirstScreenCommand>();
         commands.execute<LogFacebookFinishedLoadingCommand>();

@@ -49,14 +49,10 @@ void LoadAssetsCommand::execute(const Done& done) {
 
 void InitSoundAssetsCommand::execute() {
     using namespace SoundNames;
-    addSounds(Sounds::music(), std::array{MUSIC_MENU, MUSIC_WIN, MUSIC_LOOSE});
-}
-
-void InitSoundEffectsCommand::execute() {
-    using namespace SoundNames;
     addSounds(Sounds::sfx(),
               std::array{GOAL, KICK, RUNNING, CLASH, WHISTLE, WHISTLE_END, AMBIENT, AMBIENT_OHHH, BUTTON_CLICK});
     addSounds(Sounds::sfx(), SELECT_PLAYER);
+    addSounds(Sounds::music(), std::array{MUSIC_MENU, MUSIC_WIN, MUSIC_LOOSE});
 }
 
 void InitAnimationsCommand::execute() {

@@ -23,14 +23,7 @@ struct LoadAssetsCommand {
     void execute(const Done& done);
 };
 
-/// The music, which is opened and streamed as it plays.
 struct InitSoundAssetsCommand {
-    void execute();
-};
-
-/// The sound effects, decoded whole on workers: they come once the splash has gone, whose pages then make room for
-/// them. One played before it has been decoded waits for it.
-struct InitSoundEffectsCommand {
     void execute();
 };
 

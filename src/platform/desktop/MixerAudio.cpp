@@ -61,6 +61,7 @@ int mixerVolume(double volume) {
 struct MixerAudio::Sound {
     std::future<Loaded> loading;
     Loaded loaded;
+    std::string heldFile; ///< Of a sound to be decoded whole, until the first sound is played.
 
     const Loaded& await() {
         if (loading.valid()) {
@@ -89,6 +90,14 @@ SoundId MixerAudio::load(const std::string& file, bool streamed) {
     Sound& sound = sounds_.emplace_back();
     if (!isOpen_)
         return static_cast<SoundId>(sounds_.size() - 1);
+    if (!streamed && !hasPlayed_)
+        sound.heldFile = file;
+    else
+        beginLoading(sound, file, streamed);
+    return static_cast<SoundId>(sounds_.size() - 1);
+}
+
+void MixerAudio::beginLoading(Sound& sound, const std::string& file, bool streamed) {
     ++loadsUnderWay_;
     sound.loading = std::async(std::launch::async, [this, file, streamed] {
         Loaded loaded = loadFile(file, streamed);
@@ -98,10 +107,13 @@ SoundId MixerAudio::load(const std::string& file, bool streamed) {
             malloc_trim(0);
         return loaded;
     });
-    return static_cast<SoundId>(sounds_.size() - 1);
 }
 
 VoiceId MixerAudio::play(SoundId sound, double volume, bool loop) {
+    if (!std::exchange(hasPlayed_, true))
+        for (Sound& held : sounds_)
+            if (!held.heldFile.empty())
+                beginLoading(held, std::exchange(held.heldFile, {}), false);
     const VoiceId voice{++lastVoice_};
     const Loaded& loaded = sounds_.at(static_cast<std::size_t>(sound)).await();
     const int repeats = loop ? -1 : 0;

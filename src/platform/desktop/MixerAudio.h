@@ -10,7 +10,9 @@
 
 namespace tormalo {
 
-/// Sounds are loaded on worker threads. Without a sound card nothing is loaded, and every voice ends at once.
+/// Sounds are loaded on worker threads. Without a sound card nothing is loaded, and every voice ends at once. A sound
+/// that is decoded whole waits until the first sound is played: nothing is heard during the loading behind the splash,
+/// whose pictures have the memory to themselves meanwhile.
 class MixerAudio : public Audio {
 public:
     MixerAudio();
@@ -29,6 +31,8 @@ public:
 private:
     struct Sound;
 
+    void beginLoading(Sound& sound, const std::string& file, bool streamed);
+
     std::optional<int> channelOf(VoiceId voice) const;
     bool isStreaming(VoiceId voice) const;
     void applyStreamPause() const;
@@ -41,6 +45,7 @@ private:
     std::optional<VoiceId> stream_;
     bool isStreamPaused_ = false;
     bool isSuspended_ = false;
+    bool hasPlayed_ = false;
 };
 
 } // namespace tormalo

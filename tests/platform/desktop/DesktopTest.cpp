@@ -15,14 +15,16 @@
 
 namespace {
 
-/// The mixer's loads under way, and whether two ever were at once.
+/// The mixer's loads under way, whether two ever were at once, and how many there have been.
 std::atomic<int> loadsUnderWay = 0;
 std::atomic<bool> haveLoadsOverlapped = false;
+std::atomic<int> loadsMade = 0;
 
 /// Hands a load on to the mixer's library, held a little longer, so that loads that could overlap do.
 template <class Loaded>
 Loaded* countedLoad(const char* function, const char* file) {
     static auto* const load = reinterpret_cast<Loaded* (*)(const char*)>(dlsym(RTLD_NEXT, function));
+    ++loadsMade;
     if (++loadsUnderWay > 1)
         haveLoadsOverlapped = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -288,6 +290,25 @@ TEST(MixerAudio, LoadsAllTheSoundsOneAtATime) {
         audio.stop(voice);
     }
     EXPECT_FALSE(haveLoadsOverlapped);
+}
+
+TEST(MixerAudio, DecodesNoSoundWholeUntilTheFirstIsPlayed) {
+    const Variable driver("SDL_AUDIODRIVER", "dummy");
+    const std::string folder = desktop::assetFolder() + "/sound/";
+    MixerAudio audio;
+    const int before = loadsMade;
+    const SoundId music = audio.load(folder + "music_menu.ogg", true);
+    const SoundId click = audio.load(folder + "button_click.ogg", false);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(loadsMade - before, 1) << "only the music, which is opened to be streamed";
+
+    audio.stop(audio.play(music, 0, true));
+    const VoiceId clicked = audio.play(click, 0, false);
+    EXPECT_EQ(loadsMade - before, 2);
+    EXPECT_TRUE(audio.isActive(clicked)) << "a sound played as it is decoded waits for it";
+    audio.load(folder + "kick.ogg", false);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(loadsMade - before, 3) << "once a sound has played, each is decoded as it comes";
 }
 
 TEST(MixerAudio, IsSilentWithoutASoundDevice) {
