@@ -466,8 +466,10 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
                  GL_STREAM_DRAW);
     // A software renderer pays for each change of state, so only the changes are made.
     std::optional<PixelBox> scissor;
-    std::optional<State> state;
+    std::optional<GLuint> texture;
+    std::optional<bool> isBlending;
     std::optional<std::size_t> firstVertex;
+    std::optional<GLuint> program;
     int stateChanges = 0;
     // Only a driver that renders on the processor keeps the frame on the surface, and only it needs the bound: a
     // graphics card would be kept waiting by it for nothing.
@@ -475,61 +477,38 @@ void GlRenderer::drawChanges(glm::ivec2 corner, int targetHeight) {
         if (surfaceKeepsFrame_ && ++stateChanges % STATE_CHANGES_PER_SCENE == 0)
             glFinish();
     };
-    // A quad that hides all of a region replaces every pixel of it; the others begin on black.
-    for (const Region& region : regions_) {
-        if (region.isFirstSolid)
-            continue;
-        setScissor(*(scissor = region.area), corner, targetHeight);
-        changeState();
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    // No two regions overlap, so only each one's own passes keep their order: they are drawn in rounds of one state,
-    // each round taking from every region the passes in that state that come next in it.
-    nextPasses_.assign(regions_.size(), passes_.size());
-    for (std::size_t index = passes_.size(); index-- > 0;)
-        nextPasses_[passes_[index].region] = index;
-    const auto hasMore = [this](std::size_t region) {
-        const std::size_t next = nextPasses_[region];
-        return next < passes_.size() && passes_[next].region == region;
-    };
-    for (std::size_t first = 0; first < regions_.size();) {
-        if (!hasMore(first)) {
-            ++first;
-            continue;
-        }
-        const State wanted = stateOf(passes_[nextPasses_[first]]);
-        if (wanted != state) {
+    auto pass = passes_.begin();
+    for (std::size_t region = 0; region < regions_.size(); ++region) {
+        setScissor(*(scissor = regions_[region].area), corner, targetHeight);
+        // A quad that hides all of the region replaces every pixel of it.
+        if (!regions_[region].isFirstSolid) {
             changeState();
-            if (!state || wanted.texture != state->texture)
-                glBindTexture(GL_TEXTURE_2D, wanted.texture);
-            if (!state || wanted.isBlending != state->isBlending)
-                setEnabled(GL_BLEND, wanted.isBlending);
-            if (!state || wanted.program != state->program)
-                glUseProgram(wanted.program);
-            state = wanted;
+            glClear(GL_COLOR_BUFFER_BIT);
         }
-        for (std::size_t region = first; region < regions_.size(); ++region) {
-            for (; hasMore(region) && stateOf(passes_[nextPasses_[region]]) == wanted; ++nextPasses_[region]) {
-                const Pass& pass = passes_[nextPasses_[region]];
-                if (pass.scissor != scissor)
-                    setScissor(*(scissor = pass.scissor), corner, targetHeight);
-                if (pass.firstVertex != firstVertex)
-                    pointAttributesAt(*(firstVertex = pass.firstVertex));
-                const auto offset = pass.firstIndex * sizeof(GLushort);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.indexCount), GL_UNSIGNED_SHORT,
-                               reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
-            }
+        for (; pass != passes_.end() && pass->region == region; ++pass) {
+            const DrawBatch& batch = list.batches[pass->batch];
+            const auto page = pages_.find(batch.page);
+            const bool isThere = page != pages_.end() && page->second.hasArrived;
+            const GLuint wantedTexture = isThere ? page->second.texture : blankTexture_;
+            const bool wantsBlending = !pass->isSolid && (!batch.opaque || !isThere);
+            const GLuint wantedProgram = pass->isPlain ? plainProgram_ : quadProgram_;
+            if (wantedTexture != texture || wantsBlending != isBlending || wantedProgram != program)
+                changeState();
+            if (wantedTexture != texture)
+                glBindTexture(GL_TEXTURE_2D, *(texture = wantedTexture));
+            if (wantsBlending != isBlending)
+                setEnabled(GL_BLEND, *(isBlending = wantsBlending));
+            if (wantedProgram != program)
+                glUseProgram(*(program = wantedProgram));
+            if (pass->scissor != scissor)
+                setScissor(*(scissor = pass->scissor), corner, targetHeight);
+            if (pass->firstVertex != firstVertex)
+                pointAttributesAt(*(firstVertex = pass->firstVertex));
+            const auto offset = pass->firstIndex * sizeof(GLushort);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass->indexCount), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
         }
     }
-}
-
-/// The page, blending and program that the pass is drawn with.
-GlRenderer::State GlRenderer::stateOf(const Pass& pass) const {
-    const DrawBatch& batch = damage_.shown().batches[pass.batch];
-    const auto page = pages_.find(batch.page);
-    const bool isThere = page != pages_.end() && page->second.hasArrived;
-    return {isThere ? page->second.texture : blankTexture_, !pass.isSolid && (!batch.opaque || !isThere),
-            pass.isPlain ? plainProgram_ : quadProgram_};
 }
 
 const PageCoverage* GlRenderer::coverageOf(PageId page) const {

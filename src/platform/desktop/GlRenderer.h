@@ -133,16 +133,6 @@ private:
         bool isPlain; ///< Drawn with the plain program.
     };
 
-    /// What a draw call is made with, whose every change the software renderer pays for.
-    struct State {
-        unsigned texture;
-        bool isBlending;
-        unsigned program;
-
-        bool operator==(const State&) const = default;
-    };
-
-    State stateOf(const Pass& pass) const;
     void upload(std::size_t byteBudget);
     void takeOver(PageId page, PageId copy);
     std::size_t uploadRows(PageLoader::Delivery& delivery, std::size_t byteBudget);
@@ -185,7 +175,6 @@ private:
     std::vector<std::uint16_t> indices_; ///< Of the quads that each pass draws.
     std::size_t quadsDrawn_ = 0;
     std::int64_t pixelsFilled_ = 0;
-    std::vector<std::size_t> nextPasses_; ///< For each region, the first of its passes that is still to be drawn.
 };
 
 } // namespace tormalo
