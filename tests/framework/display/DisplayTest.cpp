@@ -100,7 +100,7 @@ TEST_F(Display, BatchesEndOnlyAtAnotherPageOrAClip) {
 
 TEST(MovieClip, HeldToBeatsChangesOnlyOnABeatAndKeepsItsPace) {
     std::vector<Texture> frames;
-    for (int frame = 0; frame < 7; ++frame)
+    for (std::uint32_t frame = 0; frame < 7; ++frame)
         frames.push_back(Texture::covering(PageId{frame}, {10, 10}));
     std::vector<const Texture*> shown;
     for (const Texture& frame : frames)
