@@ -99,12 +99,13 @@ TEST_F(Display, BatchesEndOnlyAtAnotherPageOrAClip) {
 }
 
 TEST(MovieClip, HeldToBeatsChangesOnlyOnABeatAndKeepsItsPace) {
+    constexpr std::uint32_t FRAMES = 7;
     std::vector<Texture> frames;
-    for (std::uint32_t frame = 0; frame < 7; ++frame)
-        frames.push_back(Texture::covering(PageId{frame}, {10, 10}));
     std::vector<const Texture*> shown;
-    for (const Texture& frame : frames)
-        shown.push_back(&frame);
+    frames.reserve(FRAMES);
+    shown.reserve(FRAMES);
+    for (std::uint32_t frame = 0; frame < FRAMES; ++frame)
+        shown.push_back(&frames.emplace_back(Texture::covering(PageId{frame}, {10, 10})));
     constexpr double FRAME_SECONDS = 1.0 / 60;
     constexpr double BEAT_SECONDS = 8 * FRAME_SECONDS;
     Juggler clock;
