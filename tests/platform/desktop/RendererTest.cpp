@@ -447,6 +447,15 @@ bool forgetPeak() {
     return static_cast<bool>(refs << "5" << std::flush);
 }
 
+/// AddressSanitizer holds what is freed back for a while, so that a peak shows its quarantine rather than the driver.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool HOLDS_FREED_MEMORY = true;
+#elif defined(__has_feature)
+constexpr bool HOLDS_FREED_MEMORY = __has_feature(address_sanitizer);
+#else
+constexpr bool HOLDS_FREED_MEMORY = false;
+#endif
+
 TEST_F(Renderer, DrawsAFrameOfManyPagesInTurnWithoutHoldingTheDriversStateForEach) {
     const std::array pages{plainPage(RED), plainPage(BLUE)};
     for (const PageId page : pages) {
@@ -462,11 +471,11 @@ TEST_F(Renderer, DrawsAFrameOfManyPagesInTurnWithoutHoldingTheDriversStateForEac
     }
     // What the small frame left freed goes back to the system, so that the large one's needs show in the peak.
     malloc_trim(0);
-    if (!forgetPeak())
-        GTEST_SKIP() << "the peak of memory cannot be measured here";
+    const bool canMeasurePeak = !HOLDS_FREED_MEMORY && forgetPeak();
     const long before = residentAndPeak().first;
     renderer.render(list);
-    EXPECT_LT(residentAndPeak().second - before, 8 << 10) << "KiB more at the peak";
+    if (canMeasurePeak)
+        EXPECT_LT(residentAndPeak().second - before, 8 << 10) << "KiB more at the peak";
     // Each pixel shows the last quad drawn over it: red and blue stripes two pixels wide.
     int wrong = 0;
     for (int y = 0; y <= 20; ++y)
