@@ -474,8 +474,9 @@ TEST_F(Renderer, DrawsAFrameOfManyPagesInTurnWithoutHoldingTheDriversStateForEac
     const bool canMeasurePeak = !HOLDS_FREED_MEMORY && forgetPeak();
     const long before = residentAndPeak().first;
     renderer.render(list);
-    if (canMeasurePeak)
+    if (canMeasurePeak) {
         EXPECT_LT(residentAndPeak().second - before, 8 << 10) << "KiB more at the peak";
+    }
     // Each pixel shows the last quad drawn over it: red and blue stripes two pixels wide.
     int wrong = 0;
     for (int y = 0; y <= 20; ++y)
